@@ -3,10 +3,14 @@
 import sys
 from pathlib import Path
 
+import controls
+import powers
+import signs
+import treasure
 import widgets
 
 OUTPUT = Path(__file__).resolve().parents[3] / "assets" / "icons"
-TOPICS = (widgets,)
+TOPICS = (widgets, treasure, powers, controls, signs)
 
 
 def main(names):
