@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+
+namespace engine::ui {
+
+/// Lines up a rectangle's children, except those with an anchor of their own.
+class Layout : public Widget {
+public:
+    /// `Pages` puts them side by side, each as large as the rectangle.
+    enum class Flow { Row, Column, Grid, Pages };
+
+    void SetGap(float newGap);
+    void SetPadding(Insets newPadding);
+
+private:
+    friend class Rect;
+
+    void Bind(Binder& scene) override;
+    void OnCreate() override;
+
+    bool IsMirrored() const;
+    std::vector<Rect*> Items() const;
+    std::vector<float> Widths(const std::vector<Rect*>& items, float available) const;
+    std::vector<float> RowWidths(const std::vector<Rect*>& items, float available) const;
+    std::vector<float> LineHeights(const std::vector<Rect*>& items, const std::vector<float>& widths) const;
+    int PerLine(int itemCount) const;
+    float CellWidth(float available) const;
+
+    float NaturalWidth() const;
+    float NaturalHeight(float width) const;
+    void Arrange() const;
+
+    Flow flow = Flow::Column;
+    float gap = 0;
+    Insets padding;
+    int columns = 2;
+    /// From the start (0) to the end (1): along the flow, and across it.
+    float justify = 0.5f, align = 0.5f;
+    bool spread = false;
+    bool mirror = true;
+};
+
+} // namespace engine::ui
