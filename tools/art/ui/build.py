@@ -3,14 +3,17 @@
 import sys
 from pathlib import Path
 
+import cities
 import controls
+import faces
 import powers
 import signs
+import title
 import treasure
 import widgets
 
 OUTPUT = Path(__file__).resolve().parents[3] / "assets" / "icons"
-TOPICS = (widgets, treasure, powers, controls, signs)
+TOPICS = (widgets, treasure, powers, controls, signs, faces, cities, title)
 
 
 def main(names):

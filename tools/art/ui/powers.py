@@ -29,7 +29,7 @@ def shield(p):
     p.inlay("M64 21Q82 31 101 33C101 68 92 92 64 107C36 92 27 68 27 33Q46 31 64 21Z", BLUE)
     p.fill("M64 21V107C36 92 27 68 27 33Q46 31 64 21Z", WHITE, 0.2)
     p.inlay(rosette(64, 62, 23), GOLD)
-    p.fill(circle(64, 62, 8), BLUE.dark)
+    p.fill(star(64, 62, 16, 6, 8), GOLD.dark)
 
 
 def magnet(p):
@@ -118,7 +118,7 @@ def attribute(p, ramp, symbol):
     p.part(rect(9, 9, 110, 110, 30), GOLD)
     p.inlay(rect(16, 16, 96, 96, 24), ramp)
     p.fill(rosette(64, 64, 47), WHITE, 0.2)
-    p.place(symbol, 64, 64, 0.7)
+    p.paste(symbol, 64, 64, 0.7)
 
 
 def sprites():
@@ -131,9 +131,9 @@ def sprites():
         "head_starts_2": partial(head_start_pack, places=[(36, 50, 0.6), (94, 74, 0.6), (62, 66, 0.8)]),
         "head_starts_3": partial(head_start_pack, places=[(50, 38, 0.5), (92, 42, 0.5), (33, 76, 0.55), (96, 86, 0.55),
                                                           (64, 72, 0.74)]),
-        "charm": partial(attribute, ramp=PINK, symbol=heart),
+        "charm": partial(attribute, ramp=PINK, symbol=partial(heart, ramp=CREAM)),
         "endurance": partial(attribute, ramp=BLUE, symbol=wing),
-        "grip": partial(attribute, ramp=ORANGE, symbol=fist),
+        "grip": partial(attribute, ramp=RED, symbol=fist),
         "focus": partial(attribute, ramp=PURPLE, symbol=target),
         "power": partial(attribute, ramp=GREEN, symbol=dumbbell),
         "speed": partial(attribute, ramp=TEAL, symbol=bolt),

@@ -30,7 +30,8 @@ def palm(p, x, y, height, trunk, leaves, lean=0, fruit=None):
                 with p.at(lean, -168, 1 - i * 0.06, -turn if mirror else turn, mirror):
                     p.fill("M0 0Q44 -42 92 16L72 4L68 12L52 -2L46 8L32 -2L24 7Z", leaves[i % len(leaves)])
         if fruit:
-            p.fill(circle(lean - 11, -153, 10) + circle(lean + 11, -151, 10), fruit)
+            bunch = ((-4, 0), (3, -1), (-6, 7), (0, 6), (6, 6), (-3, 13), (3, 13), (0, 19))
+            p.fill("".join(circle(lean + side + dx, dy - 156, 3.6) for side in (-14, 14) for dx, dy in bunch), fruit)
 
 
 def skyline(p, ground, height, colour, seed, windows=None):
@@ -39,8 +40,8 @@ def skyline(p, ground, height, colour, seed, windows=None):
     unit = height / 6
     x, count = -unit / 2, 0
     while x < p.width:
-        kind = ("fort", "dome", "block", "tower", "fort", "spire", "block")[(count + seed) % 7]
-        slim = kind in ("tower", "spire")
+        kind = ("fort", "dome", "block", "tower", "fort", "watchtower", "block")[(count + seed) % 7]
+        slim = kind in ("tower", "watchtower")
         width = round(unit * (rng.uniform(0.7, 0.95) if slim else rng.uniform(1.4, 2.1)))
         top = round(ground - height * (rng.uniform(0.62, 0.8) if slim else rng.uniform(0.28, 0.52)))
         middle = x + width / 2
@@ -52,8 +53,9 @@ def skyline(p, ground, height, colour, seed, windows=None):
         elif kind == "tower":
             p.fill(rect(x - unit * 0.12, top, width + unit * 0.24, unit * 0.2), colour)
             p.fill(arch(middle, top + 1, width * 0.66, width * 1.2), colour)
-        elif kind == "spire":
-            p.fill(polygon([(x, top + 1), (middle, top - height * 0.22), (x + width, top + 1)]), colour)
+        elif kind == "watchtower":
+            p.fill(battlements(x - unit * 0.1, top, width + unit * 0.2, unit * 0.3), colour)
+            p.fill(rect(x - unit * 0.1, top, width + unit * 0.2, unit * 0.3), colour)
         if windows:
             for y in range(int(top + unit * 0.9), int(ground - unit * 0.2), int(unit * 0.8)):
                 for offset in (0,) if slim else (-0.22, 0.22):

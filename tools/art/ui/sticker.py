@@ -60,6 +60,13 @@ class Sticker(Picture):
         with self.at(x, y, scale, turn, mirror, MIDDLE):
             draw(self, **options)
 
+    def paste(self, draw, x, y, scale=1, turn=0, outline=9, **options):
+        """Like `place`, but the icon keeps an outline of its own over what is already drawn."""
+        other = Sticker(self.width, self.height, outline)
+        other.gradients, other.transforms = self.gradients, self.transforms
+        other.place(draw, x, y, scale, turn, **options)
+        self.layers += other.silhouette + other.layers
+
     def _add_to_silhouette(self, shape, width):
         self.silhouette.append(self._path(shape, f'fill="none" stroke="{INK}" stroke-width="{num(width)}"'))
 

@@ -6,6 +6,7 @@ from palette import BLUE, BRONZE, CREAM, GOLD, GREEN, GREY, ORANGE, PINK, PURPLE
 from sticker import icons
 from svg import arc, circle, diamond, ellipse, rect, rosette, star
 
+PLUMAGE = TEAL._replace(light="#b5fff2", base="#45d8e8", dark=BLUE.base)
 CARPETS = ((RED, TEAL), (BLUE, ORANGE), (PURPLE, PINK))
 
 
@@ -15,7 +16,7 @@ def coin(p):
     p.fill(ellipse(64, 66, 40, 39), "#f7ae1a")
     p.fill(rosette(64, 68, 30), "#c8740a")
     p.fill(rosette(64, 64, 30), p.linear("#fff6b0", GOLD.base))
-    p.fill(circle(64, 64, 10), GOLD.dark)
+    p.fill(star(64, 64, 21, 8, 8), GOLD.dark)
     p.shine(arc(64, 64, 48.5, -75, -15), 5)
 
 
@@ -68,8 +69,8 @@ def pet_food(p):
 def feather(p):
     p.rod("M20 116L44 84", CREAM, 6)
     p.part("M34 96C20 74 30 52 44 40L49 52L53 33C70 18 92 10 114 10C116 30 110 48 101 61L86 62L94 71"
-           "C88 78 82 84 74 88L60 86L65 93C54 98 44 99 34 96Z", TEAL._replace(light="#8ff7ea", dark=BLUE.dark))
-    p.fill("M114 10C115 22 113 33 109 44Q90 40 84 15Q99 10 114 10Z", GOLD.base)
+           "C88 78 82 84 74 88L60 86L65 93C54 98 44 99 34 96Z", PLUMAGE)
+    p.fill("M114 10C115 22 113 33 109 44Q90 40 84 15Q99 10 114 10Z", p.linear(RED.base, ORANGE.light))
     p.stroke("M30 103Q58 58 100 24", CREAM.light, 4.5)
     p.stroke("M62 62L62 42M76 47L76 32M52 74L70 75M68 55L90 51", CREAM.light, 2.5, 0.55)
 
@@ -85,7 +86,8 @@ def fan(p, draw, count, spread, scale):
 
 def carpet(p, style=0):
     cloth, motif = CARPETS[style]
-    p.rod("M34 32L26 24M114 36L120 29M94 92L100 102M13 90L8 100", GOLD, 6)
+    for i in range(6):
+        p.rod(f"M{33 - i * 4} {35 + i * 10.5}l-7 -1M{113 - i * 3.8} {39 + i * 10.2}l7 1", GOLD, 4)
     p.part("M34 32C62 16 84 52 114 36L94 92C64 112 42 72 13 90Z", cloth)
     p.stroke("M39 38C60 28 82 54 103 48L89 86C66 98 46 70 24 77Z", GOLD.light, 4)
     with p.at(64, 62, turn=17):
