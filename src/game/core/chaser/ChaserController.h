@@ -1,0 +1,100 @@
+#pragma once
+
+#include "engine/time/Tween.h"
+#include "game/Engine.h"
+#include "game/core/chaser/ChaserMargin.h"
+#include "game/core/flow/PlayerEventType.h"
+
+namespace engine {
+class ClipPlayer;
+}
+
+namespace game {
+
+class PlayerController;
+
+/// The bird seller who runs after the runner. A stumble brings him close, and a second one before he has dropped
+/// back is a catch.
+class ChaserController : public Component {
+public:
+    enum class ChaserAction { Running, Jumping, Sliding, CaughtPlayer, Idle };
+
+    /// The player has tapped to start.
+    static inline Event<> onTargetPositionReach;
+    static inline Event<> onFatherCatchingAnimationCompleted;
+
+    /// Back to his stall, for the menu.
+    void Reset();
+    void StopAnimation();
+    void Resurrect();
+    void MoveFather() { onTargetPositionReach.Raise(); }
+    void MoveFatherLittleBack();
+    void OnCarpetHitSides();
+    void CatchingAnimationCompleted();
+
+    bool IsChaserBehind() const { return margin.IsRightBehind(); }
+    /// In road cells.
+    float chaserDistanceBehind() const { return margin.Distance(); }
+    ChaserAction currentAction() const { return action; }
+
+    // Entrances and props that the present opening does without.
+    Routine Move();
+    void Duck();
+    void OnDestinationReach();
+    void DisableRope() { chaserStick->SetActive(false); }
+
+    /// He holds the dead runner, until the catch clip ends.
+    bool playerCatch = false;
+    /// The catch clip is still to start.
+    bool canFatherCatchingAnimBePlayed = false;
+    bool isDestinationReached = false;
+
+private:
+    void Bind(Binder& scene) override;
+    void OnEnable() override;
+    void OnStart() override;
+    void OnDisable() override;
+    void OnLateUpdate() override;
+
+    void ConfigureAnimations();
+    void PlayBirdSellingAAnimation();
+    void PlayShockAnimation();
+    void PlayRandomRun();
+    void PlayRunAnimation();
+    void RestartJumpClip();
+    void GetBackToSchool();
+    Routine DestinationAnimation();
+
+    void FollowOpening(const PlayerController& runner);
+    void MakechaserInitialTunnelMovement();
+    void RunTo(const Object& mark, float seconds);
+    void Follow(const PlayerController& runner);
+    void WalkIn(const PlayerController& runner);
+    float HopHeight();
+    void CatchPlayer(PlayerController& runner);
+
+    void PlayerEvent(PlayerEventType type, PlayerController& runner);
+    void Jump();
+    void JumpOnPlayerSlide();
+    void StopJump();
+    void MoveFatherBehind();
+
+    Ref<engine::ClipPlayer> animation;
+    Ref<Object> chaserStick;
+    std::vector<std::string> clipsRun, clipsJump, clipsDuck, clipsDadHitting;
+    std::string introHit, birdSellingAnimation, chaserShockAnimation;
+
+    ChaserMargin margin;
+    ChaserAction action = ChaserAction::Idle;
+    Ref<engine::Tween> openingTween;
+    bool isChaserRotating = false;
+    bool isInitialRotation = false;
+    bool isJumping = false;
+    bool isDucking = false;
+    bool jumpOnPlayerSlide = false;
+    float hopTime = 0;
+    float jumpStartPosY = 0;
+    Vec3 catchOffset{0};
+};
+
+} // namespace game
