@@ -2,10 +2,10 @@
 
 from functools import partial
 
-from palette import BLUE, CREAM, GOLD, GREEN, ORANGE, PINK, PURPLE, RED, SILVER, SLATE, SNOW, TEAL, WHITE, WOOD
+from palette import BLUE, CREAM, GOLD, GREEN, ORANGE, PINK, PURPLE, RED, SAND, SILVER, SLATE, SNOW, TEAL, WHITE, WOOD
 from sticker import icons
 from svg import circle, rect, rosette, star
-from treasure import coin, plain_star
+from treasure import coin, faceted_star
 
 
 def wing(p, ramp=SNOW):
@@ -17,19 +17,18 @@ def wing(p, ramp=SNOW):
 def flying_sandal(p):
     p.place(wing, 42, 42, 0.66)
     with p.at(64, 88, turn=-14, pivot=(64, 88)):
-        p.part("M14 90H98Q112 90 118 80Q122 108 96 108H22Q12 108 14 90Z", WOOD)
-        p.part("M16 86H98Q110 86 118 78Q118 96 96 96H16Q11 91 16 86Z", GOLD)
-        p.part("M46 92Q46 56 64 54Q80 56 92 70L96 92Z", RED)
-        p.rod("M94 73Q106 74 106 86", RED, 5)
+        p.part("M14 90H98Q112 90 118 80Q122 108 96 108H22Q12 108 14 90Z", PURPLE)
+        p.part("M16 86H98Q110 86 118 78Q118 96 96 96H16Q11 91 16 86Z", SAND)
+        p.part("M46 92Q46 56 64 54Q80 56 92 70L96 92Z", PURPLE)
+        p.rod("M94 73Q106 74 106 86", PURPLE, 5)
         p.inlay(rosette(68, 76, 12), GOLD)
 
 
 def shield(p):
-    p.part("M64 8Q86 22 112 22C114 70 102 102 64 120C26 102 14 70 16 22Q42 22 64 8Z", GOLD)
+    p.part("M64 8Q86 22 112 22C114 70 102 102 64 120C26 102 14 70 16 22Q42 22 64 8Z", SILVER)
     p.inlay("M64 21Q82 31 101 33C101 68 92 92 64 107C36 92 27 68 27 33Q46 31 64 21Z", BLUE)
     p.fill("M64 21V107C36 92 27 68 27 33Q46 31 64 21Z", WHITE, 0.2)
-    p.inlay(rosette(64, 62, 23), GOLD)
-    p.fill(star(64, 62, 16, 6, 8), GOLD.dark)
+    faceted_star(p, 64, 62, 27, WHITE, SILVER.base)
 
 
 def magnet(p):
@@ -42,12 +41,12 @@ def magnet(p):
 def double_coins(p):
     p.place(coin, 80, 46, 0.68)
     p.place(coin, 48, 66, 0.72)
-    p.label("x2", 88, 97, 60, 40, GREEN)
+    p.label("x2", 88, 97, 60, 40, PINK)
 
 
 def score_booster(p):
-    plain_star(p, PURPLE)
-    p.inlay("M72 38L46 72H61L56 96L83 60H67Z", GOLD)
+    p.glyph(star(64, 66, 53, 28), SNOW, 8)
+    faceted_star(p, 64, 66, 47, "#6fefff", "#12aede")
 
 
 def super_jump(p):
@@ -61,11 +60,11 @@ def super_jump(p):
 
 def head_start(p):
     with p.at(64, 64, 1.04, 45, pivot=(64, 64)):
-        p.part("M48 92Q44 114 64 132Q84 114 80 92Z", ORANGE)
+        p.part("M48 92Q44 114 64 132Q84 114 80 92Z", RED)
         p.fill("M56 92Q54 106 64 118Q74 106 72 92Z", GOLD.light)
-        p.part("M44 58Q22 72 26 102L48 88ZM84 58Q106 72 102 102L80 88Z", RED)
+        p.part("M44 58Q22 72 26 102L48 88ZM84 58Q106 72 102 102L80 88Z", ORANGE)
         p.part("M64 -2C92 22 92 62 82 93H46C36 62 36 22 64 -2Z", CREAM)
-        p.inlay("M64 -2Q78 10 83 27H45Q50 10 64 -2Z", RED)
+        p.inlay("M64 -2Q78 10 83 27H45Q50 10 64 -2Z", ORANGE)
         p.inlay(circle(64, 51, 14), GOLD)
         p.inlay(circle(64, 51, 9), BLUE)
 

@@ -1,7 +1,5 @@
 """The logos, the splash picture and the window's icon."""
 
-from functools import partial
-
 from cities import FRONDS, cloud, coral_house, sun
 from faces import NORMAL, running_boy, sorrik, spread_wing
 from lettering import word
@@ -86,7 +84,7 @@ def window_icon():
 def sprites():
     return {
         "logo": logo("Sorrik", (450, 290, 820, 230), crest, (450, 128, 1.95)),
-        "logo_ar": logo("سُرّيك", (545, 222, 640, 340), partial(sorrik, flying=True), (158, 170, 1.75, -10)),
+        "logo_ar": logo("سُرّيك", (562, 226, 610, 340), sorrik, (128, 196, 2, -8)),
         "splash": splash(),
         "window_icon": window_icon(),
     }.items()

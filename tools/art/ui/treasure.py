@@ -4,19 +4,24 @@ from functools import partial
 
 from palette import BLUE, BRONZE, CREAM, GOLD, GREEN, GREY, ORANGE, PINK, PURPLE, RED, SAND, SILVER, TEAL, WOOD
 from sticker import icons
-from svg import arc, circle, diamond, ellipse, rect, rosette, star
+from svg import arc, circle, diamond, ellipse, polar, polygon, rect, rosette, star
 
 PLUMAGE = TEAL._replace(light="#b5fff2", base="#45d8e8", dark=BLUE.base)
-CARPETS = ((RED, TEAL), (BLUE, ORANGE), (PURPLE, PINK))
+CARPETS = ((RED, BLUE), (TEAL, ORANGE), (PURPLE, PINK))
+
+
+def faceted_star(p, x, y, radius, lit, shaded):
+    p.fill(star(x, y, radius, radius / 2), lit)
+    facets = (polygon([(x, y), polar(x, y, radius, turn), polar(x, y, radius / 2, turn + 36)]) for turn in range(0, 360, 72))
+    p.fill("".join(facets), shaded)
 
 
 def coin(p):
     p.part(circle(64, 64, 55), GOLD)
     p.fill(circle(64, 64, 42), GOLD.dark)
     p.fill(ellipse(64, 66, 40, 39), "#f7ae1a")
-    p.fill(rosette(64, 68, 30), "#c8740a")
-    p.fill(rosette(64, 64, 30), p.linear("#fff6b0", GOLD.base))
-    p.fill(star(64, 64, 21, 8, 8), GOLD.dark)
+    p.fill(star(64, 69, 34, 17), "#c8740a")
+    faceted_star(p, 64, 65, 34, "#fff6b0", "#ffd84a")
     p.shine(arc(64, 64, 48.5, -75, -15), 5)
 
 
@@ -131,7 +136,7 @@ def plain_star(p, ramp=GOLD):
 
 
 def xp(p):
-    plain_star(p, BLUE)
+    plain_star(p, PURPLE)
     p.label("XP", 64, 68, 50, 30)
 
 
