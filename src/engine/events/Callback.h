@@ -60,6 +60,7 @@ public:
     }
 
     explicit operator bool() const { return life.IsAlive(); }
+    bool BelongsTo(const Tracked& owner) const { return life == owner.GetLifetime(); }
     bool operator==(const Callback& other) const { return life == other.life && identity == other.identity; }
 
 private:

@@ -45,6 +45,10 @@ public:
     static void FeedKey(Key key, bool down);
     static void FeedText(std::string_view text);
     static void FeedWheel(float notches, Vec2 position);
+
+private:
+    friend class World;
+    static void Advance();
 };
 
 /// The area that the game is drawn in, in pixels; letterbox bars are outside it.

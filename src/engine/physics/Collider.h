@@ -38,6 +38,8 @@ protected:
     void Bind(Binder& scene) override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
+    void OnMoved() override;
     virtual Shape GetShape() const = 0;
 
 private:

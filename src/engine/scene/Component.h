@@ -63,6 +63,10 @@ protected:
     virtual void OnCollisionStay(Collider& /*other*/) {}
     virtual void OnCollisionExit(Collider& /*other*/) {}
 
+    /// After `WatchMoves`: the world matrix has changed since it was last read. Only take a note here.
+    virtual void OnMoved() {}
+    void WatchMoves() { object->moveIsWatched = true; }
+
     /// Lower runs earlier within each pass; equal ones run in the order in which they were enabled.
     virtual int UpdateOrder() const { return 0; }
     /// Whether `OnCreate` runs when the document is loaded, even on an inactive object.

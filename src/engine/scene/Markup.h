@@ -20,8 +20,9 @@ struct MarkupNode {
     std::vector<MarkupNode> children;
     /// "file:line", for errors.
     std::string origin;
-    /// The top element of a file: ids below it are that file's own.
-    bool startsFile = false;
+    /// Which use of which file the element comes from, since ids are looked for in one's own file first. The top
+    /// element of an included file also belongs to the including one.
+    int scope = 0, outerScope = 0;
 
     const std::string* Find(std::string_view attribute) const;
     void Set(std::string_view attribute, std::string value);

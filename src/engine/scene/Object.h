@@ -119,6 +119,7 @@ public:
     }
 
 private:
+    friend class Component;
     friend class World;
     friend class SceneBuilder;
 
@@ -148,6 +149,7 @@ private:
     }
     Component* Search(const std::function<bool(Component&)>& accept, Reach reach) const;
 
+    Component& Adopt(std::unique_ptr<Component> component);
     void RefreshActivity();
     void CollectActivityChanges(std::vector<Ref<Component>>& changed);
     void InvalidateTransform();
@@ -158,6 +160,8 @@ private:
     bool activeSelf = true;
     bool activeInTree = false;
     bool doomed = false;
+    bool underConstruction = false;
+    bool moveIsWatched = false;
 
     Object* parent = nullptr;
     std::vector<Object*> children;

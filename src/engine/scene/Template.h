@@ -29,6 +29,8 @@ public:
     void InstantiateAsync(Object& parent, Callback<Object&> done) const;
 
 private:
+    const MarkupNode& Markup() const;
+
     std::shared_ptr<const MarkupNode> markup;
 };
 

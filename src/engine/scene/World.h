@@ -10,7 +10,7 @@ namespace engine {
 
 /// The stages of one step, in order. Starts follow `Input`, and each pass over the components comes just before the
 /// phase of its name.
-enum class Phase { Input, PhysicsStep, Contacts, Update, Tweens, Routines, Animation, LateUpdate, EndOfFrame, Layout };
+enum class Phase { Input, PhysicsStep, Contacts, Update, Tweens, Calls, Routines, Animation, LateUpdate, EndOfFrame, Layout };
 
 /// An engine or platform service whose state belongs to one launch. Reached through `World::Use`.
 class System : public Tracked {
@@ -59,10 +59,13 @@ public:
     /// The unnamed parent of the top-level objects.
     Object& Root() { return *root; }
     int ObjectCount() const { return objectCount; }
+    /// Changes whenever a component is added, in any launch.
+    static std::uint64_t Revision() { return revision; }
 
 private:
     friend class Object;
     friend class Component;
+    friend class SceneBuilder;
 
     void Enlist(Component& component);
     void RunStarts();
@@ -71,6 +74,10 @@ private:
     void Notify(const std::function<void(Component&)>& hook);
     void DestroyDoomed();
     void DestroyNow(Object& object);
+    static void RunDestroyHooks(Object& object);
+    static void Release(Object& object);
+
+    static inline std::uint64_t revision = 0;
 
     std::unique_ptr<Object> root;
     std::vector<std::unique_ptr<System>> systems;
@@ -101,7 +108,8 @@ Ref<Object> FindWithTag(std::string_view tag);
 template <class T>
 Ref<T> FindSingleton() {
     static Ref<T> instance;
-    if (!instance && World::Exists())
+    static std::uint64_t searchedAt = 0;
+    if (!instance && World::Exists() && std::exchange(searchedAt, World::Revision()) != World::Revision())
         instance = FindComponent<T>(true);
     return instance;
 }
