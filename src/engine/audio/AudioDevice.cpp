@@ -22,7 +22,8 @@ AudioDevice::AudioDevice() {
         throw std::runtime_error(Mix_GetError());
     Mix_HookMusic(
         [](void* device, Uint8* stream, int bytes) {
-            static_cast<AudioDevice*>(device)->Fill(reinterpret_cast<std::int16_t*>(stream), bytes / sizeof(std::int16_t));
+            static_cast<AudioDevice*>(device)->Fill(reinterpret_cast<std::int16_t*>(stream),
+                                                    bytes / sizeof(std::int16_t));
         },
         this);
 }
@@ -69,8 +70,8 @@ void AudioDevice::Fill(std::int16_t* samples, std::size_t count) {
         for (auto channel = channels.begin(); channel != channels.end();)
             channel = Mix(channel->second) ? std::next(channel) : channels.erase(channel);
     }
-    std::ranges::transform(sum, samples,
-                           [](float value) { return static_cast<std::int16_t>(std::clamp(value, -32768.0f, 32767.0f)); });
+    std::ranges::transform(
+        sum, samples, [](float value) { return static_cast<std::int16_t>(std::clamp(value, -32768.0f, 32767.0f)); });
 }
 
 /// Returns false once the sound has run out.

@@ -135,7 +135,8 @@ std::vector<RayHit> Physics::Cast(const Vec3& origin, const Vec3& direction, flo
         }
         btScalar addSingleResult(btCollisionWorld::LocalRayResult& hit, bool) override {
             hits.push_back({ProxyOf(*hit.m_collisionObject).collider, FromBullet(from.lerp(to, hit.m_hitFraction)),
-                            FromBullet(hit.m_hitNormalLocal), static_cast<float>(from.distance(to) * hit.m_hitFraction)});
+                            FromBullet(hit.m_hitNormalLocal),
+                            static_cast<float>(from.distance(to) * hit.m_hitFraction)});
             return m_closestHitFraction;
         }
 
@@ -154,7 +155,8 @@ std::vector<RayHit> Physics::Cast(const Vec3& origin, const Vec3& direction, flo
     ray.from = ToBullet(origin);
     ray.to = ray.from + ToBullet(heading) * std::min(length, LONGEST_RAY);
     world.rayTest(ray.from, ray.to, ray);
-    std::ranges::sort(ray.hits, {}, [](const RayHit& hit) { return std::pair(hit.distance, hit.collider->proxy->serial); });
+    std::ranges::sort(ray.hits, {},
+                      [](const RayHit& hit) { return std::pair(hit.distance, hit.collider->proxy->serial); });
     return std::move(ray.hits);
 }
 

@@ -68,7 +68,9 @@ struct SourceFile {
 };
 
 const MarkupNode& ReadSource(const std::string& fileName) {
-    const auto load = [&] { return std::make_shared<SourceFile>(SourceFile{XmlReader(Assets::Read(fileName), fileName).Read()}); };
+    const auto load = [&] {
+        return std::make_shared<SourceFile>(SourceFile{XmlReader(Assets::Read(fileName), fileName).Read()});
+    };
     return Assets::Cached<SourceFile>(fileName, load)->top;
 }
 

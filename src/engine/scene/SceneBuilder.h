@@ -52,7 +52,8 @@ private:
     bool ReadValue(const MarkupNode& node, std::string_view attribute, T& value);
 
     std::vector<Object*> FindBelow(const Object& top, std::string_view id, const MarkupNode* inFileOf) const;
-    std::vector<Object*> FindNearby(std::string_view id, const MarkupNode& node, const Object& from, bool anywhere) const;
+    std::vector<Object*> FindNearby(std::string_view id, const MarkupNode& node, const Object& from,
+                                    bool anywhere) const;
     std::vector<Object*> FollowPath(std::string_view path, const MarkupNode& node, Object& from) const;
     Action FindOperation(std::string_view name, const MarkupNode& node, Object& from) const;
 

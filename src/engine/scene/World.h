@@ -10,7 +10,19 @@ namespace engine {
 
 /// The stages of one step, in order. Starts follow `Input`, and each pass over the components comes just before the
 /// phase of its name.
-enum class Phase { Input, PhysicsStep, Contacts, Update, Tweens, Calls, Routines, Animation, LateUpdate, EndOfFrame, Layout };
+enum class Phase {
+    Input,
+    PhysicsStep,
+    Contacts,
+    Update,
+    Tweens,
+    Calls,
+    Routines,
+    Animation,
+    LateUpdate,
+    EndOfFrame,
+    Layout
+};
 
 /// An engine or platform service whose state belongs to one launch. Reached through `World::Use`.
 class System : public Tracked {
