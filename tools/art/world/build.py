@@ -1,0 +1,33 @@
+"""Writes the cities, the opening street and their light: blender -b -P build.py [-- jeddah street ...]"""
+import json
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+
+from kit import ASSETS, requested_names, save_model
+from world import cage, models
+from world.cities import CITIES
+
+
+def write_looks():
+    path = ASSETS / "settings" / "city_looks.json"
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(json.dumps({name: city.LOOK for name, city in CITIES.items()}, indent=2) + "\n")
+
+
+def main():
+    known = [*CITIES, "street"]
+    for name in requested_names() or known:
+        if name == "street":
+            save_model("street/opening", models.opening_tile())
+            cage.build()
+        elif name in CITIES:
+            for piece, mesh in models.city_models(CITIES[name]).items():
+                save_model(f"cities/{name}/{piece}", mesh)
+        else:
+            sys.exit(f"Unknown name '{name}'; choose from {', '.join(known)}")
+    write_looks()
+
+
+main()
