@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Bytes travel in `std::string`. Any thread may call these.
+namespace engine::crypto {
+
+/// In lower case.
+std::string ToHex(std::string_view bytes);
+std::string ToBase64(std::string_view bytes);
+std::optional<std::string> FromBase64(std::string_view text);
+
+std::string Md5(std::string_view bytes);
+std::string Sha256(std::string_view bytes);
+std::string HmacSha256(std::string_view key, std::string_view bytes);
+/// Takes the same time wherever the two differ.
+bool SecretsMatch(std::string_view a, std::string_view b);
+
+/// From the system's secure source, never from the game's seed.
+std::string RandomBytes(std::size_t count);
+/// 32 hexadecimal digits that nobody can guess.
+std::string RandomId();
+
+// AES in CBC mode with PKCS#7 padding. Empty unless the key has 16, 24 or 32 bytes and the vector 16.
+std::optional<std::string> AesEncrypt(std::string_view plain, std::string_view key, std::string_view iv);
+std::optional<std::string> AesDecrypt(std::string_view cipher, std::string_view key, std::string_view iv);
+
+} // namespace engine::crypto

@@ -1,0 +1,62 @@
+#include "engine/storage/DataFolder.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+Ref<DataFolder> current;
+
+fs::path FolderFromEnvironment(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value == '/' ? value : "";
+}
+
+} // namespace
+
+fs::path DataFolder::DefaultLocation() {
+    const fs::path dataHome = FolderFromEnvironment("XDG_DATA_HOME");
+    return (dataHome.empty() ? FolderFromEnvironment("HOME") / ".local/share" : dataHome) / "sorrik";
+}
+
+void DataFolder::Open(const fs::path& location) {
+    current = &World::Current().AddSystem(std::make_unique<DataFolder>(location));
+}
+
+bool DataFolder::IsOpen() {
+    return static_cast<bool>(current);
+}
+
+fs::path DataFolder::Path(std::string_view name) {
+    const fs::path relative = fs::path(name).lexically_normal();
+    if (relative.is_absolute() || (!relative.empty() && *relative.begin() == ".."))
+        throw std::invalid_argument(fmt::format("\"{}\" leads out of the data folder", name));
+    return current->root / relative;
+}
+
+DataFolder::DataFolder(const fs::path& location) : root(fs::absolute(location)) {
+    std::error_code ignored;
+    fs::create_directories(root, ignored);
+    lock = open((root / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock < 0)
+        throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", root.string(), std::strerror(errno)));
+    if (flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(lock);
+        throw std::runtime_error(fmt::format("another copy of the game is using {}", root.string()));
+    }
+}
+
+DataFolder::~DataFolder() {
+    close(lock);
+}
+
+} // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/World.h"
+
+#include <filesystem>
+
+namespace engine {
+
+/// Where the player's files live. One launch holds it at a time.
+class DataFolder final : public System {
+public:
+    /// $XDG_DATA_HOME/sorrik.
+    static std::filesystem::path DefaultLocation();
+    /// Makes and locks the folder for as long as the world lives; call it before anything else uses the world.
+    /// Throws, with a message for the player, when it cannot be used or another copy of the game holds it.
+    static void Open(const std::filesystem::path& location);
+    static bool IsOpen();
+    /// A file or folder in it. Throws for a name that leads out of it.
+    static std::filesystem::path Path(std::string_view name = {});
+
+    explicit DataFolder(const std::filesystem::path& location);
+    ~DataFolder() override;
+
+private:
+    std::filesystem::path root;
+    int lock = -1;
+};
+
+} // namespace engine

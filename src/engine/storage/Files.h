@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/storage/Json.h"
+
+#include <filesystem>
+
+namespace engine {
+
+enum class FileAccess { Normal, OwnerOnly };
+
+/// Empty when the file is missing or cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& file);
+/// All or nothing: whatever goes wrong, the file keeps its old content. Makes folders as needed and logs a failure.
+bool WriteFile(const std::filesystem::path& file, std::string_view content, FileAccess access = FileAccess::Normal);
+bool FileExists(const std::filesystem::path& file);
+/// Also a folder with all that is in it.
+void RemoveFile(const std::filesystem::path& file);
+/// Renames a damaged file to "<name>.damaged", so that the next save does not destroy what may be left in it.
+void SetFileAside(const std::filesystem::path& file, std::string_view reason);
+
+template <class T>
+bool SaveJsonFile(const std::filesystem::path& file, const T& value, FileAccess access = FileAccess::Normal) {
+    return WriteFile(file, ToJsonText(value), access);
+}
+
+/// Empty when there is no such file, or when it is damaged; it is then set aside.
+template <class T>
+std::optional<T> LoadJsonFile(const std::filesystem::path& file) {
+    if (!FileExists(file))
+        return std::nullopt;
+    const std::optional<std::string> text = ReadFile(file);
+    Result<T> value = text ? ParseJson<T>(*text) : Failure{"it cannot be read"};
+    if (value)
+        return std::move(*value);
+    SetFileAside(file, value.Error());
+    return std::nullopt;
+}
+
+} // namespace engine

@@ -1,0 +1,120 @@
+#include "engine/storage/Preferences.h"
+
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Files.h"
+
+#include <map>
+
+namespace engine {
+
+namespace {
+
+constexpr double SAVE_DELAY = 0.5;
+
+/// Without a data folder the values last only for the launch.
+class PreferenceFile final : public System {
+public:
+    PreferenceFile() {
+        if (!DataFolder::IsOpen())
+            return;
+        file = DataFolder::Path("preferences.json");
+        values = LoadJsonFile<Values>(file).value_or(Values());
+    }
+    ~PreferenceFile() override { Save(); }
+
+    const Json& Get(std::string_view key) const {
+        static const Json absent;
+        const auto found = values.find(key);
+        return found == values.end() ? absent : found->second;
+    }
+    void Set(std::string_view key, Json value) {
+        if (Get(key) == value)
+            return;
+        if (value.IsNull())
+            values.erase(std::string(key));
+        else
+            values[std::string(key)] = std::move(value);
+        MarkChanged();
+    }
+    void Clear() {
+        values.clear();
+        MarkChanged();
+    }
+    void Save() {
+        saveAt.reset();
+        if (changed && !file.empty())
+            changed = !SaveJsonFile(file, values);
+    }
+
+private:
+    using Values = std::map<std::string, Json, std::less<>>;
+
+    void MarkChanged() {
+        changed = true;
+        saveAt = saveAt.value_or(Time::Now(Timeline::Real) + SAVE_DELAY);
+    }
+    void OnPhase(Phase phase) override {
+        if (phase == Phase::EndOfFrame && saveAt && Time::Now(Timeline::Real) >= *saveAt)
+            Save();
+    }
+
+    std::filesystem::path file;
+    Values values;
+    std::optional<double> saveAt;
+    bool changed = false;
+};
+
+PreferenceFile& File() {
+    return World::Use<PreferenceFile>();
+}
+
+template <class T>
+T GetNumber(std::string_view key, T fallback) {
+    const Json& value = File().Get(key);
+    return value.IsNull() || value.IsText() ? fallback : FromJson<T>(value).ValueOr(fallback);
+}
+
+} // namespace
+
+int Preferences::GetInt(std::string_view key, int fallback) {
+    return GetNumber(key, fallback);
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) {
+    return GetNumber(key, fallback);
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+    const Json& value = File().Get(key);
+    return value.IsText() ? *value.AsText() : std::string(fallback);
+}
+
+void Preferences::SetInt(std::string_view key, int value) {
+    File().Set(key, value);
+}
+
+void Preferences::SetFloat(std::string_view key, float value) {
+    File().Set(key, value);
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    File().Set(key, value);
+}
+
+bool Preferences::HasKey(std::string_view key) {
+    return !File().Get(key).IsNull();
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+    File().Set(key, nullptr);
+}
+
+void Preferences::DeleteAll() {
+    File().Clear();
+}
+
+void Preferences::Save() {
+    File().Save();
+}
+
+} // namespace engine
