@@ -15,6 +15,9 @@ struct Fog {
     Color color{0.85f, 0.93f, 0.97f};
     float start = 40;
     float end = 100;
+
+    float GainPerUnit() const { return enabled ? 1 / std::max(end - start, 0.001f) : 0; }
+    float At(float distance) const { return Clamp01((distance - start) * GainPerUnit()); }
 };
 
 /// The light, the fog and the sky that the main camera sees. The defaults are a neutral daylight.
@@ -28,7 +31,7 @@ struct Atmosphere {
     Color skyTop{0.35f, 0.66f, 0.9f};
     Color skyHorizon{0.85f, 0.93f, 0.97f};
     Fog fog;
-    /// Drawn around the camera behind everything else, without fog or bend.
+    /// Drawn on the ground below the camera, behind everything else, without fog or bend.
     std::shared_ptr<const Model> skyline;
 
     /// The one in force: change it freely.
