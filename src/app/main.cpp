@@ -1,1 +1,47 @@
-int main() {}
+#include "app/Application.h"
+#include "app/MainLoop.h"
+#include "engine/net/Http.h"
+#include "engine/net/Url.h"
+#include "engine/render/Window.h"
+#include "engine/storage/DataFolder.h"
+
+#include <CLI/CLI.hpp>
+
+#include <random>
+
+namespace {
+
+void Play(const app::Options& options) {
+    engine::Window window({.title = "Sorrik", .icon = "icons/window_icon.svg"});
+    app::Application application(options);
+    app::RunMainLoop(window, application.GetWorld());
+}
+
+std::string CheckEndpoint(const std::string& url) {
+    return engine::UrlHost(url).empty() ? "not an http or https address" : "";
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    app::Options options{
+        .dataDir = engine::DataFolder::DefaultLocation(), .seed = std::random_device()(), .sound = true};
+    bool offline = false;
+
+    CLI::App commandLine("Sorrik, an endless runner. Swipe or use the arrow keys; Escape goes back.", "sorrik");
+    commandLine.set_version_flag("--version", "Sorrik " SORRIK_VERSION);
+    commandLine.add_option("--data-dir", options.dataDir, "Where progress is kept")->capture_default_str();
+    commandLine.add_option("--endpoint", options.endpoint, "Use this backend instead of the built-in one")
+        ->check(CheckEndpoint, "URL");
+    commandLine.add_flag("--offline", offline, "Play as if there were no network");
+    CLI::Option* developer = commandLine.add_flag("--developer", options.developer, "Switch on the debug tools");
+    commandLine.add_option("--scene", options.scene, "Open one of the tool scenes")->needs(developer);
+    CLI11_PARSE(commandLine, argc, argv);
+
+    engine::log::SetConsoleLevel(options.developer ? engine::log::Level::Info : engine::log::Level::Warning);
+    engine::Http::SetOnline(!offline);
+    Play(options);
+} catch (const std::exception& error) {
+    fmt::print(stderr, "sorrik: {}\n", error.what());
+    return 1;
+}

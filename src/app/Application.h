@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/Options.h"
+#include "engine/scene/World.h"
+
+namespace app {
+
+/// One launch of the game, with its services wired in. Destroying it quits in the normal way: pause, quit, save.
+class Application {
+public:
+    /// Throws, with a message for the player, when the game cannot start.
+    explicit Application(const Options& options);
+    ~Application();
+
+    engine::World& GetWorld() { return world; }
+
+private:
+    engine::World world;
+};
+
+} // namespace app

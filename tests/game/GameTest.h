@@ -1,0 +1,28 @@
+#pragma once
+
+#include "drive/Driver.h"
+#include "drive/State.h"
+#include "support/EngineTest.h"
+
+namespace test {
+
+/// The whole game on an empty data folder, played through the driver. An error caught by the engine fails the test.
+class GameTest : public ::testing::Test {
+protected:
+    GameTest();
+    ~GameTest() override;
+
+    /// Starts the game with `settings`. Until then `folder` can be prepared.
+    void Launch();
+    /// Runs driver commands, separated by line breaks or semicolons, launching first if need be. The first one that
+    /// fails throws, which ends the test. Returns the last reply.
+    engine::Json Play(std::string_view script);
+    /// A number of the driver's `state`, such as "profile.coins".
+    static double Number(std::string_view path) { return drive::ReadState(path).AsReal().value(); }
+
+    TempFolder folder;
+    drive::Driver::Settings settings;
+    std::optional<drive::Driver> driver;
+};
+
+} // namespace test
