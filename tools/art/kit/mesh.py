@@ -92,7 +92,9 @@ class Mesh:
             order.reverse()
         self.add(points, [order], colour)
         if both_sides:
-            self.add(points, [order[::-1]], colour)
+            # A hair apart, so that rays can tell the two sides from one another.
+            behind = polygon_normal([Vector(points[i]) for i in order]) * -0.002
+            self.add([Vector(p) + behind for p in points], [order[::-1]], colour)
 
     def grid(self, origin, across, along, cuts, colour, facing):
         """A parallelogram cut into cuts[0] by cuts[1] quads."""

@@ -29,7 +29,8 @@ def chevron(mesh, y, z, colour, half=0.3, rise=0.2, thickness=0.14):
     """Points up, or down when `rise` is negative."""
     with mesh.glowing():
         for x in (-half, half):
-            mesh.polygon([(x, y, z), (0, y + rise, z), (0, y + rise + thickness, z), (x, y + thickness, z)], colour, FRONT)
+            mesh.polygon([(x, y, z), (0, y + rise, z), (0, y + rise + thickness, z), (x, y + thickness, z)], colour,
+                         FRONT)
 
 
 def beacon(mesh, x, y, colour=AMBER):
@@ -83,7 +84,8 @@ def barricade_middle(mesh):
 def stumble_barrier(mesh):
     for x in (-0.45, 0, 0.45):
         mesh.box((x, 0.025, MIDDLE), (0.38, 0.05, 0.38), DARK, 0.015)
-        mesh.lathe((x, 0.05, MIDDLE), [(0.16, 0), (0.12, 0.19), (0.085, 0.35), (0.04, 0.56)], [ORANGE, WHITE, ORANGE], 9)
+        mesh.lathe((x, 0.05, MIDDLE), [(0.16, 0), (0.12, 0.19), (0.085, 0.35), (0.04, 0.56)], [ORANGE, WHITE, ORANGE],
+                   9)
 
 
 def speed_bump(mesh):

@@ -172,7 +172,8 @@ def metro(mesh, colour, moving, rows):
     for number in range(coaches):
         start, end = number * length, (number + 1) * length
         last = number == coaches - 1
-        coach_body(mesh, start, end - (0 if last else 0.08), (colour, "#ffd23a", WHITE, "#c9d2de"), 0 if number else 0.22)
+        coach_body(mesh, start, end - (0 if last else 0.08), (colour, "#ffd23a", WHITE, "#c9d2de"),
+                   0 if number else 0.22)
         middle = (start + end) / 2
         side_patch(mesh, middle - 0.42, middle + 0.42, 0.34, 1.92, shade(colour, 0.8), 0.006)
         side_windows(mesh, middle - 0.38, middle + 0.38, 1.1, 1.8, 2)

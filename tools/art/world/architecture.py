@@ -34,13 +34,6 @@ def band(mesh, depth, length, y, thickness, colour, out=0.1):
     mesh.box((depth / 2, y, length / 2), (depth + 2 * out, thickness, length + 2 * out), colour)
 
 
-def parapet(mesh, depth, length, y, colour, height=0.35):
-    for x in (0.05, depth - 0.05):
-        mesh.box((x, y + height / 2, length / 2), (0.3, height, length + 0.2), colour)
-    for z in (0.05, length - 0.05):
-        mesh.box((depth / 2, y + height / 2, z), (depth - 0.4, height, 0.3), colour, skip="-x +x")
-
-
 def panel(mesh, x, y, width, height, colour, out=0.05):
     """A flat rectangle on a facade, from the middle of its foot."""
     mesh.grid((x - width / 2, y, -out), (width, 0, 0), (0, height, 0), (1, 1), colour, FRONT)

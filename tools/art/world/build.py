@@ -1,4 +1,4 @@
-"""Writes the cities, the opening street and their light: blender -b -P build.py [-- jeddah street ...]"""
+"""Writes the cities, their light, the opening street and the obstacles. Names after "--" pick some of them."""
 import json
 import sys
 from pathlib import Path
@@ -6,6 +6,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 
 from kit import ASSETS, requested_names, save_model
+from props import obstacles
 from world import cage, models
 from world.cities import CITIES
 
@@ -17,11 +18,14 @@ def write_looks():
 
 
 def main():
-    known = [*CITIES, "street"]
+    known = [*CITIES, "street", "obstacles"]
     for name in requested_names() or known:
         if name == "street":
             save_model("street/opening", models.opening_tile())
             cage.build()
+        elif name == "obstacles":
+            for obstacle in obstacles.SHAPES:
+                obstacles.save(obstacle)
         elif name in CITIES:
             for piece, mesh in models.city_models(CITIES[name]).items():
                 save_model(f"cities/{name}/{piece}", mesh)

@@ -9,6 +9,7 @@ from .cities import jeddah
 from .lighting import bake_daylight, bake_lamps
 
 NEIGHBOURS = [(0, 0, z) for z in (-street.TILE, 0, street.TILE)]
+CLEAR_HALF_WIDTH, CLEAR_HEIGHT = 2.6, 12
 
 
 def modelled(seed, build, *arguments):
@@ -18,15 +19,24 @@ def modelled(seed, build, *arguments):
     return mesh
 
 
+def check_clearance(mesh, name):
+    """Scenery must leave the road free up to the height of a flight."""
+    for point in mesh.points:
+        if abs(point.x) < CLEAR_HALF_WIDTH and street.ROAD_TOP + 0.05 < point.y < CLEAR_HEIGHT:
+            raise ValueError(f"{name} reaches over the road at {point.to_tuple(2)}")
+
+
 def tile(city, number):
     def build(mesh, rng):
         street.lay(mesh, rng, city.STREET)
         city.TILES[number - 1](mesh, rng)
 
-    mesh = modelled(f"{city.__name__} {number}", build)
+    name = f"{city.__name__} {number}"
+    mesh = modelled(name, build)
+    check_clearance(mesh, name)
     bake_daylight(mesh, city.LOOK, ray_tree(mesh, offsets=NEIGHBOURS))
     if hasattr(city, "LAMPS"):
-        bake_lamps(mesh, city.LAMPS, "#ffb85a", 5.5)
+        bake_lamps(mesh, city.LAMPS, "#ffb040", 5)
     return mesh
 
 

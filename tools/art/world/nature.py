@@ -17,12 +17,12 @@ def frond(mesh, length, lift, colour, detailed):
         faces = [[0, 1, 4], [1, 2, 5, 4], [2, 3, 5]] if detailed else [[0, 2, 5], [2, 3, 5]]
         faces = [face[::hand] for face in faces]
         mesh.add(points, faces, lambda p: mix(colour, tip, p.z / length))
-        mesh.add(points, [face[::-1] for face in faces], mix(colour, tip, 0.6))
+        mesh.add([(x, y - 0.004, z) for x, y, z in points], [face[::-1] for face in faces], mix(colour, tip, 0.6))
 
 
 def palm(mesh, rng, height=4.6, dates=False, detailed=True):
     height *= rng.uniform(0.85, 1.2)
-    lean, joints = (rng.uniform(0.25, 0.6), rng.uniform(-0.4, 0.4)), 5 if detailed else 1
+    lean, joints = (rng.uniform(0.52, 0.75), rng.uniform(-0.4, 0.4)), 5 if detailed else 1
     rises = [i / joints for i in range(joints + 1)]
     path = [(lean[0] * t * t, height * t, lean[1] * t * t) for t in rises]
     mesh.tube(path, [0.22 - 0.09 * t for t in rises], ["#c48d52", "#a5713c"] * 3, 5, caps=(False, False))
@@ -69,7 +69,8 @@ def cliff(mesh, rng, radius=3, height=9, layer=1.5, colours=STRATA):
     for bed in range(beds):
         size = radius * (1 - 0.35 * bed / beds) * rng.uniform(0.88, 1.04)
         for rise, swell in ((0.14 if bed else -0.2, 1), (1, 0.95)):
-            rings.append(rock_ring(rng, (0, height * (bed + rise) / beds, 0), (size * swell, size * swell * 1.2), outline))
+            rings.append(rock_ring(rng, (0, height * (bed + rise) / beds, 0), (size * swell, size * swell * 1.2),
+                                   outline))
         paints += [colours[bed % len(colours)], shade(colours[(bed + 1) % len(colours)], 1.05)]
     rings.append(rock_ring(rng, (0, height + 0.4, 0), (radius * 0.35, radius * 0.4), outline))
     paints[-1] = colours[-1]

@@ -25,16 +25,16 @@ def ground(mesh, rng):
         with side(mesh, which):
             street.kerb(mesh, jeddah.STREET, stretch)
             street.ground(mesh, rng, verge, stretch)
-    paving(mesh, rng, (LANE_END, -9), (near, far), 0, STONE, 0.55, 0.07)
-    paving(mesh, rng, (-9, -KERB), (near, far), 0, STONE, 1.1, 0.07)
-    paving(mesh, rng, (-WORLD_EDGE, LANE_END), (near, far), 0, STONE, 12, 0)
+    paving(mesh, rng, (LANE_END, -KERB), (near, far), -0.001, STONE, 0.62, 0.07)
+    paving(mesh, rng, (-WORLD_EDGE, LANE_END + 0.1), (near, far), -0.02, STONE, 12, 0)
     for z, facing in ((near, 1), (far, -1)):
         mesh.grid((LANE_END, 0, z), (-KERB - LANE_END, 0, 0), (0, PAVEMENT, 0), (6, 1), STONE, (0, 0, facing))
 
 
 def mosaic(mesh):
     """An eight-pointed star for the runner to stand on."""
-    for layer, (radius, colour) in enumerate(((1.12, "#16918f"), (1, CREAM), (0.86, "#e9a33a"), (0.58, "#16918f"), (0.46, CREAM))):
+    for layer, (radius, colour) in enumerate(((1.12, "#16918f"), (1, CREAM), (0.86, "#e9a33a"), (0.58, "#16918f"),
+                                              (0.46, CREAM))):
         for heading in (0, 45):
             with mesh.at((0, 0.002 + layer * 0.002, 0), ry=heading):
                 mesh.polygon([(radius, 0, 0), (0, 0, radius), (-radius, 0, 0), (0, 0, -radius)], colour, UP)
@@ -75,12 +75,12 @@ def souq(mesh, rng):
     place(mesh, rng, stall, (2.55, 10.4, 62), y=0, cloth=CLOTHS[0])
     place(mesh, rng, stall, (-2.75, 13.2, -70), y=0, cloth=CLOTHS[2])
     place(mesh, rng, spice_sack, (1.75, 8.5), (2.2, 8.75), (1.95, 7.95), y=0)
-    place(mesh, rng, jar, (-1.75, 7.7), (-2.2, 8.1), (2.7, 12.6), (2.6, 15.5), y=0)
+    place(mesh, rng, jar, (-1.9, 7.9), (-2.35, 8.2), (2.7, 12.6), (2.6, 15.5), y=0)
     place(mesh, rng, crate, (2.7, 8.3, 20), (2.6, 14.6, 10), y=0)
-    place(mesh, rng, planter, (-2.7, 11.4), (2.8, 16.6), (-2.8, 7), y=0)
+    place(mesh, rng, planter, (2.8, 16.6), (-2.8, 7), y=0)
     place(mesh, rng, palm, (2.7, 18), y=0)
     with side(mesh, LEFT):
-        place(mesh, rng, palm, (2.5, 11.6), y=0, height=6, dates=True)
+        place(mesh, rng, palm, (2.6, 11.6), y=0, height=5.6)
     bunting(mesh, (-LANE_HALF_WIDTH, 5.2, 8), (LANE_HALF_WIDTH, 5.4, 9), size=0.36)
     lantern_string(mesh, 9.6, 4.3)
     bunting(mesh, (-LANE_HALF_WIDTH, 4.9, 11.5), (LANE_HALF_WIDTH, 4.6, 13), size=0.36)

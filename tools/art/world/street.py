@@ -9,6 +9,8 @@ TILE = 27
 KERB = 2.62
 PAVEMENT = 0.14
 WORLD_EDGE = 48
+# Each band of ground tucks under the one before, or the bend would open hairline cracks between them.
+OVERLAP, TUCK = 0.04, 0.008
 UP = (0, 1, 0)
 LEFT, RIGHT = -1, 1
 
@@ -32,7 +34,7 @@ class Street:
     kerb: tuple
     left: tuple
     right: tuple
-    joints: float = 0.05
+    joints: float = 0.06
 
 
 def side(mesh, which):
@@ -74,9 +76,8 @@ def carriageway(mesh, rng, style, z_range=(0, TILE)):
             with side(mesh, which):
                 for (x0, x1), colour in (((0, 0.7), middle), ((0.7, 0.8), dash), ((0.8, 2.25), outer)):
                     flat(mesh, x0, z, x1 - x0, length, colour)
-                if number % 2 == 0:
-                    flat(mesh, 2.25, z, 0.1, 2 * length, style.verge_line)
-                    flat(mesh, 2.35, z, KERB - 2.35, 2 * length, shade(style.asphalt, 0.9))
+                flat(mesh, 2.25, z, 0.1, length, style.verge_line)
+                flat(mesh, 2.35, z, KERB + OVERLAP - 2.35, length, shade(style.asphalt, 0.9))
 
 
 def drain_cover(mesh, rng, asphalt):
@@ -97,11 +98,12 @@ def kerb(mesh, style, z_range=(0, TILE)):
 def ground(mesh, rng, strips, z_range=(0, TILE)):
     inner, level = KERB + 0.25, PAVEMENT
     start, end = z_range
-    for strip in strips:
+    for number, strip in enumerate(strips, 1):
         if strip.height != level:
-            mesh.grid((inner, level, start), (0, strip.height - level, 0), (0, 0, end - start),
+            mesh.grid((inner, level, start), (0, strip.height - level - TUCK * number, 0), (0, 0, end - start),
                       (1, len(steps(start, end, 3))), strip.edge, (level - strip.height, 0, 0))
-        paving(mesh, rng, (inner, strip.until), z_range, strip.height, strip.colour, strip.cell, strip.patchiness)
+        paving(mesh, rng, (inner - OVERLAP, strip.until), z_range, strip.height - TUCK * number, strip.colour,
+               strip.cell, strip.patchiness)
         inner, level = strip.until, strip.height
 
 

@@ -11,7 +11,7 @@ from .nature import palm
 from .street import LEFT, PAVEMENT, RIGHT, TILE, WORLD_EDGE, Strip, side, steps
 
 HALF_WIDTH = 4.1
-VAULT = ((HALF_WIDTH, PAVEMENT), (HALF_WIDTH, 1.2), (HALF_WIDTH, 1.55), (HALF_WIDTH, 3.2), (HALF_WIDTH, 5.2),
+VAULT = ((HALF_WIDTH, 0), (HALF_WIDTH, 1.2), (HALF_WIDTH, 1.55), (HALF_WIDTH, 3.2), (HALF_WIDTH, 5.2),
          (HALF_WIDTH, 5.6), (HALF_WIDTH, 7.8), (3.7, 9.4), (2.7, 10.7), (1.4, 11.5), (0, 12))
 BAY = 6.75
 PORTAL_HEIGHT = 14
@@ -55,7 +55,7 @@ def middle(mesh, rng, city):
     for which in (LEFT, RIGHT):
         with side(mesh, which):
             street.kerb(mesh, city.STREET)
-            street.ground(mesh, rng, [Strip(HALF_WIDTH, PAVEMENT, style.rib, 1.5)])
+            street.ground(mesh, rng, [Strip(HALF_WIDTH + 0.1, PAVEMENT, style.rib, 1.5)])
             lining(mesh, style)
             for z, _ in steps(0, TILE, BAY):
                 ring(mesh, z + BAY / 2, 0.6, -0.45, 0.05, (style.rib, style.dado))

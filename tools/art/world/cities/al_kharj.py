@@ -13,7 +13,7 @@ LOOK = {
 VERGE = (Strip(3.4, PAVEMENT, "#e9cb8e", 1.5), Strip(4.3, 0.1, "#3fdcf0", 1.5, 0.09),
          Strip(5.2, PAVEMENT, "#dcb877", 1.5), Strip(14, PAVEMENT, "#7fb843", 3, 0.12),
          Strip(WORLD_EDGE, PAVEMENT, "#9cba4a", 11, 0.16))
-STREET = Street("#9b8f88", "#fff6dc", "#fff6dc", ("#f7e6bd", "#b9773f"), VERGE, VERGE, joints=0.11)
+STREET = Street("#a88f7c", "#fff6dc", "#fff6dc", ("#f7e6bd", "#b9773f"), VERGE, VERGE, joints=0.11)
 TUNNEL = Tunnel("#dba765", "#9c5a2c", "#fff0cf", "#f2d29a", "#ffd27a", (0.5, 0.44, 0.42), "#6fae3f")
 CLAYS = ("#dca462", "#cf9352", "#e6b676")
 
@@ -31,7 +31,8 @@ def watchtower(mesh, rng, **size):
 
 
 def water_tower(mesh, rng, size=0.8):
-    profile = [(1.5, 0), (0.9, 2.5), (0.85, 8), (1.5, 9.4), (3.3, 10.8), (3.4, 11.3), (3.4, 12.1), (3.2, 12.5), (1.3, 13.3)]
+    profile = [(1.5, 0), (0.9, 2.5), (0.85, 8), (1.5, 9.4), (3.3, 10.8), (3.4, 11.3), (3.4, 12.1), (3.2, 12.5),
+               (1.3, 13.3)]
     colours = [CLAYS[0], CREAM, "#2aa5b0", CREAM, "#e9a92f", "#1d6f8a", "#e9a92f", CREAM]
     with mesh.at(scale=size):
         mesh.lathe((0, 0, 0), profile, colours, 14, False, OPEN)
@@ -59,7 +60,7 @@ def grove(mesh, rng, near=(2, 7, 12.5, 18, 23.5)):
 
 
 def verge(mesh, rng):
-    place(mesh, rng, tuft, *scatter(rng, (3, 3.3), 5), *scatter(rng, (4.4, 4.6), 5), colour="#6fb53c")
+    place(mesh, rng, tuft, *scatter(rng, (3.2, 3.35), 5), *scatter(rng, (4.4, 4.6), 5), colour="#6fb53c")
     place(mesh, rng, bush, *scatter(rng, (4.6, 4.8), 2), colours=("#4cae3f", "#e8559a"))
     place(mesh, rng, footbridge, (3.85, rng.uniform(4, 23)))
     place(mesh, rng, lamp_post, (3.1, 13.5), metal="#6b4226", banner="#2f9e63")
@@ -83,7 +84,7 @@ def hamlet(mesh, rng):
 def open_field(mesh, rng, feature):
     verge(mesh, rng)
     row(mesh, rng, garden_wall, 5, 18, TILE, size=9, stagger=0)
-    place(mesh, rng, camel, (5.6, 6, 40))
+    place(mesh, rng, camel, (5.7, 6, 75))
     place(mesh, rng, crate, (4.8, 9), (5.3, 9.6))
     place(mesh, rng, *feature)
     grove(mesh, rng, (1.5, 11, 24))
@@ -112,7 +113,7 @@ def landmark(mesh, rng):
 
 
 def gate_tower(mesh, rng):
-    watchtower(mesh, rng, height=15.5, radius=2.4)
+    watchtower(mesh, rng, height=15.5, radius=2.1)
 
 
 def horizon(backdrop, rng):
@@ -123,5 +124,6 @@ def horizon(backdrop, rng):
         height = rng.uniform(13, 21)
         backdrop.spire(bearing, [(0.35, height)], "#b3ac62", 2)
         for x, y in ((-4, -1.8), (-3.6, 1.4), (0, 3.2), (3.6, 1.4), (4, -1.8)):
-            backdrop.shape(bearing, [(0, height - 0.7), (x, height + y), (x * 0.45 - 0.6 * (x == 0), height + y * 0.5 + 1.2)],
+            backdrop.shape(bearing, [(0, height - 0.7), (x, height + y),
+                                     (x * 0.45 - 0.6 * (x == 0), height + y * 0.5 + 1.2)],
                            "#b3ac62", 2)

@@ -9,7 +9,7 @@ from ..tunnel import Tunnel
 
 LOOK = {
     "skyTop": "#1288e6", "skyHorizon": "#c6eef7", "fogColour": "#c6eef7", "fogStart": 40, "fogEnd": 100,
-    "sunDirection": [-0.35, -0.82, 0.45], "sunColour": "#c4bfab", "skyFill": "#c8d0de", "groundFill": "#d0cec8",
+    "sunDirection": [0.4, -0.8, 0.45], "sunColour": "#c4bfab", "skyFill": "#c8d0de", "groundFill": "#d0cec8",
 }
 SEA = -0.4
 APRON = Strip(4.2, PAVEMENT, "#e2dfd4", 1.5, 0.05)
@@ -103,7 +103,8 @@ def lighthouse(mesh, rng, height=11):
 def ship(mesh, rng):
     stations = ((-11, 0.1, 4), (-7.5, 2.5, 3.3), (-2, 2.9, 3), (4, 2.9, 3), (11, 2.5, 3))
     for low, high, colour in ((0, 0.3, RED), (0.3, 1, "#1f3f6e")):
-        mesh.loft([[(hand * w * (0.75 + 0.25 * t), top * t, z) for hand, t in ((-1, high), (-1, low), (1, low), (1, high))]
+        mesh.loft([[(hand * w * (0.75 + 0.25 * t), top * t, z) for hand,
+                    t in ((-1, high), (-1, low), (1, low), (1, high))]
                    for z, w, top in stations], colour)
     place(mesh, rng, stack, (-1.2, -6), (0.8, -6), (-1.2, -0.5), (0.8, -0.5), y=3, levels=(1, 2))
     mesh.box((0, 5.8, 8), (4.6, 5.6, 3), WHITE, 0.2)
@@ -120,7 +121,8 @@ def house(mesh, rng, length):
         for floor in range(floors):
             y = floor * 2.2 + 0.75
             for x, pitch in steps(0.3 - width / 2, width / 2 - 0.3, 1.4):
-                panel(mesh, x + pitch / 2, y, pitch - 0.18, 1.1, lambda p, y=y: mix("#1f68ad", "#7fd4f5", (p.y - y) / 1.1))
+                panel(mesh, x + pitch / 2, y, pitch - 0.18, 1.1, lambda p,
+                      y=y: mix("#1f68ad", "#7fd4f5", (p.y - y) / 1.1))
             if roadside and floor:
                 mesh.box((0, y - 0.15, -0.3), (width * 0.8, 0.5, 0.6), accent if floor == 1 else WHITE, skip="+z")
         if roadside:
@@ -134,7 +136,8 @@ def floodlight(mesh, rng):
 
 
 def bollard(mesh, rng):
-    mesh.lathe((0, 0, 0), [(0.13, 0), (0.13, 0.35), (0.22, 0.42), (0, 0.55)], [STEEL, "#ffc92e", "#ffc92e"], 6, caps=OPEN)
+    mesh.lathe((0, 0, 0), [(0.13, 0), (0.13, 0.35), (0.22, 0.42), (0, 0.55)], [STEEL, "#ffc92e", "#ffc92e"], 6,
+               caps=OPEN)
 
 
 def lifebuoy(mesh, rng):
@@ -202,7 +205,7 @@ def harbour_light(mesh, rng):
         row(mesh, rng, house, 4.6, 0, 18, size=6)
         place(mesh, rng, tank, (7.6, 22.5), height=6.5)
         pipeline(mesh, 18)
-        place(mesh, rng, palm, (3.7, 12))
+        place(mesh, rng, palm, (4, 12))
 
 
 TILES = (container_port, tank_farm, freighter, harbour_light)
@@ -211,7 +214,7 @@ TILES = (container_port, tank_farm, freighter, harbour_light)
 def landmark(mesh, rng):
     place(mesh, rng, lighthouse, (0, 2), height=12)
     place(mesh, rng, stack, (-3.5, 0), (3.5, 0), (-5.4, 0.5), levels=(2, 3))
-    place(mesh, rng, crane, (4.5, 10))
+    place(mesh, rng, crane, (-9, 13, 180))
 
 
 def gate_tower(mesh, rng):

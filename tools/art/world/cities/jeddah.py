@@ -15,7 +15,7 @@ LOOK = {
 SEA = -0.35
 QUAY = 5
 PAVING = Strip(QUAY, PAVEMENT, "#f0d9ae", 1.4, 0.06)
-STREET = Street("#8287a0", "#ffffff", "#ffd24a", ("#fdf6e6", "#1ba3a0"),
+STREET = Street("#808a9e", "#ffffff", "#ffd24a", ("#fdf6e6", "#1ba3a0"),
                 left=(PAVING, Strip(10, SEA, "#35d3d6", 2.5), Strip(19, SEA, "#1fb9d8", 4.5),
                       Strip(WORLD_EDGE, SEA, "#1a9fd6", 15)),
                 right=(PAVING, Strip(WORLD_EDGE, PAVEMENT, "#e3c998", 14)))
@@ -83,13 +83,14 @@ def pavilion(mesh, rng, size=5):
 def fountain(mesh, rng, height=19):
     with mesh.glowing():
         def spray(point):
-            return mix("#a9e8f7", "#ffffff", min(1, point.y / 7 + 0.2 * (point.x < 0)))
+            return mix("#4cc6ee", "#ffffff", min(1, point.y / height + 0.35 * (point.x < 0)))
 
-        mesh.lathe((0, 0, 0), [(2.2, 0), (1.3, 0.7), (0.3, 1.1), (0.42, height * 0.5), (0.7, height * 0.88), (0, height)],
+        mesh.lathe((0, 0, 0), [(2.2, 0), (1.3, 0.7), (0.3, 1.1), (0.42, height * 0.5), (0.7, height * 0.88),
+                               (0, height)],
                    spray, 7, caps=OPEN)
         for step in range(6):
             mesh.sphere((0.5 + step * 0.32, height * (0.9 - step * 0.11), 0), (0.75 - step * 0.07, 1.7, 0.6),
-                        mix("#ffffff", "#c9f0fb", step / 6), 6, 4)
+                        mix("#ffffff", "#7fd6f5", step / 6), 6, 4)
 
 
 def sea_wall(mesh, start=0, end=TILE):
@@ -107,7 +108,7 @@ def town(mesh, rng, start=0, end=TILE):
     place(mesh, rng, planter, *along(3.4, 2, 11, 16, 24))
 
 
-def corniche(mesh, rng, palms=(2, 11, 20)):
+def corniche(mesh, rng, palms):
     sea_wall(mesh)
     ripples(mesh, rng, (6.5, 20), SEA)
     place(mesh, rng, palm, *along(4, *palms))
@@ -117,8 +118,8 @@ def corniche(mesh, rng, palms=(2, 11, 20)):
 def fountain_bay(mesh, rng):
     town(mesh, rng)
     with side(mesh, LEFT):
-        corniche(mesh, rng)
-        place(mesh, rng, fountain, (10, 20), y=SEA, height=14)
+        corniche(mesh, rng, (2, 10))
+        place(mesh, rng, fountain, (8.6, 22), y=SEA, height=12)
         place(mesh, rng, parasol, (4, 15.5))
         place(mesh, rng, dhow, (7.5, 7, 15), y=SEA, size=0.8)
 

@@ -16,7 +16,7 @@ PLAZA = (Strip(5.6, PAVEMENT, "#cdb0b4", 1.4, 0.08), Strip(WORLD_EDGE, PAVEMENT,
 STREET = Street("#6a6890", "#ffffff", "#ffd24a", ("#f3ecff", "#7a4fd0"), PLAZA, PLAZA)
 TUNNEL = Tunnel("#6a5cb8", "#352c78", "#ff6fd0", "#c9c0f2", "#9ff0ff", (0.5, 0.44, 0.62), "#3f9a6a")
 LAMP_POSTS = along(3.1, 4.5, 13.5, 22.5)
-LAMPS = [(hand * x, 3.6, z) for x, z in LAMP_POSTS for hand in (-1, 1)]
+LAMPS = [(hand * (x - 0.6), 3.2, z) for x, z in LAMP_POSTS for hand in (-1, 1)]
 CLAYS = ("#e0a56c", "#d6965f", "#e8b47c")
 TRIM = "#fff0d8"
 GLASS = ("#2f4fa8", "#3b3a9a", "#1f6f9f", "#52399c")
@@ -29,7 +29,8 @@ def tower(mesh, rng, size=4.6, heights=(13, 22), storey=1.5):
     with mesh.glowing():
         for width, roadside in facades(mesh, size, size):
             tone = shade(glass, 0.7 if roadside else 1)
-            panel(mesh, 0, 0, width, height, lambda p, tone=tone: mix(shade(tone, 0.6), mix(tone, "#c78be0", 0.35), p.y / height), 0)
+            panel(mesh, 0, 0, width, height, lambda p,
+                  tone=tone: mix(shade(tone, 0.6), mix(tone, "#c78be0", 0.35), p.y / height), 0)
             for y, _ in steps(3, height - 0.6, storey):
                 for x, pitch in steps(0.3 - width / 2, width / 2 - 0.3, size / 3.2):
                     if rng.random() < 0.6:
@@ -114,7 +115,7 @@ def fortress(mesh, rng):
         downtown(mesh, rng, (2, 11, 20))
         row(mesh, rng, rampart, 4.7, size=9, stagger=0)
         place(mesh, rng, keep, *along(5, 2, 18), height=5.5)
-        place(mesh, rng, palm, *along(3.8, 9, 25))
+        place(mesh, rng, palm, *along(4, 9, 25))
 
 
 def old_quarter(mesh, rng):
@@ -138,7 +139,7 @@ def boulevard(mesh, rng):
     with side(mesh, LEFT):
         downtown(mesh, rng, (13, 21), 5.2)
         row(mesh, rng, house, 4.4, 0, 11)
-        place(mesh, rng, palm, *along(3.9, 12, 19))
+        place(mesh, rng, palm, *along(4, 12, 19))
         place(mesh, rng, planter, *along(3.9, 16, 25))
 
 

@@ -11,7 +11,7 @@ from ..tunnel import Tunnel
 
 LOOK = {
     "skyTop": "#3d86dc", "skyHorizon": "#ffcba0", "fogColour": "#ffcba0", "fogStart": 34, "fogEnd": 100,
-    "sunDirection": [-0.42, -0.6, 0.68], "sunColour": "#e0bf94", "skyFill": "#c9c6da", "groundFill": "#d8c0b0",
+    "sunDirection": [0.4, -0.6, 0.7], "sunColour": "#e0bf94", "skyFill": "#c9c6da", "groundFill": "#d8c0b0",
 }
 SAND = (Strip(6, PAVEMENT, "#f0b676", 1.6, 0.05), Strip(WORLD_EDGE, PAVEMENT, "#e8a566", 10))
 STREET = Street("#857a88", "#fff3de", "#ffc84a", ("#f7dfb8", "#b9472c"), SAND, SAND, joints=0.09)
@@ -110,7 +110,8 @@ def tent(mesh, rng):
 def rock_arch(mesh, rng):
     """Spans the road, well above the height of a flight."""
     angles = [math.pi * i / 12 for i in range(13)]
-    path = [(8.2 * math.copysign(abs(math.cos(a)) ** 0.7, math.cos(a)), 13.4 * abs(math.sin(a)) ** 0.7 - 0.5, 0) for a in angles]
+    path = [(8.2 * math.copysign(abs(math.cos(a)) ** 0.7, math.cos(a)), 13.4 * abs(math.sin(a)) ** 0.7 - 0.5,
+             0) for a in angles]
     radii = [(2.6 - 1.3 * math.sin(a)) * rng.uniform(0.9, 1.1) for a in angles]
     mesh.tube(path, radii, [STRATA[min(i, 11 - i)] for i in range(12)], 7, False, OPEN)
 
@@ -124,13 +125,13 @@ def canyon(mesh, rng, near, x=8):
 def west(mesh, rng, near=(3, 10, 17, 24)):
     railway(mesh)
     canyon(mesh, rng, near, 8.3)
-    place(mesh, rng, tuft, *scatter(rng, (3, 3.2), 4))
+    place(mesh, rng, tuft, *scatter(rng, (3.2, 3.3), 4))
     place(mesh, rng, boulder, *scatter(rng, (5.4, 5.8), 3))
 
 
 def east(mesh, rng, near):
     canyon(mesh, rng, near, 7)
-    place(mesh, rng, tuft, *scatter(rng, (3.1, 4.2), 7))
+    place(mesh, rng, tuft, *scatter(rng, (3.2, 4.2), 7))
     place(mesh, rng, boulder, *scatter(rng, (3.6, 4.2), 4), radius=0.4)
     place(mesh, rng, lamp_post, *along(3.1, 6.75, 20.25), metal=IRON, banner="#c9302c")
 
@@ -163,7 +164,7 @@ def halt(mesh, rng):
 def camp(mesh, rng):
     east(mesh, rng, (24,))
     place(mesh, rng, tent, (6.2, 8, 35), (6.2, 17, 35))
-    place(mesh, rng, camel, (4.6, 3, 30), (4.8, 13, 60))
+    place(mesh, rng, camel, (4.9, 3, 70), (5, 13, 60))
     place(mesh, rng, jar, (4, 9.5), (4.2, 18.5))
     place(mesh, rng, palm, (8.6, 3), (8.8, 12.5))
     with side(mesh, LEFT):
@@ -175,7 +176,7 @@ TILES = (arch_pass, old_fort, halt, camp)
 
 def landmark(mesh, rng):
     place(mesh, rng, fort, (5, 1, -90))
-    place(mesh, rng, cliff, (-6, 12), (5, 14), radius=5, height=17, layer=2.6)
+    place(mesh, rng, cliff, (-8, 14), (3, 22), (11, 13), radius=6.5, height=14, layer=2.6)
 
 
 def gate_tower(mesh, rng):
