@@ -63,6 +63,26 @@ def to_object(mesh, name):
     return made
 
 
+def mend_corner_colours():
+    """Blender 3.4's exporter looks corner colours up by vertex number, which scrambles them."""
+    from io_scene_gltf2.blender.exp.gltf2_blender_gather_primitives_extract import PrimitiveCreator
+
+    original = PrimitiveCreator._PrimitiveCreator__get_color_attribute
+
+    def by_corner(creator, attribute):
+        vertices = creator.dots["vertex_index"].copy()
+        if attribute["blender_domain"] == "CORNER":
+            creator.dots["vertex_index"] = range(len(vertices))
+        original(creator, attribute)
+        creator.dots["vertex_index"] = vertices
+
+    PrimitiveCreator._PrimitiveCreator__get_color_attribute = by_corner
+
+
+if bpy.app.version[:2] == (3, 4):
+    mend_corner_colours()
+
+
 def export_glb(name, objects, **options):
     """Writes assets/models/<name>.glb; each NLA track's name becomes a clip. `options` go to the exporter."""
     path = ASSETS / "models" / f"{name}.glb"
