@@ -1,0 +1,18 @@
+#pragma once
+
+namespace platform::local {
+
+/// Provides a stand-in for every outside service. The data folder must be open.
+void Install();
+
+// One each, in the stand-in's own file.
+void InstallAnalytics();
+void InstallAttribution();
+void InstallDevice();
+void InstallPush();
+void InstallReachability();
+void InstallRemoteConfig();
+void InstallSecrets();
+void InstallShare();
+
+} // namespace platform::local
