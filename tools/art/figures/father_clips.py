@@ -12,7 +12,7 @@ def waddle(t):
     pose = running(t, lean=4, sway=7, bob=0.035)
     for joint in ("thighL", "thighR", "kneeL", "kneeR"):
         pose[joint] = pose[joint] * 0.72
-    return layered(pose, armL=(0, 0, -6), armR=(0, 0, 6))
+    return layered(pose, cloth=(-4, 0, 0))
 
 
 def fist_shaking(t):

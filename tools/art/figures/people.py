@@ -160,7 +160,9 @@ def add_headcloth(mesh, rig, weave, border, point=0.4):
         back = max(1 - abs(degrees - 180) / 62, 0)
         y = 0.085 - down * 0.29 - down**3 * (point - 0.205) * back
         size = 1 + 0.06 * ramp(y, 0.085, -0.02) - 0.3 * ramp(y, -0.04, -0.27) + 0.03 * down * cos(radians(degrees * 7))
-        return around(degrees, 0.25 * size, 0.232 * size, y).lerp(on_crown(degrees, 1, 0.085), max(1 - down * 4, 0) ** 2)
+        return around(degrees, 0.25 * size, 0.232 * size, y).lerp(
+            on_crown(degrees, 1, 0.085), max(1 - down * 4, 0) ** 2
+        )
 
     rows = [[on_crown(j * step, size, y) for j in range(28)] for size, y in crown]
     sheet(mesh, rows, lambda row, column: weave(row + 1, column), closed=True)
@@ -201,7 +203,11 @@ def add_fringe(mesh, locks):
     """Each lock is the (x, y) of its tip and its lean."""
     front = FacePainter(mesh, (0, 0, 0), HEAD)
     for x, y, lean in locks:
-        path = [front.point(x - lean, y + 0.065, 1), front.point(x - lean * 0.6, y + 0.032, 4), front.point(x + lean, y, 3)]
+        path = [
+            front.point(x - lean, y + 0.065, 1),
+            front.point(x - lean * 0.6, y + 0.032, 4),
+            front.point(x + lean, y, 3),
+        ]
         mesh.tube(path, [0.024, 0.026, 0], HAIR, sides=5, caps=(False, False))
 
 
@@ -218,7 +224,16 @@ def paint_boy(mesh, iris, brow_tilt=0.0, grin=1.0):
     with mesh.at(bone="smile"):
         width = 0.062 * grin
         face.patch(arc(0, -0.092, width, 0.058, 180, 360, 8) + [(0, -0.1)], "#7a1f24", 1)
-        face.patch([(-width * 0.85, -0.095), (0, -0.101), (width * 0.85, -0.095), *arc(0, -0.102, width * 0.8, 0.015, -20, -160, 3)], WHITE, 2)
+        face.patch(
+            [
+                (-width * 0.85, -0.095),
+                (0, -0.101),
+                (width * 0.85, -0.095),
+                *arc(0, -0.102, width * 0.8, 0.015, -20, -160, 3),
+            ],
+            WHITE,
+            2,
+        )
         face.patch(ellipse(0, -0.137, 0.027, 0.012, 8), "#f2707a", 2)
     with mesh.at(bone="gasp"):
         face.patch(ellipse(0, -0.12, 0.028, 0.03, 8), "#7a1f24", 1)
@@ -291,7 +306,11 @@ def sufian():
         add_head(mesh, dress.skin, nose=0.03)
         add_hair(mesh, [])
         mesh.sphere((0, 0.18, -0.02), (0.165, 0.105, 0.155), "#fffaf0", 10, 4)
-        for y, radius, roll, colour in ((0.135, 0.192, 9, "#ff9d14"), (0.145, 0.19, -11, "#ffb92e"), (0.2, 0.155, 4, "#ff8a12")):
+        for y, radius, roll, colour in (
+            (0.135, 0.192, 9, "#ff9d14"),
+            (0.145, 0.19, -11, "#ffb92e"),
+            (0.2, 0.155, 4, "#ff8a12"),
+        ):
             with mesh.at((0, y, -0.018), rx=-12, rz=roll, scale=(1.04, 1, 0.97)):
                 mesh.torus((0, 0, 0), radius, 0.046, colour, 12, 5)
         with mesh.at((0.04, 0, -0.235), scale=(1, 1, 0.25), bone=blend_down("head", 0.92, "cloth", 0.74, "clothTip")):
@@ -307,7 +326,9 @@ def paint_father(mesh):
         with mesh.at(bone="eyes"):
             face.eye(sign * 0.082, 0.006, 0.041, 0.046, "#5e3418", sides=10)
         with mesh.at(bone="brows"):
-            brow = [face.point(sign * x, y, 4) for x, y in ((0.028, 0.052), (0.06, 0.068), (0.108, 0.084), (0.15, 0.066))]
+            brow = [
+                face.point(sign * x, y, 4) for x, y in ((0.028, 0.052), (0.06, 0.068), (0.108, 0.084), (0.15, 0.066))
+            ]
             mesh.tube(brow, [0.011, 0.018, 0.017, 0], WHISKERS, sides=5)
     beard = FacePainter(mesh, *BEARD)
     with mesh.at(bone="smile"):
@@ -332,7 +353,12 @@ def father():
         add_headcloth(mesh, FATHER_RIG, lambda _, column: "#f2f0f4" if column % 4 == 2 else WHITE, "#e4dcc8")
         mesh.sphere(*BEARD, "#9a9494", 12, 7)
         for sign in SIDES.values():
-            whisker = [(0, -0.088, 0.215), (sign * 0.05, -0.094, 0.212), (sign * 0.1, -0.104, 0.19), (sign * 0.15, -0.072, 0.172)]
+            whisker = [
+                (0, -0.088, 0.215),
+                (sign * 0.05, -0.094, 0.212),
+                (sign * 0.1, -0.104, 0.19),
+                (sign * 0.15, -0.072, 0.172),
+            ]
             mesh.tube(whisker, [0.016, 0.028, 0.022, 0], WHISKERS, sides=5)
     Figure(mesh, FATHER_RIG).bake(SPREAD, 0.22)
     trunk.coat(0.25, cloak, GOLD, opening=30)

@@ -7,7 +7,12 @@ from PIL import Image, ImageFilter
 SIZE = 384
 OVERSAMPLING = 3
 OUTLINE = (58, 34, 28)
-LIGHT = preview.STUDIO | {"sunDirection": [0.45, -0.55, -0.7], "sunColour": "#b4aa96", "skyFill": "#ccd0da", "groundFill": "#c4b6aa"}
+LIGHT = preview.STUDIO | {
+    "sunDirection": [0.45, -0.55, -0.7],
+    "sunColour": "#b4aa96",
+    "skyFill": "#ccd0da",
+    "groundFill": "#c4b6aa",
+}
 
 
 def save_portrait(name, mesh, centre, height):

@@ -1,5 +1,19 @@
 """Every clip of the runners. The game moves the runner; a clip only poses him on the spot."""
-from figures.biped import AKIMBO, GASP, STAND, WINCE, arm, arms, body, breathing, fluttering, leg, legs, running, shifted
+from figures.biped import (
+    AKIMBO,
+    GASP,
+    STAND,
+    WINCE,
+    arm,
+    arms,
+    body,
+    breathing,
+    fluttering,
+    leg,
+    legs,
+    running,
+    shifted,
+)
 from figures.biped import squashed
 from figures.rig import Clip, blinking, keyed, layered, mirrored, on_floor, ramp, wave
 
@@ -9,7 +23,7 @@ LAUNCH = body(6, -6, -10, 0) | arms(70, 60, 40) | leg("L", 30, 50, 30) | leg("R"
 LEAP = (
     body(12, 4, -14, 40)
     | arm("L", -55, 68, 35)
-    | arm("R", 35, 112, 60, -55)
+    | arm("R", 15, 100, 42, -65)
     | leg("L", 98, 84, 0, 26)
     | leg("R", -40, 70, 45, 22)
     | shifted(y=0.04)
@@ -30,7 +44,7 @@ SURF = layered(
     head=(0, -34, 0),
 )
 # The Sorrik holds him by the back, from (0, 1.26, 0).
-HANG = body(54, 4, -34, 0) | arms(12, 82, 14) | legs(32, 38, 35, 9) | shifted(0, 0.36, -0.04)
+HANG = body(52, 4, -34, 0) | arms(12, 82, 14) | legs(32, 38, 35, 9) | shifted(0, 0.36, -0.04)
 SEATED = body(-38, 14, 8, 30) | WINCE | arms(-40, 42, 10) | legs(74, 22, -10, 18) | shifted(z=-0.3) | on_floor()
 DANGLE = body(10, 12, 4) | GASP | arms(14, 22, 20) | legs(20, 24, 35, 6) | shifted(-0.1, 0.3, -0.32)
 
@@ -80,7 +94,9 @@ def dodge(sign):
 def hanging(t):
     pose = HANG | leg("L", 32 + 20 * wave(t), 42 - 20 * wave(t, 1, 0.2), 35, 9)
     pose |= leg("R", 32 - 20 * wave(t), 42 + 20 * wave(t, 1, 0.2), 35, 9)
-    return fluttering(layered(pose, hips=(3 * wave(t, 2), 0, 0), armL=(0, 0, 8 * wave(t)), armR=(0, 0, 8 * wave(t))), t, 4)
+    return fluttering(
+        layered(pose, hips=(3 * wave(t, 2), 0, 0), armL=(0, 0, 8 * wave(t)), armR=(0, 0, 8 * wave(t))), t, 4
+    )
 
 
 def swing(sign):
@@ -108,7 +124,13 @@ def stumble():
     flail = body(30, 10, -30, 20) | GASP | arm("L", -60, 75, 20) | arm("R", 110, 65, 20)
     flail |= leg("L", -15, 95, 40, 14) | leg("R", 66, 36, -10) | on_floor(0.03)
     return keyed(
-        {0: RUN, 0.2: layered(trip, hips=(0, 14, 12)), 0.52: layered(flail, hips=(0, -14, -14)), 0.8: running(0.75), 1: RUN}
+        {
+            0: RUN,
+            0.2: layered(trip, hips=(0, 14, 12)),
+            0.52: layered(flail, hips=(0, -14, -14)),
+            0.8: running(0.75),
+            1: RUN,
+        }
     )
 
 
@@ -129,7 +151,14 @@ def knocked_down():
     thrown = body(-42, 10, 14, -20) | WINCE | arms(85, 45, 20) | legs(58, 30, 0, 14) | shifted(z=-0.18) | on_floor(0.2)
     flat = body(-80, 4, 16, -15) | WINCE | arms(5, 80, 25) | shifted(z=-0.34) | on_floor(-0.04)
     return keyed(
-        {0: RUN, 0.07: splat, 0.28: thrown, 0.5: SEATED, 0.72: flat | legs(62, 24, 0, 16), 1: flat | legs(6, 10, 10, 18)}
+        {
+            0: RUN,
+            0.07: splat,
+            0.28: thrown,
+            0.5: SEATED,
+            0.72: flat | legs(62, 24, 0, 16),
+            1: flat | legs(6, 10, 10, 18),
+        }
     )
 
 
@@ -152,7 +181,11 @@ def idle(t):
 
 
 def greeting(t):
-    hello = layered(STAND | arm("L", -12, 48, 88, 80) | arm("R", 12, 98, 50, -80) | {"handR": (0, 75, 0)}, chest=(0, 0, 7), head=(-3, 0, 6))
+    hello = layered(
+        STAND | arm("L", -12, 48, 88, 80) | arm("R", 12, 98, 50, -80) | {"handR": (0, 75, 0)},
+        chest=(0, 0, 7),
+        head=(-3, 0, 6),
+    )
     pose = keyed({0: STAND, 0.16: hello, 0.82: hello, 1: STAND})(t)
     return layered(pose, elbowR=(24 * wave(t, 5) * (ramp(t, 0.1, 0.2) - ramp(t, 0.75, 0.85)), 0, 0))
 
@@ -183,8 +216,16 @@ def falconer(t):
 
 
 def airborne(pose):
-    return in_wind(lambda t: layered(pose, armL=(12 * wave(t), 0, 0), armR=(-12 * wave(t), 0, 0),
-                                     kneeL=(14 * wave(t), 0, 0), kneeR=(-14 * wave(t), 0, 0)), 2)
+    return in_wind(
+        lambda t: layered(
+            pose,
+            armL=(12 * wave(t), 0, 0),
+            armR=(-12 * wave(t), 0, 0),
+            kneeL=(14 * wave(t), 0, 0),
+            kneeR=(-14 * wave(t), 0, 0),
+        ),
+        2,
+    )
 
 
 REACH = layered(LEAP, hips=(8, -14, -5), kneeL=(-38, 0, 0), kneeR=(36, 0, 0))

@@ -56,13 +56,20 @@ RIG = _skeleton()
 def feather(mesh, length, width, root, tip, thickness=0.025):
     """A plump feather that hangs down from the origin, flat in z."""
     outline = [(0, -1), (0.7, -0.9), (1, -0.68), (0.45, 0)]
-    rings = [[(r * width * u, y * length, r * thickness * v) for u, v in ((1, 0), (0, 1), (-1, 0), (0, -1))] for r, y in outline]
-    mesh.loft(rings, lambda point: mix(root, tip, ramp(-point.y / length, 0.66, 0.88)), smooth=True, caps=(False, False))
+    rings = [
+        [(r * width * u, y * length, r * thickness * v) for u, v in ((1, 0), (0, 1), (-1, 0), (0, -1))]
+        for r, y in outline
+    ]
+    mesh.loft(
+        rings, lambda point: mix(root, tip, ramp(-point.y / length, 0.66, 0.88)), smooth=True, caps=(False, False)
+    )
 
 
 def add_spread_wing(mesh, side, colours):
     def weights(point):
-        wrist, tip = (ramp(abs(point.x), WING_JOINTS[name] - 0.14, WING_JOINTS[name] + 0.14) for name in ("wrist", "tip"))
+        wrist, tip = (
+            ramp(abs(point.x), WING_JOINTS[name] - 0.14, WING_JOINTS[name] + 0.14) for name in ("wrist", "tip")
+        )
         return {"wing" + side: 1 - wrist, "wrist" + side: wrist - tip, "tip" + side: tip}
 
     with mesh.at((0, WING_HEIGHT, -0.06), scale=(SIDES[side], 1, 1), bone=weights):
@@ -120,7 +127,12 @@ def paint_face(mesh, colours):
         x = sign * 0.155
         with mesh.at(bone="head"):
             face.mask(ellipse(sign * 0.145, 0.015, 0.148, 0.16, 18), colours.breast, 1 + 0.1 * sign)
-            face.stroke([(u, v + 0.08 * sign * (u - x)) for u, v in arc(x, 0.15, 0.1, 0.045, 20, 160, 4)], 0.036, colours.deep, 3)
+            face.stroke(
+                [(u, v + 0.08 * sign * (u - x)) for u, v in arc(x, 0.15, 0.1, 0.045, 20, 160, 4)],
+                0.036,
+                colours.deep,
+                3,
+            )
         with mesh.at(bone="eyes"):
             face.patch(ellipse(x, 0.03, 0.108, 0.118, 16), INK, 3)
             face.eye(x, 0.026, 0.097, 0.104, colours.iris, layer=4, sides=16)

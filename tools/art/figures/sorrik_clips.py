@@ -27,16 +27,20 @@ def folded_wings(out=0.0):
 
 def flying(t, beat=1.0, pitch=62):
     pose = spread_wings(10 + 40 * beat * wave(t), 24 * beat * wave(t, 1, -0.16) - 6, 22 * beat * wave(t, 1, -0.3))
-    return pose | AWAKE | {
-        "body": (pitch + 3 * beat * wave(t, 1, 0.2), 0, 0),
-        "body.move": (0, -0.06 * beat * wave(t), 0),
-        "head": (8 - pitch, 0, 0),
-        "crest": (-16 + 8 * wave(t, 1, -0.2), 0, 0),
-        "tail": (-52 + 9 * beat * wave(t, 1, -0.3), 0, 0),
-        "tail.size": (1.3, 1.15, 1.15),
-        "legL": (20, 0, 0),
-        "legR": (20, 0, 0),
-    }
+    return (
+        pose
+        | AWAKE
+        | {
+            "body": (pitch + 3 * beat * wave(t, 1, 0.2), 0, 0),
+            "body.move": (0, -0.06 * beat * wave(t), 0),
+            "head": (8 - pitch, 0, 0),
+            "crest": (-16 + 8 * wave(t, 1, -0.2), 0, 0),
+            "tail": (-52 + 9 * beat * wave(t, 1, -0.3), 0, 0),
+            "tail.size": (1.3, 1.15, 1.15),
+            "legL": (20, 0, 0),
+            "legR": (20, 0, 0),
+        }
+    )
 
 
 def gliding(t):
@@ -53,7 +57,7 @@ def banking(sign):
 
 def carrying(t):
     """He sits up and back from the pivot, clear of the runner's head."""
-    return flying(t, beat=1.15, pitch=34) | TALONS_DOWN | {"root.move": (0, -0.22, -0.45)}
+    return flying(t, beat=1.15, pitch=34) | TALONS_DOWN | {"root.move": (0, -0.28, -0.45)}
 
 
 def snatch():

@@ -41,7 +41,9 @@ def carpet(palette):
 
     with mesh.at(bone=row_weights):
         # Cells are cut along the diagonals that the diamonds follow.
-        for su, sv, u, v in ((su, sv, u, v) for su in (-1, 1) for sv in (-1, 1) for u in range(columns) for v in range(rows)):
+        for su, sv, u, v in (
+            (su, sv, u, v) for su in (-1, 1) for sv in (-1, 1) for u in range(columns) for v in range(rows)
+        ):
             for corners in (((u, v), (u + 1, v), (u, v + 1)), ((u + 1, v), (u + 1, v + 1), (u, v + 1))):
                 middle = [sum(values) / 3 for values in zip(*corners)]
                 mesh.polygon([place(su * a, sv * b) for a, b in corners], weave(palette, *middle), facing=(0, 1, 0))
@@ -54,7 +56,11 @@ def carpet(palette):
             for u in range(-columns, columns + 1):
                 x, y, z = place(u * 0.97, end * rows, 0.015)
                 size = 1.7 if abs(u) == columns else 1
-                path = [(x, y, z - end * 0.01), (x * 1.03, y, z + end * 0.07 * size), (x * 1.06, y - 0.01, z + end * 0.11 * size)]
+                path = [
+                    (x, y, z - end * 0.01),
+                    (x * 1.03, y, z + end * 0.07 * size),
+                    (x * 1.06, y - 0.01, z + end * 0.11 * size),
+                ]
                 mesh.tube(path, [0.014, 0.028 * size, 0], "#ffd04a", sides=4, caps=(False, False))
     return Figure(mesh, RIG)
 

@@ -28,7 +28,9 @@ def circle(radius, sides, z=0.0):
 
 
 def star_outline(radius, inner=0.48):
-    return [(x * (inner if i % 2 else 1), y * (inner if i % 2 else 1)) for i, (x, y, _) in enumerate(circle(radius, 10))]
+    return [
+        (x * (inner if i % 2 else 1), y * (inner if i % 2 else 1)) for i, (x, y, _) in enumerate(circle(radius, 10))
+    ]
 
 
 def both_faces(mesh):
@@ -45,21 +47,30 @@ def faceted_star(mesh, radius, base, peak, light, dark):
 
 def plaque(mesh, outline, depth, edge, face, inset=0.8, centre=(0, 0)):
     """A thick bevelled plate of a flat outline."""
+
     def ring(size, z):
         return [(centre[0] + (x - centre[0]) * size, centre[1] + (y - centre[1]) * size, z) for x, y in outline]
 
-    mesh.loft([ring(inset, -depth), ring(1, -depth / 2), ring(1, depth / 2), ring(inset, depth)], edge, caps=(False, False))
+    mesh.loft(
+        [ring(inset, -depth), ring(1, -depth / 2), ring(1, depth / 2), ring(inset, depth)], edge, caps=(False, False)
+    )
     for side in (-1, 1):
         mesh.polygon(ring(inset, side * depth), face, facing=(0, 0, side))
 
 
 def add_coin(mesh, sides=14):
     """The shine is painted on, so a coin gleams under every city's light."""
+
     def sheen(*stops):
         return lambda point: gradient(stops, 0.5 + (point.y + point.x * 0.6) / 0.62)
 
     with mesh.glowing():
-        mesh.loft([circle(0.3, sides, z) for z in (-0.042, 0.042)], sheen("#a85a04", "#e8960c", "#ffd84a"), True, (False, False))
+        mesh.loft(
+            [circle(0.3, sides, z) for z in (-0.042, 0.042)],
+            sheen("#a85a04", "#e8960c", "#ffd84a"),
+            True,
+            (False, False),
+        )
         for _ in both_faces(mesh):
             mesh.polygon(circle(0.3, sides, 0.042), sheen("#f5a50f", "#ffdc3c", "#fffbd0"), facing=(0, 0, 1))
             mesh.polygon(circle(0.228, sides, 0.05), sheen("#ffc828", "#f7a60e", "#d97c06"), facing=(0, 0, 1))
@@ -74,7 +85,9 @@ def add_wing(mesh, size=1.0):
     """Three white feathers fanning towards +x and up."""
     for angle, length in ((62, 0.2), (34, 0.17), (8, 0.13)):
         with mesh.at(rz=angle, scale=size):
-            mesh.sphere((length * 0.9, 0, 0), (length, 0.055, 0.028), lambda p: mix("#a9dcff", "#ffffff", (p.x + 1) / 2), 6, 4)
+            mesh.sphere(
+                (length * 0.9, 0, 0), (length, 0.055, 0.028), lambda p: mix("#a9dcff", "#ffffff", (p.x + 1) / 2), 6, 4
+            )
 
 
 def flying_sandal(mesh):
@@ -111,7 +124,12 @@ def magnet(mesh):
 def add_times_two(mesh, colour):
     """The sign x2, as seen from -z."""
     two = [(0.02, 0.07), (0.05, 0.125), (0.11, 0.14), (0.165, 0.11), (0.17, 0.04), (0.1, -0.04), (0.035, -0.125)]
-    for stroke in (two, [(0.01, -0.125), (0.2, -0.125)], [(-0.19, -0.12), (-0.05, 0.04)], [(-0.19, 0.04), (-0.05, -0.12)]):
+    for stroke in (
+        two,
+        [(0.01, -0.125), (0.2, -0.125)],
+        [(-0.19, -0.12), (-0.05, 0.04)],
+        [(-0.19, 0.04), (-0.05, -0.12)],
+    ):
         mesh.tube([(x, y, 0) for x, y in stroke], 0.036, colour, sides=5)
 
 
@@ -137,7 +155,9 @@ def head_start(mesh):
             mesh.cylinder((0, 0.08, 0.14), (0, 0.08, 0.195), 0.088, "#ff6a1a")
             mesh.sphere((0, 0.08, 0.19), (0.062, 0.062, 0.03), "#49c8ff", 8, 4)
         with mesh.glowing():
-            mesh.lathe((0, 0, 0), [(0, -0.52), (0.1, -0.32), (0.07, -0.22)], rising(-0.5, -0.22, "#ff5a1a", "#fff27a"), 6)
+            mesh.lathe(
+                (0, 0, 0), [(0, -0.52), (0.1, -0.32), (0.07, -0.22)], rising(-0.5, -0.22, "#ff5a1a", "#fff27a"), 6
+            )
 
 
 def score_booster(mesh):
@@ -156,7 +176,12 @@ def super_jump(mesh):
         mesh.box((0, 0.02, 0), (0.68, 0.1, 0.3), "#ffffff", bevel=0.04)
         mesh.sphere((-0.08, 0.08, 0), (0.25, 0.16, 0.14), green, 10, 6)
         mesh.sphere((-0.22, 0.07, 0), (0.125, 0.11, 0.125), "#ffffff", 8, 4)
-        mesh.lathe((0.16, 0, 0), [(0.16, 0.06), (0.15, 0.2), (0.13, 0.34), (0.15, 0.36), (0.13, 0.41)], [green] * 2 + [GOLD] * 2, 10)
+        mesh.lathe(
+            (0.16, 0, 0),
+            [(0.16, 0.06), (0.15, 0.2), (0.13, 0.34), (0.15, 0.36), (0.13, 0.41)],
+            [green] * 2 + [GOLD] * 2,
+            10,
+        )
         for x, y in ((-0.07, 0.235), (0.01, 0.27)):
             mesh.cylinder((x, y, -0.075), (x, y, 0.075), 0.02, "#ffffff", sides=4)
         for side in (-1, 1):
@@ -169,7 +194,9 @@ def lamp(metal, jewel):
         shine = rising(-0.2, 0.1, *METALS[metal])
         dark, middle, light = METALS[metal]
         with mesh.at((-0.03, -0.02, 0), glow=True):
-            mesh.lathe((0, 0, 0), [(0.15, -0.27), (0.13, -0.24), (0.05, -0.19)], rising(-0.28, -0.18, light, middle, dark), 10)
+            mesh.lathe(
+                (0, 0, 0), [(0.15, -0.27), (0.13, -0.24), (0.05, -0.19)], rising(-0.28, -0.18, light, middle, dark), 10
+            )
             belly = [(0.05, -0.19), (0.17, -0.14), (0.24, -0.04), (0.21, 0.04), (0.12, 0.09)]
             mesh.lathe((0, 0, 0), belly, shine, 12)
             lid = [(0.135, 0.085), (0.1, 0.15), (0.025, 0.195), (0.048, 0.24), (0, 0.29)]
@@ -179,7 +206,13 @@ def lamp(metal, jewel):
             with mesh.at((-0.29, 0.02, 0), rx=90):
                 mesh.torus((0, 0, 0), 0.11, 0.028, lambda p: gradient(METALS[metal], 0.5 - p.z * 3), 10, 4)
             for side in (-1, 1):
-                mesh.sphere((0, -0.04, side * 0.225), (0.06, 0.06, 0.035), rising(-1, 1.6, shade(jewel, 0.7), jewel, "#ffffff"), 6, 3)
+                mesh.sphere(
+                    (0, -0.04, side * 0.225),
+                    (0.06, 0.06, 0.035),
+                    rising(-1, 1.6, shade(jewel, 0.7), jewel, "#ffffff"),
+                    6,
+                    3,
+                )
 
     return build
 
@@ -189,7 +222,9 @@ def feather(mesh):
     vane += [(0.14, 0.3), (0.09, 0.41), (0.005, 0.48)]
     with mesh.at(rz=-28, glow=True):
         for side, light in ((1, 1.0), (-1, 0.84)):
-            colours = [shade(colour, light) for colour in ("#1f78e8", "#12b0e0", "#17cfd6", "#5fe8dc", "#ff7a3d", "#ff5a36")]
+            colours = [
+                shade(colour, light) for colour in ("#1f78e8", "#12b0e0", "#17cfd6", "#5fe8dc", "#ff7a3d", "#ff5a36")
+            ]
             with mesh.at(scale=(side, 1, 1)):
                 sections = [[(x, y, 0), (0, y - x * 0.5, 0.02), (0, y - x * 0.5, -0.02)] for x, y in vane]
                 mesh.loft(sections, rising(-0.3, 0.47, *colours))
@@ -224,8 +259,13 @@ def carpet_roll(mesh):
 
 def extra_life(mesh):
     angles = [2 * pi * i / 20 for i in range(20)]
-    heart = [(0.4 * sin(a) ** 3, 0.025 * (13 * cos(a) - 5 * cos(2 * a) - 2 * cos(3 * a) - cos(4 * a)) + 0.05) for a in angles]
-    rings = [[(x * size, y * size, z) for x, y in heart] for size, z in ((0, -0.16), (0.7, -0.12), (1, 0), (0.7, 0.12), (0, 0.16))]
+    heart = [
+        (0.4 * sin(a) ** 3, 0.025 * (13 * cos(a) - 5 * cos(2 * a) - 2 * cos(3 * a) - cos(4 * a)) + 0.05) for a in angles
+    ]
+    rings = [
+        [(x * size, y * size, z) for x, y in heart]
+        for size, z in ((0, -0.16), (0.7, -0.12), (1, 0), (0.7, 0.12), (0, 0.16))
+    ]
     mesh.loft(rings, rising(-0.4, 0.35, "#d80f45", "#ff5577"), smooth=True)
     for _ in both_faces(mesh):
         with mesh.at((0.18, 0.18, 0.115), rz=-35):
@@ -233,13 +273,27 @@ def extra_life(mesh):
 
 
 def white_hat(mesh):
-    dome = [(0.33, -0.18), (0.335, -0.12), (0.332, -0.08), (0.33, -0.04), (0.32, 0), (0.3, 0.08), (0.2, 0.18), (0, 0.22)]
+    dome = [
+        (0.33, -0.18),
+        (0.335, -0.12),
+        (0.332, -0.08),
+        (0.33, -0.04),
+        (0.32, 0),
+        (0.3, 0.08),
+        (0.2, 0.18),
+        (0, 0.22),
+    ]
     with mesh.at(rx=-12):
         mesh.lathe((0, 0, 0), dome, ["#ffffff", GOLD, "#ffffff", GOLD] + ["#ffffff"] * 3, 14)
 
 
 def add_dish(mesh, colour):
-    mesh.lathe((0, 0, 0), [(0.17, -0.24), (0.15, -0.19), (0.33, -0.11), (0.39, -0.03), (0.36, -0.03)], [GOLD, colour, colour, GOLD], 12)
+    mesh.lathe(
+        (0, 0, 0),
+        [(0.17, -0.24), (0.15, -0.19), (0.33, -0.11), (0.39, -0.03), (0.36, -0.03)],
+        [GOLD, colour, colour, GOLD],
+        12,
+    )
 
 
 def dates(mesh):
@@ -252,10 +306,23 @@ def dates(mesh):
 
 def coffee_jar(mesh):
     """A dallah."""
-    body = [(0.21, -0.4), (0.23, -0.3), (0.17, -0.14), (0.1, 0), (0.11, 0.08), (0.16, 0.18), (0.1, 0.27), (0.025, 0.33), (0.045, 0.38), (0, 0.48)]
+    body = [
+        (0.21, -0.4),
+        (0.23, -0.3),
+        (0.17, -0.14),
+        (0.1, 0),
+        (0.11, 0.08),
+        (0.16, 0.18),
+        (0.1, 0.27),
+        (0.025, 0.33),
+        (0.045, 0.38),
+        (0, 0.48),
+    ]
     mesh.lathe((0, 0, 0), body, [GOLD, GOLD, GOLD, TEAL, GOLD] + ["#ffe066"] * 4, 10)
     mesh.tube([(0.07, 0.02, 0), (0.2, 0.12, 0), (0.29, 0.2, 0), (0.4, 0.14, 0)], [0.07, 0.06, 0.045, 0], GOLD)
-    mesh.tube([(-0.12, 0.15, 0), (-0.26, 0.2, 0), (-0.33, 0.08, 0), (-0.27, -0.12, 0), (-0.18, -0.24, 0)], 0.028, GOLD_DARK, 5)
+    mesh.tube(
+        [(-0.12, 0.15, 0), (-0.26, 0.2, 0), (-0.33, 0.08, 0), (-0.27, -0.12, 0), (-0.18, -0.24, 0)], 0.028, GOLD_DARK, 5
+    )
 
 
 def chicken_rice(mesh):
@@ -263,7 +330,11 @@ def chicken_rice(mesh):
     mesh.lathe((0, 0, 0), [(0.35, -0.04), (0.26, 0.07), (0.12, 0.13), (0, 0.14)], "#ffd75e", 10)
     mesh.sphere((-0.03, 0.18, 0), (0.19, 0.12, 0.14), rising(-1, 1, "#a8481a", "#e88f38"), 8, 5)
     for side in (-1, 1):
-        mesh.tube([(0, 0.16, side * 0.12), (0.09, 0.21, side * 0.13), (0.19, 0.28, side * 0.11)], [0.04, 0.07, 0.025], "#cf7228")
+        mesh.tube(
+            [(0, 0.16, side * 0.12), (0.09, 0.21, side * 0.13), (0.19, 0.28, side * 0.11)],
+            [0.04, 0.07, 0.025],
+            "#cf7228",
+        )
         mesh.sphere((0.22, 0.3, side * 0.11), 0.04, CREAM, 5, 3)
     for i in range(7):
         mesh.sphere((0.28 * sin(i * 0.9), 0.045, 0.28 * cos(i * 0.9)), 0.03, ("#3fae3a", RED)[i % 2], 4, 2)
@@ -282,7 +353,16 @@ def suitcase_money(mesh):
 
 def shemagh(mesh):
     checks = ["#fff6ee", "#f2776c", "#dc1f2a"]
-    profile = [(0.38, -0.32), (0.33, -0.2), (0.3, -0.08), (0.28, 0.04), (0.26, 0.15), (0.2, 0.25), (0.1, 0.31), (0.001, 0.32)]
+    profile = [
+        (0.38, -0.32),
+        (0.33, -0.2),
+        (0.3, -0.08),
+        (0.28, 0.04),
+        (0.26, 0.15),
+        (0.2, 0.25),
+        (0.1, 0.31),
+        (0.001, 0.32),
+    ]
     points = [(x, y, z) for radius, y in profile for x, z, _ in circle(radius, 16)]
     cells = [(i, j) for i in range(len(profile) - 1) for j in range(16)]
     faces = [[(i + di) * 16 + (j + dj) % 16 for di, dj in ((0, 0), (0, 1), (1, 1), (1, 0))] for i, j in cells]
@@ -293,9 +373,21 @@ def shemagh(mesh):
 
 
 def coffee_cup(mesh):
-    cup = [(0.14, -0.27), (0.13, -0.22), (0.22, -0.1), (0.26, 0.02), (0.28, 0.1), (0.31, 0.2), (0.33, 0.25), (0.29, 0.25), (0.27, 0.18)]
+    cup = [
+        (0.14, -0.27),
+        (0.13, -0.22),
+        (0.22, -0.1),
+        (0.26, 0.02),
+        (0.28, 0.1),
+        (0.31, 0.2),
+        (0.33, 0.25),
+        (0.29, 0.25),
+        (0.27, 0.18),
+    ]
     with mesh.at(rx=-15):
-        mesh.lathe((0, 0, 0), cup, [GOLD, "#ffffff", "#ffffff", TEAL, "#ffffff", GOLD, GOLD, "#ffffff"], 12, caps=(True, False))
+        mesh.lathe(
+            (0, 0, 0), cup, [GOLD, "#ffffff", "#ffffff", TEAL, "#ffffff", GOLD, GOLD, "#ffffff"], 12, caps=(True, False)
+        )
         mesh.lathe((0, 0, 0), [(0.275, 0.18), (0, 0.185)], "#b5762a", 12, caps=(False, False))
 
 
@@ -320,7 +412,9 @@ def paint_light(mesh):
     for face, normals in zip(mesh.faces, corner_normals(mesh)):
         if not face.glow:
             lights = [0.4 + 0.42 * n.y + 0.36 * abs(n.z) + 0.22 * n.x * n.z - 0.12 * n.x for n in normals]
-            tones = [(mix(shade(c, 0.62), "#3a2050", 0.12), shade(c, 0.88), c, mix(c, "#ffffff", 0.28)) for c in face.colours]
+            tones = [
+                (mix(shade(c, 0.62), "#3a2050", 0.12), shade(c, 0.88), c, mix(c, "#ffffff", 0.28)) for c in face.colours
+            ]
             face.colours, face.glow = [gradient(stops, light / 1.1) for stops, light in zip(tones, lights)], True
 
 
