@@ -21,12 +21,13 @@ class Plumage:
     light: str
     breast: str
     accent: str
+    flight: str
     beak: str
     iris: str
 
 
-NORMAL = Plumage("#12b0c4", "#1763c9", "#6fe6dc", "#fff3d9", "#ff5a36", "#ffb41f", "#e58a17")
-GOLDEN = Plumage("#ffc21f", "#ee8410", "#fff08c", "#fffbe6", "#10b8a8", "#e8641a", "#19a88c")
+NORMAL = Plumage("#12b0c4", "#1763c9", "#6fe6dc", "#fff3d9", "#ff5a36", "#ff5a36", "#ffb41f", "#e58a17")
+GOLDEN = Plumage("#ffc21f", "#ee8410", "#fff08c", "#fffbe6", "#10b8a8", "#ffdf4a", "#e8641a", "#19a88c")
 
 
 def _skeleton():
@@ -53,19 +54,24 @@ def _skeleton():
 RIG = _skeleton()
 
 
-def feather(mesh, length, width, root, tip, thickness=0.025):
-    """A plump feather that hangs down from the origin, flat in z."""
+def feather(mesh, length, width, root, tip, thickness=0.025, dipped=0.66):
+    """A plump feather that hangs down from the origin, flat in z. The tip's colour starts `dipped` along it."""
     outline = [(0, -1), (0.7, -0.9), (1, -0.68), (0.45, 0)]
     rings = [
         [(r * width * u, y * length, r * thickness * v) for u, v in ((1, 0), (0, 1), (-1, 0), (0, -1))]
         for r, y in outline
     ]
     mesh.loft(
-        rings, lambda point: mix(root, tip, ramp(-point.y / length, 0.66, 0.88)), smooth=True, caps=(False, False)
+        rings,
+        lambda point: mix(root, tip, ramp(-point.y / length, dipped, dipped + 0.22)),
+        smooth=True,
+        caps=(False, False),
     )
 
 
 def add_spread_wing(mesh, side, colours):
+    """The flight feathers are warm in colour, so that he stands out against the sky."""
+
     def weights(point):
         wrist, tip = (
             ramp(abs(point.x), WING_JOINTS[name] - 0.14, WING_JOINTS[name] + 0.14) for name in ("wrist", "tip")
@@ -80,9 +86,9 @@ def add_spread_wing(mesh, side, colours):
         flights += [(0.92, 0.07, 0.7, 47), (1.0, 0.07, 0.72, 64), (1.04, 0.08, 0.68, 82)]
         for i, (x, y, length, fan) in enumerate(flights):
             with mesh.at((x, y, 0), rz=fan):
-                feather(mesh, length, 0.12, colours.deep, colours.accent if i > 3 else colours.deep)
+                feather(mesh, length, 0.12, colours.deep, colours.flight, dipped=0.3)
                 if i < 6:
-                    feather(mesh, length * 0.56, 0.115, colours.coat, colours.light, thickness=0.065)
+                    feather(mesh, length * 0.56, 0.115, colours.coat, colours.breast, thickness=0.065)
 
 
 def add_folded_wing(mesh, side, colours):
@@ -152,10 +158,10 @@ def sorrik(colours):
     with mesh.at(bone="body"):
         bib = lambda p: mix(colours.coat, colours.breast, ramp(Vector(p).dot((0, -0.25, 1)), 0.4, 0.62))
         mesh.sphere((0, 0, 0), BODY, bib, 16, 9)
-    for fan, length, tip in ((0, 0.66, colours.accent), (19, 0.56, colours.deep), (38, 0.46, colours.accent)):
+    for fan, length, tip in ((0, 0.72, colours.accent), (19, 0.62, colours.beak), (38, 0.5, colours.accent)):
         for sign in SIDES.values() if fan else (1,):
             with mesh.at(RIG["tail"], rx=48, rz=sign * fan, bone="tail"):
-                feather(mesh, length, 0.1, colours.deep if tip == colours.accent else colours.coat, tip)
+                feather(mesh, length, 0.1, colours.deep, tip, dipped=0.3)
     for x, y in ((0, 0.22), (-0.12, 0.26), (0.12, 0.26)):
         with mesh.at((x, y, -0.3 + abs(x) * 0.3), rx=8, rz=x * 90, bone="body"):
             feather(mesh, 0.36, 0.085, colours.coat, colours.light, thickness=0.05)
