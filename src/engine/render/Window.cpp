@@ -13,9 +13,17 @@ namespace {
 constexpr glm::ivec2 SMALLEST_WINDOW{180, 320};
 constexpr int ICON_SIZE = 128;
 
-/// Without a display SDL falls back on drivers that show nothing.
-bool IsBlindDriver(std::string_view driver) {
-    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+/// Left to itself, SDL falls back on drivers that show nothing, and its search for Wayland prints an error of its own
+/// outside a session.
+std::string DisplayDrivers() {
+    std::vector<std::string_view> usable;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string_view driver = SDL_GetVideoDriver(i);
+        const bool blind = driver == "offscreen" || driver == "dummy" || driver == "evdev";
+        if (!blind && (driver != "wayland" || SDL_getenv("XDG_RUNTIME_DIR")))
+            usable.push_back(driver);
+    }
+    return fmt::to_string(fmt::join(usable, ","));
 }
 
 [[noreturn]] void ThrowNoGles() {
@@ -46,16 +54,12 @@ Window::Video::Video(bool offscreen) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (offscreen)
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : DisplayDrivers().c_str(),
+                            offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!started)
         throw GraphicsError(fmt::format("there is no display ({})", SDL_GetError()));
-    if (!offscreen && !SDL_GetHint(SDL_HINT_VIDEODRIVER) && IsBlindDriver(SDL_GetCurrentVideoDriver())) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw GraphicsError("there is no display");
-    }
 }
 
 Window::Video::~Video() {

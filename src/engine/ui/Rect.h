@@ -68,7 +68,7 @@ private:
     void Bind(Binder& scene) override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnMovedInTree(bool keptWorldTransform) override;
+    void OnMoved() override;
 
     void BindAnchors(Binder& scene);
     void BindSize(Binder& scene);
