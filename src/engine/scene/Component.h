@@ -48,6 +48,8 @@ protected:
     virtual void OnDisable() {}
     /// Only if `OnCreate` ran.
     virtual void OnDestroy() {}
+    /// The object has a new parent, or a new place among its siblings. It must not change the tree.
+    virtual void OnMovedInTree(bool /*keptWorldTransform*/) {}
 
     // These reach every created component on an active object. Quitting is: pause, quit, destruction.
     virtual void OnApplicationFocus(bool /*focused*/) {}

@@ -95,6 +95,8 @@ void Object::SetParent(Object* newParent, bool keepWorldTransform) {
         if (parentScale.x * parentScale.y * parentScale.z != 0)
             SetLocalScale(scale / parentScale);
     }
+    for (const auto& component : components)
+        component->OnMovedInTree(keepWorldTransform);
     RefreshActivity();
 }
 
@@ -119,6 +121,8 @@ int Object::SiblingIndex() const {
 void Object::SetSiblingIndex(int index) {
     std::erase(parent->children, this);
     parent->children.insert(parent->children.begin() + std::clamp(index, 0, parent->ChildCount()), this);
+    for (const auto& component : components)
+        component->OnMovedInTree(false);
 }
 
 void Object::SetLocalPosition(const Vec3& position) {

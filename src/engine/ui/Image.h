@@ -34,11 +34,14 @@ public:
 
     float NaturalWidth() override { return sprite.Size().x; }
     float NaturalHeight(float width) override;
+    bool KeepsShape() const override { return sprite && !sprite.IsSliced(); }
     void Paint(Painter& painter) override;
 
 private:
     void Bind(Binder& scene) override;
     Box Bounds(const Sprite& shown) const;
+    Color ColorAt(Vec2 place) const;
+    Box FilledPart() const;
 
     Sprite sprite, track;
     Insets trackPadding;

@@ -2,6 +2,8 @@
 
 #include "engine/ui/Widget.h"
 
+#include <span>
+
 namespace engine::ui {
 
 /// Lines up a rectangle's children, except those with an anchor of their own.
@@ -10,6 +12,7 @@ public:
     /// `Pages` puts them side by side, each as large as the rectangle.
     enum class Flow { Row, Column, Grid, Pages };
 
+    Flow GetFlow() const { return flow; }
     void SetGap(float newGap);
     void SetPadding(Insets newPadding);
 
@@ -24,6 +27,8 @@ private:
     std::vector<float> Widths(const std::vector<Rect*>& items, float available) const;
     std::vector<float> RowWidths(const std::vector<Rect*>& items, float available) const;
     std::vector<float> LineHeights(const std::vector<Rect*>& items, const std::vector<float>& widths) const;
+    void FitLines(const std::vector<Rect*>& items, std::vector<float>& heights, float available) const;
+    std::vector<float> Starts(std::span<const float> lengths, float available, bool alongFlow) const;
     int PerLine(int itemCount) const;
     float CellWidth(float available) const;
 

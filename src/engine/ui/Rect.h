@@ -20,7 +20,7 @@ enum class Sizing {
     Fit,
     /// The space between its anchors; in a row or a column, what the others leave.
     Fill,
-    /// Like `Fit`, but as wide as the column that it is in, and never wider than its parent.
+    /// Like `Fit`, but as wide as the column that it is in, and gives way where room is short.
     Auto,
 };
 
@@ -28,6 +28,8 @@ enum class Sizing {
 /// set or tweened like any other; on a screen canvas, world space is pixels from the lower left.
 class Rect : public Component {
 public:
+    ~Rect() override;
+
     /// The offset from where its anchors, or its row or column, put it.
     Vec2 AnchoredPosition() const;
     void SetAnchoredPosition(Vec2 position);
@@ -57,6 +59,11 @@ public:
 
     /// Says that what the rectangle holds has changed size.
     void Invalidate();
+    /// Whether its parent's row or column places it.
+    bool IsInFlow() const;
+
+    /// Moves the picture of the children, and nothing else.
+    Vec2 contentShift{0};
 
 private:
     friend class Canvas;
@@ -77,13 +84,13 @@ private:
     void TellParent();
     void CollectChildren(const Object& holder);
 
-    bool IsInFlow() const;
     float Limit(int axis, float length) const;
+    bool IsSizedByGraphic() const;
     float WantedWidth();
     float WantedHeight(float width);
     Insets Margins() const;
     void PlaceByAnchors(bool measure);
-    void Place(const Box& box);
+    void Place(Vec2 low, Vec2 newSize);
     void RequestArrange();
     void Arrange();
 

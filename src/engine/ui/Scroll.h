@@ -44,7 +44,6 @@ private:
     void OnLateUpdate() override;
     float Progress() const;
     void SetProgress(float progress);
-    void RefreshContent() const;
 
     mutable Ref<Rect> content;
     bool dragging = false;

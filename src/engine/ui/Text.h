@@ -12,7 +12,7 @@ public:
     /// `Start` and `End` follow the language.
     enum class Align { Left, Center, Right, Start, End };
 
-    const std::string& GetText() const;
+    const std::string& GetText() const { return content; }
     /// Also forgets the key.
     void SetText(std::string_view newText);
     void SetNumber(long long number) { SetText(std::to_string(number)); }
@@ -40,7 +40,6 @@ private:
     friend class Stage;
 
     void Bind(Binder& scene) override;
-    void OnEnable() override;
 
     void Translate();
     void Show(std::string_view newText);
@@ -48,9 +47,9 @@ private:
     text::TextBlock& Shaped();
     text::TextBlock& Fitted();
     float Alignment() const;
+    float OutlineRoom() const { return 2 * outline; }
 
     std::string content, key;
-    int translatedAt = -1;
     float fontSize = 44, minFontSize = 0;
     float outline = 0, shadow = 0;
     Color outlineColor{0, 0, 0, 1};

@@ -23,7 +23,6 @@ private:
 
     bool on = false;
     Sprite onSprite, offSprite;
-    float knobTravel = 0;
     Ref<Rect> knob;
     Event<> onChange;
 };

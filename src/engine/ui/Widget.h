@@ -26,8 +26,12 @@ public:
     bool TakesTouches() const { return takesTouches; }
     void SetTakesTouches(bool takes) { takesTouches = takes; }
 
+    float TouchMargin() const { return touchMargin; }
+
     virtual float NaturalWidth() { return 0; }
     virtual float NaturalHeight(float /*width*/) { return 0; }
+    /// Whether its height is always the same share of its width.
+    virtual bool KeepsShape() const { return false; }
     virtual void Paint(Painter& painter) = 0;
 
 protected:
@@ -36,6 +40,7 @@ protected:
 
     Color color;
     bool takesTouches = false;
+    float touchMargin = 0;
 };
 
 /// Fades, or switches off the touches of, everything in a rectangle. In markup: `alpha="1"` on any widget.

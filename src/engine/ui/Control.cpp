@@ -1,0 +1,67 @@
+#include "engine/ui/Control.h"
+
+#include "engine/scene/Binder.h"
+#include "engine/ui/Text.h"
+
+namespace engine::ui {
+namespace {
+
+constexpr float PRESSED_BRIGHTNESS = 0.85f;
+constexpr float DISABLED_BRIGHTNESS = 0.7f;
+
+Sprite PressedVersion(const Sprite& sprite) {
+    const std::string name = fmt::format("{}_pressed", sprite.Name());
+    return sprite && Sprite::Exists(name) ? Sprite(name) : Sprite();
+}
+
+} // namespace
+
+void Control::Bind(Binder& scene) {
+    scene.Value("disabledSprite", disabledSprite);
+    scene.Value("pressDepth", pressDepth);
+    scene.Value("interactable", interactable);
+    ShowState();
+}
+
+bool Control::IsInteractable() const {
+    for (const Rect* rect = &GetRect(); rect; rect = rect->Parent())
+        if (const Ref<Group> group = rect->GetComponent<Group>(); group && !group->interactable)
+            return false;
+    return interactable;
+}
+
+void Control::SetInteractable(bool value) {
+    if (std::exchange(interactable, value) != value)
+        ShowState();
+}
+
+Ref<Text> Control::Label() const {
+    return GetObject().GetInChildren<Text>(true);
+}
+
+Ref<Image> Control::Icon() const {
+    const Ref<Object> icon = GetObject().Find("Icon");
+    return icon ? icon->Get<Image>() : nullptr;
+}
+
+void Control::SetPressed(bool value) {
+    if (std::exchange(pressed, value) != value)
+        ShowState();
+}
+
+void Control::ShowState() {
+    const Ref<Image> image = GetImage();
+    if (!image)
+        return;
+    const bool down = pressed && interactable;
+    image->look = {};
+    if (!interactable)
+        image->look = {disabledSprite, disabledSprite ? 1 : DISABLED_BRIGHTNESS};
+    if (down) {
+        const Sprite lowered = PressedVersion(image->GetSprite());
+        image->look = {lowered, lowered ? 1 : PRESSED_BRIGHTNESS};
+    }
+    GetRect().contentShift = {0, down ? -pressDepth : 0};
+}
+
+} // namespace engine::ui
