@@ -5,12 +5,14 @@
 #include "engine/scene/Template.h"
 #include "engine/storage/DataFolder.h"
 #include "game/core/common/LaunchSettings.h"
+#include "platform/local/Install.h"
 
 namespace app {
 
 Application::Application(const Options& options) {
     engine::DataFolder::Open(options.dataDir);
     engine::log::SetFile(engine::DataFolder::Path("sorrik.log"));
+    platform::local::Install();
     engine::Random::Seed(options.seed);
     if (options.sound)
         engine::OpenAudioDevice();
