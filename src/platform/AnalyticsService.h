@@ -13,7 +13,9 @@ public:
     virtual void SetUserId(std::string_view id) = 0;
     virtual void SetUserProperty(std::string_view name, std::string_view value) = 0;
     virtual void LogEvent(std::string_view name, const Parameters& parameters = {}) = 0;
-    /// For the second, game-design service; the id is the event's values joined by colons.
+    /// Starts the second, game-design service, if it needs starting. May be called again.
+    virtual void StartDesignEvents() {}
+    /// The id is the event's values joined by colons.
     virtual void LogDesignEvent(std::string_view id) = 0;
 };
 

@@ -87,7 +87,6 @@ private:
 
     void PlayNext(VoiceLines& lines);
     void ResetVoluemeAfterVoiceOver();
-    Routine ActivateSorrikSound();
 
     Ref<engine::AudioSource> bgMusicSource, soundsSource, CollisionSource, walkSoundSource, coinSoundSource,
         voiceSoundSource, inGameBgFlyingTunneSource, splahScreenSource, wingFlapSource;

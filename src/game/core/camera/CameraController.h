@@ -42,10 +42,11 @@ private:
 
     void UpdateCamera(bool snap);
     void InitialCameraTransition();
-    void UpdateSnap();
     void EaseFraming(const Vec3& distance, float rate);
-    void FollowOnFoot(float damp);
-    void SettleFieldOfView(float damp);
+    void FollowOnFoot();
+    void FollowInFlight();
+    void TurnTowards(const Vec3& point);
+    void SettleFieldOfView();
     void UpdateDollyCamera();
     void TakeMenuPose();
     float Damp() const;

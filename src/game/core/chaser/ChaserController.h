@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/time/Tween.h"
 #include "game/Engine.h"
 #include "game/core/chaser/ChaserMargin.h"
 #include "game/core/flow/PlayerEventType.h"
@@ -41,7 +40,7 @@ public:
     Routine Move();
     void Duck();
     void OnDestinationReach();
-    void DisableRope() { chaserStick->SetActive(false); }
+    void DisableRope();
 
     /// He holds the dead runner, until the catch clip ends.
     bool playerCatch = false;
@@ -62,15 +61,17 @@ private:
     void PlayRandomRun();
     void PlayRunAnimation();
     void RestartJumpClip();
-    void GetBackToSchool();
     Routine DestinationAnimation();
 
     void FollowOpening(const PlayerController& runner);
     void MakechaserInitialTunnelMovement();
     void RunTo(const Object& mark, float seconds);
+    void EndOpening();
     void Follow(const PlayerController& runner);
     void WalkIn(const PlayerController& runner);
-    float HopHeight();
+    Vec3 PlaceBehind(const PlayerController& runner) const;
+    /// Returns his height above where the hop began.
+    float AdvanceHop();
     void CatchPlayer(PlayerController& runner);
 
     void PlayerEvent(PlayerEventType type, PlayerController& runner);
@@ -86,7 +87,6 @@ private:
 
     ChaserMargin margin;
     ChaserAction action = ChaserAction::Idle;
-    Ref<engine::Tween> openingTween;
     bool isChaserRotating = false;
     bool isInitialRotation = false;
     bool isJumping = false;
@@ -94,7 +94,6 @@ private:
     bool jumpOnPlayerSlide = false;
     float hopTime = 0;
     float jumpStartPosY = 0;
-    Vec3 catchOffset{0};
 };
 
 } // namespace game

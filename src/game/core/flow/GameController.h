@@ -12,12 +12,14 @@
 
 namespace engine {
 class Camera;
-}
+class ParticleEffect;
+} // namespace engine
 
 namespace game {
 
 class ChaserController;
 class PlayerController;
+struct LoginResponse;
 
 /// What is counted during one run, and cleared when the next is prepared.
 struct RunCounters {
@@ -26,7 +28,7 @@ struct RunCounters {
     int doubleXCoins = 0;
     int coinWithoutPowerUp = 0;
     int distanceTravelled = 0;
-    /// Whole seconds since the run began, pauses for a revive included.
+    /// Whole seconds since the run began, the wait for a revive included.
     int totalGameTime = 0;
     // Seconds of play since the last spawn of each kind.
     int timeAfterDailyTaskSpawn = 0;
@@ -83,7 +85,8 @@ public:
     void UpdateMovingObstacleSpeed();
     float GetObstacleCurrentSpeed() const { return obstacleCurrentSpeed; }
     void UpdateSkyBoxPosition();
-    void OnThemeChange(GameplayRoadTheme theme, GameplayRoadTheme lastTheme);
+    /// Confetti in front of the camera, for a new high score.
+    void PlayCelebration();
 
     void CoinEvent();
     void PowerupEvent(PowerupType type);
@@ -141,9 +144,11 @@ private:
 
     void ListenToRun();
     Routine PrepareRun();
+    void ResetCounters();
     Routine CalculateGameDuration();
     void TransferRunToProfile();
     void SetGameplayTimeData();
+    void UpdateSessionHighScore();
     void UpdateScore();
     void PlayerEvent(PlayerEventType type, PlayerController& runner);
     void ApplyPowerup(PowerupType type);
@@ -156,21 +161,28 @@ private:
 
     void CheckScoreAchievements(int score);
     void RegisterAnalytics();
+    void ReportPowerupProgress(int count);
+    void PowerupAchievementCallback(const std::string& id, bool success);
 
+    void NoteSignIn();
     Routine CheckGoogleLogin();
     void HandleSignOut();
     void RegisterLogoutEvent();
     void LoginUser();
+    void OnGuestLoggedIn(const LoginResponse& response);
     void OnGuestDetailLoaded();
 
     engine::Template sonCharacterTemplate, sorrikTemplate, flyingCarpetTemplate;
     Ref<Object> sorrikObject;
     Ref<Object> skyBox;
-    Ref<Object> reviveDoneEffect;
+    Ref<engine::ParticleEffect> reviveDoneEffect;
+    std::vector<Ref<engine::ParticleEffect>> celebrationParticles;
     float skyBoxOffset = 0;
     float obstacleCurrentSpeed = minVehicleSpeedLevel1;
     bool playerInitialised = false;
     bool isPreparingRun = false;
+    bool isPlayTimeRecorded = true;
+    bool wasSignedInToGameServices = false;
     RoutineHandle preparation, durationCount;
 
     // These two run on from run to run until their achievements take them.

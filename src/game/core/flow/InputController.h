@@ -21,13 +21,11 @@ public:
     bool initialized = false;
 
 private:
-    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
     void UpdateMethod();
     void DetectDoubleTap();
-    void onPrepareRun();
 
     int tapCount = 0;
     float doubleTapTimer = 0;

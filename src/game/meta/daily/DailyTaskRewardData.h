@@ -1,0 +1,13 @@
+// PROVISIONAL
+#pragma once
+
+#include "game/Engine.h"
+
+namespace game {
+
+class DailyTaskRewardData {
+public:
+    static void ResetCurrentGameplayLampCount(bool /*clearStored*/) {}
+};
+
+} // namespace game

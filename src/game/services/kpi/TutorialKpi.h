@@ -1,0 +1,13 @@
+// PROVISIONAL
+#pragma once
+
+#include "game/Engine.h"
+
+namespace game {
+
+class TutorialKpi : public Component {
+public:
+    void OnTutorialStep(int /*step*/) {}
+};
+
+} // namespace game

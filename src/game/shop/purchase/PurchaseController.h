@@ -1,0 +1,23 @@
+// PROVISIONAL
+#pragma once
+
+#include "game/Engine.h"
+
+namespace game {
+
+class PurchaseController : public Component {
+public:
+    static Ref<PurchaseController> Instance() { return engine::FindSingleton<PurchaseController>(); }
+
+    void ResetNonConsumableState() { SetNonConsumableState(false, false); }
+    void SetNonConsumableState(bool adsRemoved, bool doubleCoins) {
+        isAdsRemoved = adsRemoved;
+        isDoubleCoin = doubleCoins;
+    }
+
+    bool isAdsRemoved = false;
+    bool isDoubleCoin = false;
+    bool isRiyadPurchased = false;
+};
+
+} // namespace game
