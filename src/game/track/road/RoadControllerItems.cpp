@@ -1,0 +1,71 @@
+// What is put on a cell, and taken off it again.
+
+#include "engine/storage/Json.h"
+#include "game/core/common/Log.h"
+#include "game/core/flow/GameController.h"
+#include "game/core/runner/PlayerController.h"
+#include "game/track/obstacles/Obstacles.h"
+#include "game/track/pools/RoadObjectsPoolController.h"
+#include "game/track/road/ObstacleDataController.h"
+#include "game/track/road/RoadController.h"
+#include "game/track/road/SegmentManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr Vec3 OBSTACLE_LIFT{0, 1.7f, 0};
+
+} // namespace
+
+void RoadController::SpwanChunkItems(RoadCell& cell) {
+    SpawnObstacle(cell, TakeNextPlatform());
+}
+
+void RoadController::SpawnObstacle(RoadCell& cell, const std::string& platform) {
+    const std::string text = ObstacleDataController::GetPlatform(platform);
+    if (text.empty())
+        return;
+    const auto layout = engine::ParseJson<ChunkSpawnDetails>(text);
+    if (!layout) {
+        Log::PrintError("The layout of {} cannot be read: {}", platform, layout.Error());
+        return;
+    }
+    SegmentController& grid = *cell.GetSegmentManager()->GetSegmentController();
+    grid.InscribePlatformName(platform);
+    for (const ObstacleSpawnDetail& detail : layout->obstacles)
+        PlaceObstacle(cell, grid, detail);
+}
+
+void RoadController::PlaceObstacle(RoadCell& cell, SegmentController& grid, const ObstacleSpawnDetail& detail) {
+    const Vec3 point = grid.GetPosition(detail.index);
+    if (detail.category == ObstacleCategory::None || point == SegmentController::NO_POINT)
+        return;
+    const IPoolItem* item = roadPoolController->FetchObstacle(detail.category, detail.length);
+    if (!item)
+        return;
+
+    Object& obstacle = *item->templateInstance();
+    obstacle.SetPosition(cell.position + grid.GetObject().LocalPosition() + point + OBSTACLE_LIFT);
+    cell.obstacleObject.push_back(obstacle);
+    const auto lane = static_cast<Lane>(detail.index % SegmentController::LANES);
+    cell.GetObstaclesFromLane(lane)->push_back(obstacle.GetInChildren<Obstacles>());
+    grid.OnObstacleSpawn(obstacle, detail.index, static_cast<int>(detail.length));
+}
+
+void RoadController::RemoveObstacle(Object& obstacle) {
+    // Left in a cell's lists, it would be released again with that cell, by when it may stand on another.
+    const auto component = obstacle.GetInChildren<Obstacles>(true);
+    for (RoadCell& cell : roadCells) {
+        std::erase(cell.obstacleObject, Ref<Object>(obstacle));
+        for (const Lane lane : {Lane::Left, Lane::Middle, Lane::Right})
+            std::erase(*cell.GetObstaclesFromLane(lane), component);
+    }
+    roadPoolController->ReleaseObstacle(obstacle);
+}
+
+void RoadController::SpawnThreeSequentialPowerUps() {}
+
+void RoadController::ReleaseItems(RoadCell&) {}
+
+} // namespace game

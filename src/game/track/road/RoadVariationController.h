@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/Engine.h"
+
+namespace game {
+
+class EnvironmentSelector;
+class SegmentManager;
+
+/// On a tile's root: tells the road builder where the tile's spawn grid and scenery slot are.
+class RoadVariationController : public Component {
+public:
+    /// Empty on a tile that carries no items.
+    Ref<SegmentManager> segmentManager;
+    Ref<EnvironmentSelector> environmentSelector;
+
+private:
+    void Bind(Binder& scene) override;
+    void OnCreate() override;
+};
+
+} // namespace game
