@@ -21,11 +21,11 @@ if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
-# These settings let several checkouts share one cache, precompiled headers included.
+# Without these settings the cache gives up on every file that uses a precompiled header.
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER
-      ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1
+      ${CMAKE_COMMAND} -E env CCACHE_INODECACHE=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
   if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")

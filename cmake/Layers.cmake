@@ -36,5 +36,6 @@ function(sorrik_program name)
 endfunction()
 
 # Programs look for their assets beside the executable.
-file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets ${PROJECT_BINARY_DIR}/assets SYMBOLIC)
-file(CREATE_LINK ${PROJECT_SOURCE_DIR}/tests ${PROJECT_BINARY_DIR}/test-data SYMBOLIC)
+file(RELATIVE_PATH source_from_build ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR})
+file(CREATE_LINK ${source_from_build}/assets ${PROJECT_BINARY_DIR}/assets SYMBOLIC)
+file(CREATE_LINK ${source_from_build}/tests ${PROJECT_BINARY_DIR}/test-data SYMBOLIC)
