@@ -58,6 +58,13 @@ bool SticksOut(const Rect& label) {
 
 } // namespace
 
+std::vector<Ref<Object>> ActiveWidgets() {
+    std::vector<Ref<Object>> widgets;
+    for (const Stage::Item& item : Stage::Current().Overlay(true).items)
+        widgets.emplace_back(item.rect->GetObject());
+    return widgets;
+}
+
 std::vector<Ref<Object>> Find(std::string_view id) {
     std::optional<int> only;
     if (const std::size_t bracket = id.rfind('['); bracket != id.npos && id.ends_with(']')) {

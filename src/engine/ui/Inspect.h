@@ -10,6 +10,8 @@
 /// What a player would see and could touch, for tests and tools. None of it needs a GL context.
 namespace engine::ui::inspect {
 
+/// Every widget of the screen canvases that are switched on, bottom first, also those behind an opaque screen.
+std::vector<Ref<Object>> ActiveWidgets();
 /// The widgets on show with that id or name, bottom first. "a/b" is a `b` inside an `a`, and "b[2]" only the third.
 std::vector<Ref<Object>> Find(std::string_view id);
 /// The middle of a widget, in pixels from the lower left.

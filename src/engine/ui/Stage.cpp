@@ -69,9 +69,9 @@ void Stage::SetTranslator(Translator newTranslator, bool newRightToLeft) {
         InvalidateAll();
 }
 
-Stage::Picture Stage::Overlay() {
+Stage::Picture Stage::Overlay(bool keepCovered) {
     LayOut();
-    Picture picture;
+    Picture picture{.keepsCovered = keepCovered};
     for (const Ref<Canvas>& canvas : canvases)
         if (canvas && canvas->IsOverlay())
             Collect(canvas->GetRect(), {.canvasScale = canvas->Scale(), .clip = {Vec2(0), screenSize}}, picture);
@@ -87,7 +87,7 @@ void Stage::Collect(Rect& rect, Item item, Picture& picture) {
         item.alpha *= rect.group->Alpha();
         item.touchable &= rect.group->blocksTouches;
     }
-    if (rect.opaque && item.alpha >= 1 && CoversScreen(rect.ScreenBox().Intersection(item.clip)))
+    if (rect.opaque && !picture.keepsCovered && item.alpha >= 1 && CoversScreen(rect.ScreenBox().Intersection(item.clip)))
         picture = {.opaque = true};
 
     item.rect = &rect;

@@ -26,6 +26,7 @@ public:
         std::vector<Item> items;
         /// The first item hides all that lay before it, which is left out.
         bool opaque = false;
+        bool keepsCovered = false;
 
         /// The topmost item that takes a touch there.
         const Item* Hit(Vec2 point) const;
@@ -40,7 +41,7 @@ public:
     void Schedule(Rect& top);
     void LayOut();
     /// What the screen canvases show now.
-    Picture Overlay();
+    Picture Overlay(bool keepCovered = false);
 
     void SetTranslator(Translator newTranslator, bool newRightToLeft);
     const Translator& GetTranslator() const { return translator; }
