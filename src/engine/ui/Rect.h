@@ -75,7 +75,7 @@ private:
     void Bind(Binder& scene) override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnMoved() override;
+    void OnMovedInTree(bool keptWorldTransform) override;
 
     void BindAnchors(Binder& scene);
     void BindSize(Binder& scene);

@@ -1,0 +1,55 @@
+#include "engine/assets/Assets.h"
+#include "engine/render/Window.h"
+#include "engine/ui/UiTest.h"
+
+namespace engine::ui {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class UiDrawing : public UiTest {
+protected:
+    UiDrawing() {
+        Screen::SetSize({540, 960});
+        Assets::Mount(test::TestData("data/showcase"));
+        LoadScene("street");
+    }
+
+    /// At a point counted from the lower left.
+    std::array<int, 3> ColorAt(int x, int y) {
+        const Bitmap picture = window.Capture();
+        const auto pixel = picture.At(x, picture.height - 1 - y);
+        return {pixel[0], pixel[1], pixel[2]};
+    }
+
+    Window window{{.offscreen = true}};
+};
+
+TEST_F(UiDrawing, TheShowcaseFitsWorksAndTakesFewDrawCalls) {
+    Run(0.5f);
+    const int streetCalls = window.Draw().drawCalls;
+    canvas = LoadScene("dialog");
+    Tap("play");
+    EXPECT_THAT(inspect::VisibleTexts(), Contains("Thanks! شكرًا"));
+    EXPECT_THAT(inspect::OverflowingTexts(*canvas), IsEmpty());
+    EXPECT_THAT(inspect::UnreachableControls(*canvas), IsEmpty());
+    EXPECT_LE(window.Draw().drawCalls, streetCalls + 4);
+    window.Capture().SavePng(ExecutableFolder() / "showcase.png");
+}
+
+TEST_F(UiDrawing, FillsClipsAndFadesOverAnOpaqueScreenThatSkipsTheScene) {
+    Show(R"(<Screen active="true" opaque="true" color="#000000">
+              <Panel anchor="bottom-left" size="400" clip="true" alpha="0.5"><Image color="#ff0000" size="800"/></Panel>
+              <Image color="#00ff00" anchor="top-left" size="400" fill="0.25" fillMethod="radial"/>
+            </Screen>)");
+    EXPECT_THAT(ColorAt(190, 100), ElementsAre(128, 0, 0));
+    EXPECT_THAT(ColorAt(210, 100), ElementsAre(0, 0, 0));
+    EXPECT_THAT(ColorAt(190, 950), ElementsAre(0, 255, 0));
+    EXPECT_THAT(ColorAt(190, 850), ElementsAre(0, 0, 0));
+    EXPECT_LT(window.Draw().triangles, 10);
+}
+
+} // namespace
+} // namespace engine::ui
