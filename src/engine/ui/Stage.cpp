@@ -87,7 +87,8 @@ void Stage::Collect(Rect& rect, Item item, Picture& picture) {
         item.alpha *= rect.group->Alpha();
         item.touchable &= rect.group->blocksTouches;
     }
-    if (rect.opaque && !picture.keepsCovered && item.alpha >= 1 && CoversScreen(rect.ScreenBox().Intersection(item.clip)))
+    if (rect.opaque && !picture.keepsCovered && item.alpha >= 1 &&
+        CoversScreen(rect.ScreenBox().Intersection(item.clip)))
         picture = {.opaque = true};
 
     item.rect = &rect;

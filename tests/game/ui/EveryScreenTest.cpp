@@ -24,7 +24,8 @@ class EveryScreenTest : public test::GameTest, public testing::WithParamInterfac
 protected:
     static void HideAllBut(const PanelBase& shown) {
         for (const Ref<PanelBase>& panel : engine::FindComponents<PanelBase>())
-            if (panel && !shown.GetObject().IsInside(panel->GetObject()) && !panel->GetObject().IsInside(shown.GetObject()))
+            if (panel && !shown.GetObject().IsInside(panel->GetObject()) &&
+                !panel->GetObject().IsInside(shown.GetObject()))
                 panel->GetObject().SetActive(false);
     }
 

@@ -5,7 +5,6 @@
 #include "game/core/audio/AudioManager.h"
 #include "game/core/common/Singleton.h"
 #include "game/core/flow/GameController.h"
-#include "game/core/flow/GameUpdater.h"
 #include "game/ui/popups/InternetConnection.h"
 #include "game/ui/popups/LoadingScreen.h"
 #include "game/ui/text/Localizer.h"
@@ -92,15 +91,7 @@ float CommonPopUpScreen::CanvasMatch(float ratio) {
     return ratio >= 1.3f && ratio < 1.4f ? 1 : 0.75f;
 }
 
-void CommonPopUpScreen::OnEnable() {
-    GameUpdater::AddToUpdateEvent({this, &CommonPopUpScreen::WatchBackKey});
-}
-
-void CommonPopUpScreen::OnDisable() {
-    GameUpdater::RemoveFromUpdateEvent({this, &CommonPopUpScreen::WatchBackKey});
-}
-
-void CommonPopUpScreen::WatchBackKey() {
+void CommonPopUpScreen::OnUpdate() {
     if (takesBackKey && IsOpen() && engine::Input::WasKeyPressed(engine::Key::Escape))
         OnCloseBtnClick();
 }

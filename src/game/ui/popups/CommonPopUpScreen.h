@@ -55,10 +55,8 @@ private:
 
     void Bind(Binder& scene) override;
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnUpdate() override;
 
-    void WatchBackKey();
     void CloseAndRun(bool runsAction);
     Routine FollowOpenState();
 

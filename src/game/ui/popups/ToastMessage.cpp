@@ -42,8 +42,9 @@ void ToastMessage::Deactivate() {
 void ToastMessage::PopIn() {
     Activate();
     canvasGroup->SetAlpha(1);
-    UtilityExtensionMethods::PlayShowAnim(
-        GetObject(), {this, [this] { engine::CallAfter(STAY_TIME, {this, &ToastMessage::PopOut}); }});
+    UtilityExtensionMethods::PlayShowAnim(GetObject(), {this, [this] {
+                                                            engine::CallAfter(STAY_TIME, {this, &ToastMessage::PopOut});
+                                                        }});
 }
 
 void ToastMessage::PopOut() {

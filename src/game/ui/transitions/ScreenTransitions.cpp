@@ -105,8 +105,8 @@ void ScreenTransitions::Play(const TweenData& action) {
 
 void ScreenTransitions::PlayFade(const TweenData& action) {
     if (doCustomTrnasition)
-        StartRoutine(SmoothTransition(action.startDelay, action.time,
-                                      {&*action.canvasGroup, &engine::ui::Group::SetAlpha}, 1));
+        StartRoutine(
+            SmoothTransition(action.startDelay, action.time, {&*action.canvasGroup, &engine::ui::Group::SetAlpha}, 1));
     else
         StartFade(action).InRealTime();
 }

@@ -25,9 +25,9 @@ void PlaySteps(Object& go, std::vector<ScaleStep> steps, const Action& onComplet
     }
     const ScaleStep step = steps.front();
     steps.erase(steps.begin());
-    engine::tween::Scale(go, step.scale, step.time)
-        .SetEase(step.ease)
-        .OnComplete({&go, [&go, steps, onComplete] { PlaySteps(go, steps, onComplete); }});
+    engine::tween::Scale(go, step.scale, step.time).SetEase(step.ease).OnComplete({&go, [&go, steps, onComplete] {
+                                                                                       PlaySteps(go, steps, onComplete);
+                                                                                   }});
 }
 
 void Pop(Object& go, Vec3 scale, float outTime = POP_OUT_TIME, float backTime = POP_BACK_TIME) {
@@ -74,9 +74,10 @@ void UtilityExtensionMethods::PlayHideAnim(Object& go, Action onComplete) {
 
 void UtilityExtensionMethods::PlayShowAnim(Object& go, Action onComplete) {
     go.SetLocalScale(Vec3(0));
-    PlaySteps(go,
-              {{{1, 1.16f, 1}, 0.35f, Ease::InExpo}, {{1.14f, 0.9f, 1}, 0.1f, Ease::InSine}, {Vec3(1), 0.2f, Ease::InSine}},
-              onComplete);
+    PlaySteps(
+        go,
+        {{{1, 1.16f, 1}, 0.35f, Ease::InExpo}, {{1.14f, 0.9f, 1}, 0.1f, Ease::InSine}, {Vec3(1), 0.2f, Ease::InSine}},
+        onComplete);
 }
 
 } // namespace game
