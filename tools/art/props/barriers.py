@@ -82,10 +82,16 @@ def barricade_middle(mesh):
 
 
 def stumble_barrier(mesh):
-    for x in (-0.45, 0, 0.45):
-        mesh.box((x, 0.025, MIDDLE), (0.38, 0.05, 0.38), DARK, 0.015)
-        mesh.lathe((x, 0.05, MIDDLE), [(0.16, 0), (0.12, 0.19), (0.085, 0.35), (0.04, 0.56)], [ORANGE, WHITE, ORANGE],
-                   9)
+    """A rug hung out to air: to roll under, but soft enough to blunder through."""
+    posts(mesh, 1.85, "#a8683a")
+    mesh.box((0, 1.78, MIDDLE), (2 * HALF_WIDTH, 0.07, 0.07), "#a8683a")
+    mesh.box((0, 1.36, MIDDLE), (1.08, 0.86, 0.05), "#c22a4a")
+    with mesh.glowing():
+        mesh.grid((-0.47, 1.0, 0.06), (0.94, 0, 0), (0, 0.72, 0), (1, 1), "#17a58c", FRONT)
+    for y in (1.27, 1.52):
+        chevron(mesh, y, 0.045, "#fff4dc", 0.32, -0.2, 0.14)
+    for i in range(7):
+        mesh.box((-0.48 + i * 0.16, 0.88, MIDDLE), (0.06, 0.1, 0.04), AMBER)
 
 
 def speed_bump(mesh):

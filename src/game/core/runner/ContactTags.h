@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 
 /// The tags by which the runner tells apart what it touches and what it stands on.
@@ -29,5 +30,9 @@ inline constexpr std::string_view SHIELD_COLLIDER = "ShieldCollider";
 
 inline constexpr std::string_view CAMERA_DOWN_ENTRY = "CameraDownEntry";
 inline constexpr std::string_view CAMERA_DOWN_EXIT = "CameraDownExit";
+
+inline bool IsAnyOf(std::string_view tag, std::initializer_list<std::string_view> candidates) {
+    return std::ranges::find(candidates, tag) != candidates.end();
+}
 
 } // namespace game::tags

@@ -21,10 +21,8 @@ class ParticleEffect;
 
 namespace game {
 
-class AudioManager;
 class EffectParticle;
 class FlyingCarpetController;
-class ObstacleColliderController;
 class PlayerAnimController;
 
 /// The runner. It has no gravity and nothing pushes it: it moves itself, and decides what each contact does.
@@ -177,7 +175,9 @@ public:
 
 private:
     using Collider = engine::Collider;
-    using Sound = engine::AudioClip AudioManager::*;
+
+    static constexpr float OPENING_HEIGHT = 1.86f;
+    static constexpr float SPEED_BUMP_HEIGHT = 1.9f;
 
     /// A renderer of the runner, and its tint when seen and when invisible.
     struct DynamicMat {
@@ -197,6 +197,7 @@ private:
     void UpdateCellProgress();
     void MoveForward();
     void UpdateActionTimers();
+    void UpdateStumbleGuard();
     void ReturnToRunning();
     void LerpSpeed();
     void InitSpeedLearp();
@@ -204,18 +205,17 @@ private:
     void SetHeight(float y);
 
     // PlayerControllerInput.cpp
+    bool IsSuppressed(InputAction gesture) const;
     void DetectInput();
     void OnSwipeUp();
     void OnSwipeDown();
     void OnDoubleTap();
-    void OnSwipeLeft();
-    void OnSwipeRight();
     void SwitchLane(InputAction swipe);
     void HitRoadEdge(InputAction swipe);
     void PlaySwitchAnimation(bool toRight);
     void UpdateLaneMove();
     float StopAtVehicles(float nextX) const;
-    bool IsAnyObstaclesInSideWays();
+    bool IsAnyObstaclesInSideWays() const;
     void DoPartialCollisionToSameLane(Collider* other);
     void DoPartialCollisionToNewLane(Collider& other);
 
@@ -224,7 +224,7 @@ private:
     void PlayJumpAnimation();
     void UpdateJump();
     void StopJump();
-    void UpdateJumpSplitAnimation();
+    void UpdateJumpSplitAnimation(float fraction);
     void StartRoll();
     void PlayRollAnimation();
 
@@ -235,17 +235,22 @@ private:
     bool IsGrounded() const;
     bool IsRampAhead() const;
     void CheckGround();
+    void TouchDown();
+    void StartRollAskedInAir();
     void MovePlayerToGround(float destination);
     bool ShouldGlide() const;
     void Glide(float destination);
+    void EndGlide();
     void SetForcedLandingSpeed(float speed);
     void PlayLandingAnimation(float destination);
     void PlayRunAnimation();
     void LiftOntoSurface();
 
     // PlayerControllerOpening.cpp
+    void ResetOpening();
     void UpdateOpening();
-    void BeginOpeningStage();
+    /// Returns the way to the stage's mark.
+    Vec3 BeginOpeningStage();
     void OnPushComplete();
     void OnRoadEndComplete();
     void OnInitialRotationComplete();
@@ -260,6 +265,7 @@ private:
     void OnCollisionStay(Collider& other) override;
     void OnCollisionExit(Collider& other) override;
     bool IsExposed() const { return !isInvisible() && !IsFlying() && !IsDyingOrDead(); }
+    bool IsInTargetLane() const;
     bool IsChasedOnCarpet() const;
     bool IsTouchingAnother(const Collider& left) const;
     void HitSolid(Collider& other);
@@ -272,8 +278,9 @@ private:
     void GlanceOff(Collider& other);
     void LandOnJeep(Collider& other);
     void LandOnBus(Collider& other);
-    void TouchDown();
-    void PushBackWhileDying();
+    void PushBackWhileDying(const Collider& other);
+    /// Costs the carpet if there is one, and otherwise the run.
+    void Crash(Collider& other, PlayerCollisionResult reason);
     void HitObsctacleOnActiveCarpet(Collider& other);
     void CrashCarpet();
     void StopParticleCollisionEffect();
@@ -290,36 +297,38 @@ private:
     Routine ResumeSounds();
 
     // PlayerControllerPowerups.cpp
+    void ResetPowerups();
     void UpdatePowerups();
     void UpdateInvisibility();
+    void EndInvisibility();
     void UpdateRocketBoost();
     void UpdateHeadstartBoost();
     void Update2xCoinBoost();
-    void UpdateMagnet();
     void UpdateScoreBooster();
-    void UpdateSuperJump();
     void UpdateFlyingCarpet();
+    /// False when the effect was running, and has only been renewed.
     bool StartTimedEffect(runner::TimedEffect& effect, PowerupType type);
     void EndTimedEffect(PowerupType type);
+    void PlayPickUpActiveParticle();
     void BeginFlight(PowerupType type);
     void EndFlight();
     void PauseFlyingcarpet();
     void ResumeFlyingCarpet();
     void RemovePowerupEffect(PowerupType type);
     void RemoveAllPowerupEffects();
-    Object& CreateEffect(const engine::Template& effect);
 
     // PlayerControllerLook.cpp
     void BindLook(Binder& scene);
     void OnLateUpdate() override;
+    static int StoredCharacterId();
+    int ValidCharacterId(int characterId) const;
     void SelectCharacter(int characterId);
     void CheckForVIPUser();
     void SetSorrikModel(const std::string& model);
     void ShowInvisible(bool invisible);
+    Object& CreateEffect(const engine::Template& effect);
     void DestroySlideEffect();
-    void PlaySounds(Sound sound);
-    void PlayCollissionSounds(Sound sound);
-    void StartFootsteps() { PlayWalkSound(); }
+    void PlayOwnSound(const engine::AudioClip& clip);
 
     // The heights of the root on each kind of ground.
     float roadHeight = 1.88f;
@@ -336,7 +345,6 @@ private:
     int distanceCovered = 0;
     int nextVehicleSpeedUp = 0;
     float lastScoreUpdateTime = 0;
-    float oldPlayerSpeed = 0;
     bool isEasingToStartSpeed = false;
     bool isSuppressSwiping = true;
     bool isInputHooked = false;

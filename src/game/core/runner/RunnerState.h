@@ -30,7 +30,7 @@ struct Lanes {
 };
 
 struct Jump {
-    enum class Arc { Undecided, Normal, Super };
+    enum class Arc { Normal, Super };
     /// Super jumps and jumps off a roof are animated in three clips.
     enum class Phase { Unsplit, Start, Middle, End };
 
@@ -38,19 +38,16 @@ struct Jump {
     bool isPending = false;
     /// A swipe down in the air is bringing the runner down.
     bool isForcedLanding = false;
-    Arc arc = Arc::Undecided;
+    Arc arc = Arc::Normal;
     Phase phase = Phase::Unsplit;
     float startY = 0;
     float clock = 0;
 
-    void End() {
-        isUnderWay = false;
-        arc = Arc::Undecided;
-    }
+    bool IsFromRoof() const { return startY >= 2.5f; }
     /// For contacts with the ground, which must not cancel a take-off.
     void EndOnceAirborne() {
         if (clock > 0.1f)
-            End();
+            isUnderWay = false;
     }
 };
 
@@ -108,6 +105,8 @@ struct Death {
     double time = 0;
     float timeLeft = 0;
     float hitZ = 0;
+    /// What a revive recovers to.
+    float speed = 0;
     int contacts = 0;
 };
 

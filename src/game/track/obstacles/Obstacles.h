@@ -30,7 +30,8 @@ public:
 
     void EnableTriggers() { SetTriggers(true); }
     void DisableTriggers() { SetTriggers(false); }
-    bool IsTriggerEnabled() const { return isTriggerEnabled; }
+    /// Whether this is one of the colliders that let the runner through at present.
+    bool HasOpened(const Ref<engine::Collider>& collider) const;
 
     // Speeds are in road units a step.
     void IncreaseVehicleSpeed(float minspeed, float maxspeed);
@@ -57,7 +58,6 @@ protected:
 private:
     void OnCreate() override;
     void OnEnable() override;
-    void OnStart() override;
     void OnDisable() override;
     void OnUpdate() override;
 

@@ -1,0 +1,13 @@
+// PROVISIONAL
+#pragma once
+
+#include "game/Engine.h"
+
+namespace game {
+
+class CharacterSelectionScreen : public Component {
+public:
+    static inline Event<int> onCharacterChange;
+};
+
+} // namespace game

@@ -1,0 +1,13 @@
+// PROVISIONAL
+#pragma once
+
+#include "game/Engine.h"
+
+namespace game {
+
+class OutFitPanel : public Component {
+public:
+    static inline Event<int> onOutFitSelect;
+};
+
+} // namespace game

@@ -1,0 +1,183 @@
+#include "game/track/obstacles/Obstacles.h"
+
+#include "engine/animation/ClipPlayer.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Binder.h"
+#include "game/core/flow/GameController.h"
+#include "game/core/runner/PlayerController.h"
+
+namespace game {
+
+REGISTER_COMPONENT(Obstacles);
+REGISTER_COMPONENT(BarricadeObstacle);
+
+namespace {
+
+constexpr float FADED_ALPHA = 0.3f;
+constexpr float STOP_RAY_LENGTH = 5;
+constexpr float METRO_START_DISTANCE = 50;
+constexpr float LONG_METRO_START_DISTANCE = 60;
+
+} // namespace
+
+void Obstacles::Bind(Binder& scene) {
+    scene.Value("obstacleType", obstacleType);
+    scene.Value("canMove", canMove);
+    scene.Value("offsetToStartMovingVehicles", offsetToStartMovingVehicles);
+    scene.Value("variants", variants);
+    scene.OptionalField("meshRenderer", meshRenderer);
+    scene.OptionalField("obstacleColliders", obstacleColliders);
+    scene.OptionalField("raycastPoint", raycastPoint);
+    scene.OptionalField("coinObject", coinObject);
+    scene.OptionalField("animation", animation);
+    if (animation)
+        scene.RequiredValue("vehicleAnimation", vehicleAnimation);
+}
+
+void Obstacles::OnCreate() {
+    startPos = GetObject().LocalPosition();
+    originalCanMove = canMove;
+    ResetSpeedRange();
+    currentSpeed = minVehicleSpeed;
+    if (obstacleType == ObstacleType::MovingMetro)
+        offsetToStartMovingVehicles = METRO_START_DISTANCE;
+    else if (obstacleType == ObstacleType::MovingMetroLong)
+        offsetToStartMovingVehicles = LONG_METRO_START_DISTANCE;
+
+    PlayerController::onShieldPowerupCollected.Add({this, &Obstacles::EnableTriggers});
+    PlayerController::onShieldPowerupEnd.Add({this, &Obstacles::DisableTriggers});
+    GameController::onObstacleSpeedUpdate.Add({this, &Obstacles::IncreaseVehicleSpeed});
+}
+
+void Obstacles::OnEnable() {
+    const auto runner = GameController::Runner();
+    SetTriggers(runner && runner->isInvisible());
+    canMove = originalCanMove;
+    if (!variants.empty())
+        OnThemeChange(engine::Random::Range(0, static_cast<int>(variants.size())));
+    SetNormalMaterial();
+    if (animation) {
+        animation->SetWrapMode(vehicleAnimation, engine::WrapMode::Loop);
+        animation->Play(vehicleAnimation);
+    }
+}
+
+void Obstacles::OnDisable() {
+    GetObject().SetLocalPosition(startPos);
+    currentSpeed = minVehicleSpeed;
+}
+
+void Obstacles::OnUpdate() {
+    if (!canMove)
+        return;
+    // The speed is per step, so a tutorial that stops time would not stop the traffic.
+    if (!GameController::IsInState(GameState::Playing) || Time::Delta() == 0 || !IsMeshVisible())
+        return StopMovingAnimation();
+    if (GetObject().Position().z - GameController::Runner()->Position().z <= offsetToStartMovingVehicles)
+        Drive();
+}
+
+void Obstacles::Drive() {
+    if (CastStopRay())
+        canMove = false;
+    else
+        Move();
+}
+
+std::optional<engine::RayHit> Obstacles::CastStopRay() const {
+    if (!raycastPoint)
+        return std::nullopt;
+    return engine::Raycast(raycastPoint->Position(), -engine::FORWARD, STOP_RAY_LENGTH, stopLayers);
+}
+
+void Obstacles::Move() {
+    GetObject().SetLocalPosition(GetObject().LocalPosition() - engine::FORWARD * currentSpeed);
+    isMoving = true;
+    StartMovingAnimation();
+}
+
+void Obstacles::StartMovingAnimation() {
+    if (!animation || animation->IsPlaying())
+        return;
+    animation->Play(vehicleAnimation);
+    onObstacleStoppedMoving.Raise(true);
+}
+
+void Obstacles::StopMovingAnimation() {
+    if (!animation || !animation->IsPlaying())
+        return;
+    animation->Stop(vehicleAnimation);
+    onObstacleStoppedMoving.Raise(false);
+}
+
+void Obstacles::IncreaseVehicleSpeed(float minspeed, float maxspeed) {
+    currentSpeed = minVehicleSpeed = minspeed;
+    maxVehicleSpeed = maxspeed;
+}
+
+void Obstacles::SetCurrentSpeedRandom() {
+    currentSpeed = minVehicleSpeed = GameController::GetInstance()->GetObstacleCurrentSpeed();
+}
+
+void Obstacles::SetCurrentSpeed(float speed) {
+    currentSpeed = std::clamp(speed, 0.0f, maxVehicleSpeed);
+    ResetSpeedRange();
+}
+
+void Obstacles::ResetSpeedRange() {
+    minVehicleSpeed = GameController::minVehicleSpeedLevel1;
+    maxVehicleSpeed = GameController::maxVehicleSpeedLevel1;
+}
+
+void Obstacles::SetObstacleType(ObstacleType type, bool shouldspawnCoin) {
+    obstacleType = type;
+    if (coinObject)
+        coinObject->SetActive(shouldspawnCoin);
+}
+
+bool Obstacles::IsStaticSmallObject() const {
+    using enum ObstacleType;
+    constexpr std::array SMALL{Barricade, RoadBlock, Scooter, Bike, Bicycle, TrafficSignal};
+    return std::ranges::find(SMALL, obstacleType) != SMALL.end();
+}
+
+bool Obstacles::IsMeshVisible() const {
+    return std::ranges::any_of(meshRenderer, [](const auto& renderer) { return renderer->IsVisible(); });
+}
+
+void Obstacles::OnThemeChange(int theme) {
+    meshRenderer.at(0)->SetModel(variants.at(theme));
+    materialValue = theme;
+}
+
+void Obstacles::SetFadeMaterial() {
+    SetAlpha(FADED_ALPHA);
+}
+
+void Obstacles::SetNormalMaterial() {
+    SetAlpha(1);
+}
+
+void Obstacles::SetAlpha(float alpha) {
+    for (const auto& renderer : meshRenderer)
+        renderer->SetAlpha(alpha);
+}
+
+void Obstacles::SetTriggers(bool enabled) {
+    isTriggerEnabled = enabled;
+    for (const auto& collider : obstacleColliders)
+        collider->SetTrigger(enabled);
+    if (!enabled)
+        SetNormalMaterial();
+}
+
+bool Obstacles::HasOpened(const Ref<engine::Collider>& collider) const {
+    return isTriggerEnabled && std::ranges::find(obstacleColliders, collider) != obstacleColliders.end();
+}
+
+void BarricadeObstacle::Bind(Binder& scene) {
+    Obstacles::Bind(scene);
+    scene.RequiredValue("barricadeType", barricadeType);
+}
+
+} // namespace game
