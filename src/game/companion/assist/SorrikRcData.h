@@ -16,7 +16,9 @@ struct RewardInfo {
 struct SorrikRewardInfo {
     std::vector<RewardInfo> coins, headStart, feathers, carpets;
 
-    void Fields(engine::JsonFields& f) { f("coins", coins)("headStart", headStart)("feathers", feathers)("carpets", carpets); }
+    void Fields(engine::JsonFields& f) {
+        f("coins", coins)("headStart", headStart)("feathers", feathers)("carpets", carpets);
+    }
 };
 
 /// How the Sorrik helps, as remote configuration sets it. Times are in seconds.

@@ -9,7 +9,9 @@ namespace game {
 
 class SorrikCoinCollectionController : public Component {
 public:
-    static Ref<SorrikCoinCollectionController> GetInstance() { return engine::FindSingleton<SorrikCoinCollectionController>(); }
+    static Ref<SorrikCoinCollectionController> GetInstance() {
+        return engine::FindSingleton<SorrikCoinCollectionController>();
+    }
 
     // A taken coin's flight to the HUD's counter. The template is a widget.
     engine::Template CoinTemplate;

@@ -22,7 +22,8 @@ void Set(CityFlags& flags, GameplayRoadTheme city, bool value) {
 } // namespace
 
 GameplayRoadTheme EnvironmentManager::SelectedCity() {
-    const auto city = static_cast<GameplayRoadTheme>(engine::Preferences::GetInt(GameConstants::PreferenceKey::Environment));
+    const auto city =
+        static_cast<GameplayRoadTheme>(engine::Preferences::GetInt(GameConstants::PreferenceKey::Environment));
     return city >= GameplayRoadTheme::Jeddah && city <= GameplayRoadTheme::Riyadh ? city : GameplayRoadTheme::Jeddah;
 }
 
@@ -40,16 +41,11 @@ bool EnvironmentManager::IsUnlockedAndViewed(GameplayRoadTheme city) {
 
 int EnvironmentManager::GetEnvironmentUnlockValue(GameplayRoadTheme city) {
     switch (city) {
-    case GameplayRoadTheme::Dammam:
-        return DAMMAM_UNLOCK_COUNT;
-    case GameplayRoadTheme::Al_Kharj:
-        return ALKHARJ_UNLOCK_COUNT;
-    case GameplayRoadTheme::Tabuk:
-        return TABUK_UNLOCK_COUNT;
-    case GameplayRoadTheme::Riyadh:
-        return RIYADH_UNLOCK_COUNT;
-    default:
-        return DEFAULT_MAX_VALUE;
+        case GameplayRoadTheme::Dammam: return DAMMAM_UNLOCK_COUNT;
+        case GameplayRoadTheme::Al_Kharj: return ALKHARJ_UNLOCK_COUNT;
+        case GameplayRoadTheme::Tabuk: return TABUK_UNLOCK_COUNT;
+        case GameplayRoadTheme::Riyadh: return RIYADH_UNLOCK_COUNT;
+        default: return DEFAULT_MAX_VALUE;
     }
 }
 

@@ -85,7 +85,8 @@ void CoinController::PlayerEvent(PlayerEventType eventType, PlayerController& ru
     if (eventType != PlayerEventType::stateChange || !IsShown())
         return;
     const float range = GlobalSettings::GetInstance()->coinMagnetAttractDistance;
-    if (runner.currentCell != belongedTo && engine::SqrLength(runner.Position() - GetObject().Position()) >= range * range)
+    if (runner.currentCell != belongedTo &&
+        engine::SqrLength(runner.Position() - GetObject().Position()) >= range * range)
         return;
     if (IsReachedBy(runner))
         PickUp();

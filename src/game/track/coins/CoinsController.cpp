@@ -132,7 +132,8 @@ void CoinsController::Place(RoadCell& cell, Placement placement) {
 void CoinsController::ReleaseCoins(RoadCell& cell) {
     for (const Ref<Object>& object : cell.coinObject)
         for (SetPool& set : pools)
-            if (IPoolItem* item = set.pool.Find(object)) set.pool.Release(item);
+            if (IPoolItem* item = set.pool.Find(object))
+                set.pool.Release(item);
 }
 
 void CoinsController::SetupCoinTemplate(CoinSetController& set) {

@@ -24,7 +24,8 @@ void FlyingCarpetTypeScriptableObject::Fields(engine::JsonFields& f) {
     f("flyingCarpets", flyingCarpets);
 }
 
-std::optional<FlyingCarpet> FlyingCarpetTypeScriptableObject::GetFlyingCarpetDetail(PlayerOutfit::OutfitType outfit) const {
+std::optional<FlyingCarpet>
+FlyingCarpetTypeScriptableObject::GetFlyingCarpetDetail(PlayerOutfit::OutfitType outfit) const {
     const auto found = std::ranges::find(flyingCarpets, outfit, &FlyingCarpet::carpetType);
     return found != flyingCarpets.end() ? std::optional(*found) : std::nullopt;
 }
