@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/Engine.h"
+#include "game/hud/revive/ReviveType.h"
 
 namespace game {
 
@@ -10,6 +11,13 @@ public:
     static Ref<SorrikAdManager> Instance() { return engine::FindSingleton<SorrikAdManager>(); }
 
     void ReloadAdsIfFailedToLoad() {}
+    bool IsRewardedVideoLoaded() const { return false; }
+    void ShowRewardReviveAds(Callback<ReviveType> /*success*/, Action failure) { failure(); }
+    void ShowInterstitialAds() {}
+    void OnInterstitialAddClosed(Action) {}
+    void OnInterstitialAddFailed(Action) {}
+
+    bool IsAdConfigFetched = false;
 };
 
 } // namespace game

@@ -1,0 +1,13 @@
+// PROVISIONAL
+#pragma once
+
+#include "game/Engine.h"
+
+namespace game {
+
+class RunEventManager : public Component {
+public:
+    static inline Global<bool> Active;
+};
+
+} // namespace game
