@@ -34,6 +34,14 @@ Bitmap Adopt(SDL_Surface* loaded, std::string_view origin) {
     return bitmap;
 }
 
+/// Only for saving, which never writes to the pixels.
+Surface ViewOf(const Bitmap& bitmap) {
+    return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.pixels.data()), bitmap.width,
+                                               bitmap.height, Bitmap::CHANNELS * 8, bitmap.width * Bitmap::CHANNELS,
+                                               SDL_PIXELFORMAT_RGBA32),
+            SDL_FreeSurface};
+}
+
 } // namespace
 
 Bitmap::Bitmap(int width, int height) : width(width), height(height), pixels(Offset(0, height)) {}
@@ -52,12 +60,21 @@ Bitmap Bitmap::FromSvg(std::string_view svg, int width, int height, std::string_
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {
-    // A surface that is only saved never writes to its pixels.
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height,
-                                                             CHANNELS * 8, width * CHANNELS, SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
+    const Surface surface = ViewOf(*this);
     if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
         throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
+}
+
+std::string Bitmap::EncodePng() const {
+    // Room for a picture that does not compress at all.
+    std::string bytes(2 * pixels.size() + 1024, '\0');
+    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> stream(
+        SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    const Surface surface = ViewOf(*this);
+    if (!stream || !surface || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0)
+        throw std::runtime_error(fmt::format("cannot encode a picture: {}", SDL_GetError()));
+    bytes.resize(SDL_RWtell(stream.get()));
+    return bytes;
 }
 
 void Bitmap::Premultiply() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,7 @@ struct Bitmap {
 
     /// Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
+    std::string EncodePng() const;
 
     std::span<std::uint8_t, CHANNELS> At(int x, int y) { return std::span(pixels).subspan(Offset(x, y)).first<4>(); }
     std::span<const std::uint8_t, CHANNELS> At(int x, int y) const {

@@ -6,11 +6,13 @@ void Install() {
     InstallAnalytics();
     InstallAttribution();
     InstallDevice();
+    InstallGames();
     InstallPush();
     InstallReachability();
     InstallRemoteConfig();
     InstallSecrets();
     InstallShare();
+    InstallSocial();
 }
 
 } // namespace platform::local

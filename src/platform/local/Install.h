@@ -9,10 +9,12 @@ void Install();
 void InstallAnalytics();
 void InstallAttribution();
 void InstallDevice();
+void InstallGames();
 void InstallPush();
 void InstallReachability();
 void InstallRemoteConfig();
 void InstallSecrets();
 void InstallShare();
+void InstallSocial();
 
 } // namespace platform::local
