@@ -4,8 +4,10 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/DataFolder.h"
+#include "game/backend/config/Settings.h"
 #include "game/core/common/LaunchSettings.h"
 #include "platform/local/Install.h"
+#include "platform/local/Switchboard.h"
 
 namespace app {
 
@@ -18,12 +20,29 @@ Application::Application(const Options& options) {
         engine::OpenAudioDevice();
 
     game::LaunchSettings::developer = options.developer;
-    game::LaunchSettings::endpoint = options.endpoint;
+    game::LaunchSettings::endpoint = ChooseEndpoint(options);
     engine::LoadScene(options.scene);
 }
 
 Application::~Application() {
     world.Quit();
+}
+
+std::string Application::ChooseEndpoint(const Options& options) {
+    if (!options.endpoint.empty())
+        return options.endpoint + (options.endpoint.find('?') == std::string::npos ? "?" : "");
+    if (!game::LoadSettings<game::ServerEndpoint>().restApiProdBaseUrl.empty())
+        return {};
+
+    server::Settings settings = server::Settings::ForThisBuild(engine::DataFolder::Path("backend"));
+    settings.debugMethods = options.developer;
+    settings.isDown = [] { return platform::local::Switchboard::IsRefusing("backend"); };
+    try {
+        return localBackend.emplace(std::move(settings)).Endpoint();
+    } catch (const std::exception& error) {
+        engine::log::Error("Playing without the local backend, which cannot start: {}", error.what());
+        return {};
+    }
 }
 
 } // namespace app

@@ -2,6 +2,9 @@
 
 #include "app/Options.h"
 #include "engine/scene/World.h"
+#include "server/Server.h"
+
+#include <optional>
 
 namespace app {
 
@@ -15,6 +18,10 @@ public:
     engine::World& GetWorld() { return world; }
 
 private:
+    std::string ChooseEndpoint(const Options& options);
+
+    /// Outlives the world, whose last requests may still be on their way.
+    std::optional<server::Server> localBackend;
     engine::World world;
 };
 

@@ -1,7 +1,7 @@
 #include "drive/Driver.h"
 
 #include "drive/Command.h"
-#include "engine/net/Http.h"
+#include "platform/local/Switchboard.h"
 
 namespace drive {
 
@@ -30,12 +30,12 @@ Vec2 ScreenMiddle() {
 Driver::Driver(Settings startSettings) : settings(std::move(startSettings)), dice(settings.game.seed) {
     engine::WallClock::SetVirtual(settings.now);
     engine::Screen::SetSize(settings.screenSize);
-    engine::Http::SetOnline(true);
     application.emplace(settings.game);
 }
 
 Driver::~Driver() {
     Quit();
+    platform::local::Switchboard::Reset();
     engine::WallClock::UseSystemClock();
 }
 

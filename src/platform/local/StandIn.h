@@ -12,8 +12,7 @@ public:
     explicit StandIn(std::string_view service) : service(service) {}
 
     Behaviour GetBehaviour() const { return Switchboard::Get(service); }
-    /// Told to fail or to cancel.
-    bool IsRefusing() const { return GetBehaviour() == Behaviour::Fail || GetBehaviour() == Behaviour::Cancel; }
+    bool IsRefusing() const { return Switchboard::IsRefusing(service); }
     /// In the next step, or much later when told to be slow.
     void Answer(engine::Action answer) const;
 

@@ -15,6 +15,10 @@ public:
     /// False for a name that is no service's. `backend` is slowed here, and failed by whoever runs it.
     static bool Set(std::string_view service, Behaviour behaviour);
     static Behaviour Get(std::string_view service);
+    /// Told to fail or to cancel.
+    static bool IsRefusing(std::string_view service) {
+        return Get(service) == Behaviour::Fail || Get(service) == Behaviour::Cancel;
+    }
     static void SetOnline(bool online);
     /// Online, and every service well.
     static void Reset();

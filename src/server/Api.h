@@ -1,0 +1,26 @@
+#pragma once
+
+#include "server/Call.h"
+
+#include <mutex>
+
+namespace server {
+
+/// The protocol without the transport: the fields of a request go in, and an envelope comes out.
+class Api {
+public:
+    explicit Api(const Settings& settings);
+
+    /// Any thread; requests run one at a time.
+    Json Answer(Call::Fields fields);
+
+private:
+    Json Run(Call& call);
+
+    const Settings& settings;
+    Catalogues catalogues;
+    Database db;
+    std::mutex mutex;
+};
+
+} // namespace server

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/storage/Json.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace SQLite {
+class Database;
+}
+
+namespace server {
+
+using engine::Json;
+
+/// One row of a result, by column name; NULL reads as 0 or empty. False when the query found nothing.
+struct Row {
+    Json columns;
+
+    explicit operator bool() const { return columns.IsObject(); }
+    std::int64_t Int64(std::string_view column) const { return columns[column].AsInteger().value_or(0); }
+    int Int(std::string_view column) const { return static_cast<int>(Int64(column)); }
+    bool Bool(std::string_view column) const { return Int64(column) != 0; }
+    std::string Text(std::string_view column) const { return columns[column].AsText().value_or(""); }
+};
+
+/// The backend's SQLite file. Values only ever reach a statement bound to its `?` marks.
+class Database {
+public:
+    /// A damaged file is set aside and a new one begun.
+    explicit Database(const std::filesystem::path& file);
+    ~Database();
+
+    /// Returns how many rows it changed.
+    template <class... Values>
+    int Run(const std::string& sql, const Values&... values) {
+        Query(sql, {engine::ToJson(values)...});
+        return Changes();
+    }
+    template <class... Values>
+    std::vector<Row> All(const std::string& sql, const Values&... values) {
+        return Query(sql, {engine::ToJson(values)...});
+    }
+    template <class... Values>
+    Row First(const std::string& sql, const Values&... values) {
+        const std::vector<Row> rows = All(sql, values...);
+        return rows.empty() ? Row() : rows.front();
+    }
+    int LastId() const;
+    /// Several statements without values.
+    void RunScript(const std::string& sql);
+
+    /// Whatever is not committed is undone when this ends.
+    class Transaction {
+    public:
+        explicit Transaction(Database& database);
+        Transaction(const Transaction&) = delete;
+        ~Transaction();
+        void Commit();
+
+    private:
+        Database& database;
+    };
+
+private:
+    void Open(const std::filesystem::path& file);
+    std::vector<Row> Query(const std::string& sql, const std::vector<Json>& values);
+    int Changes() const;
+
+    std::unique_ptr<SQLite::Database> connection;
+};
+
+} // namespace server

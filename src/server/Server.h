@@ -1,0 +1,36 @@
+#pragma once
+
+#include "server/Settings.h"
+
+#include <memory>
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+namespace server {
+
+class Api;
+
+/// The local backend. It answers on its own threads from construction to destruction, by the `WallClock`.
+class Server {
+public:
+    /// Throws when the data folder or the port cannot be used.
+    explicit Server(Settings settings);
+    ~Server();
+
+    /// Ends in "?", as the game's endpoint setting does.
+    std::string Endpoint() const;
+
+private:
+    void Route();
+    void Bind();
+
+    Settings settings;
+    std::unique_ptr<Api> api;
+    std::unique_ptr<httplib::Server> http;
+    std::thread listener;
+};
+
+} // namespace server

@@ -1,0 +1,98 @@
+#include "server/ServerTest.h"
+
+#include "engine/storage/Files.h"
+
+namespace {
+
+class AccountsTest : public test::ServerTest {
+protected:
+    Reply Link(const char* type, const char* account, const char* force = "0", const char* linkType = "0") {
+        return Get("user.linkAccount",
+                   {{"type", type}, {"account_id", account}, {"force_link", force}, {"link_type", linkType}});
+    }
+    Reply GoogleLogin(const char* account, const std::string& device) {
+        return Get("user.login", {{"type", "1"}, {"google_id", account}, {"android_push_token", "push-" + device}});
+    }
+};
+
+TEST_F(AccountsTest, AGuestIsFoundAgainAndOldTokensStayValid) {
+    const Reply first = SignIn();
+    EXPECT_EQ(first["new_user"], true);
+    Restart();
+    const Reply second = SignIn();
+    EXPECT_EQ(second["new_user"], false);
+    EXPECT_EQ(second["user_id"], first["user_id"]);
+    Become(first);
+    EXPECT_EQ(Get("user.getDetail").code, 1);
+}
+
+TEST_F(AccountsTest, RequestsAreCheckedBeforeTheyRun) {
+    const std::string strangersToken = *SignIn("tablet")["access_token"].AsText();
+    SignIn();
+    const std::tuple<const char*, Fields, int> cases[] = {
+        {"user.getDetail", {{"applicationKey", "00000"}}, 202},
+        {"user.getDetail", {{"user_id", "0"}, {"access_token", ""}}, 202},
+        {"user.getDetail", {{"access_token", strangersToken}}, 204},
+        {"user.getDetail", {{"access_token", ""}}, 204},
+        {"user.getDetail", {{"user_id", "1 OR 1=1"}}, 210},
+        {"user.delete", {}, 201},
+        {"debug.addResource", {{"debug_coins", "5"}}, 201},
+        {"user.login", {}, 207},
+        {"user.login", {{"type", "4"}, {"device_id", ""}}, 208},
+        {"user.login", {{"type", "1"}}, 228},
+    };
+    for (const auto& [method, fields, code] : cases)
+        EXPECT_EQ(Get(method, fields).code, code) << method;
+}
+
+TEST_F(AccountsTest, TheDatabaseHoldsNoCredentials) {
+    const std::string token = *SignIn("a-secret-device")["access_token"].AsText();
+    Link("3", "77.social-secret");
+    backend.reset();
+    const std::string database = engine::ReadFile(folder.Path() / "backend.sqlite").value();
+    EXPECT_NE(database.find("Guest"), std::string::npos);
+    for (const std::string& secret : {token, std::string("a-secret-device"), std::string("social-secret")})
+        EXPECT_EQ(database.find(secret), std::string::npos) << secret;
+}
+
+TEST_F(AccountsTest, AGoogleLoginLeadsBackToTheInstallationsGuestWhoThenLinks) {
+    const Json guest = SignIn()["user_id"];
+    EXPECT_EQ(GoogleLogin("g1", "phone")["user_id"], guest);
+    EXPECT_EQ(Link("1", "g1")["google_id"], "g1");
+    EXPECT_EQ(GoogleLogin("g1", "tablet")["user_id"], guest);
+    EXPECT_EQ(SignIn()["new_user"], true) << "signing out must not return the linked user";
+}
+
+TEST_F(AccountsTest, ATakenAccountGoesWhereThePlayerChooses) {
+    const Json owner = GoogleLogin("g1", "tablet")["user_id"];
+    SignIn();
+    EXPECT_EQ(Link("1", "g1").code, 243);
+    EXPECT_EQ(Link("1", "g1", "1", "1")["user_id"], owner);
+    EXPECT_EQ(GoogleLogin("g1", "phone")["user_id"], owner);
+
+    const Json newcomer = SignIn("laptop")["user_id"];
+    EXPECT_EQ(Link("1", "g1", "1", "0")["user_id"], newcomer);
+    EXPECT_EQ(GoogleLogin("g1", "laptop")["user_id"], newcomer);
+}
+
+TEST_F(AccountsTest, TheSocialRewardIsDueOnce) {
+    SignIn();
+    const Reply first = Link("3", "77.a");
+    EXPECT_EQ(first["facebook_id"], "77");
+    EXPECT_EQ(first["new_fb_id"], true);
+    EXPECT_EQ(Link("3", "77.b")["new_fb_id"], false);
+    EXPECT_EQ(Link("3", "78.a")["new_fb_id"], false);
+    EXPECT_EQ(SignIn()["new_user"], false) << "a guest with only a social account still starts by the device id";
+    SignIn("tablet");
+    EXPECT_EQ(Link("3", "77.c")["new_fb_id"], false);
+}
+
+TEST_F(AccountsTest, ADamagedDatabaseIsSetAside) {
+    backend.reset();
+    folder.Write("backend.sqlite", std::string(5000, 'x'));
+    Restart();
+    EXPECT_EQ(SignIn().code, 1);
+    EXPECT_TRUE(engine::FileExists(folder.Path() / "backend.sqlite.damaged"));
+}
+
+} // namespace

@@ -1,0 +1,64 @@
+#include "server/ServerTest.h"
+
+#include "engine/net/Http.h"
+#include "engine/net/Url.h"
+#include "engine/time/DateTime.h"
+
+namespace test {
+
+ServerTest::ServerTest() : settings(server::Settings::ForThisBuild(folder.Path())) {
+    engine::WallClock::SetVirtual({2026, 1, 15, 10});
+    Restart();
+}
+
+ServerTest::~ServerTest() {
+    engine::WallClock::UseSystemClock();
+}
+
+void ServerTest::Restart() {
+    backend.emplace(settings);
+}
+
+ServerTest::Reply ServerTest::Get(const std::string& method, Fields fields) {
+    return Send(false, method, std::move(fields));
+}
+
+ServerTest::Reply ServerTest::Post(const std::string& method, Fields fields) {
+    return Send(true, method, std::move(fields));
+}
+
+ServerTest::Reply ServerTest::SignIn(const std::string& device) {
+    return Become(Get("user.login", {{"type", "4"}, {"device_id", device}, {"android_push_token", "push-" + device}}));
+}
+
+ServerTest::Reply ServerTest::Become(Reply login) {
+    for (const char* member : {"user_id", "access_token"})
+        identity[member] = login[member].AsText().value();
+    return login;
+}
+
+ServerTest::Reply ServerTest::Send(bool post, const std::string& method, Fields fields) {
+    fields.insert(identity.begin(), identity.end());
+    fields.insert({{"applicationKey", settings.applicationKey}, {"methodName", method}});
+    engine::HttpRequest request{.url = backend->Endpoint()};
+    if (post) {
+        request.method = engine::HttpRequest::Method::Post;
+        request.form.assign(fields.begin(), fields.end());
+    } else {
+        for (const auto& [name, value] : fields)
+            request.url += name + "=" + engine::UrlEncode(value) + "&";
+    }
+
+    engine::HttpReply answer;
+    engine::Http::Send(request,
+                       engine::Callback<const engine::HttpReply&>::Unowned([&](const auto& r) { answer = r; }));
+    while (world->IsWaitingForIo()) {
+    }
+    Step();
+    EXPECT_EQ(answer.status, 200) << answer.error;
+    const Json envelope = *Json::Parse(answer.body);
+    EXPECT_TRUE(envelope["responseMsg"].IsObject());
+    return {static_cast<int>(envelope["responseCode"].AsInteger().value()), envelope["responseMsg"]};
+}
+
+} // namespace test

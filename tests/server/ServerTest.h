@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/storage/JsonValue.h"
+#include "server/Server.h"
+#include "support/EngineTest.h"
+
+#include <map>
+
+namespace test {
+
+/// The local backend on an empty folder and a virtual clock, reached over real HTTP.
+class ServerTest : public EngineTest {
+protected:
+    using Json = engine::Json;
+    using Fields = std::map<std::string, std::string>;
+
+    struct Reply {
+        int code;
+        Json data;
+
+        const Json& operator[](std::string_view member) const { return data[member]; }
+    };
+
+    ServerTest();
+    ~ServerTest() override;
+
+    // These add the application key and the current user's identity, unless `fields` has its own.
+    Reply Get(const std::string& method, Fields fields = {});
+    Reply Post(const std::string& method, Fields fields = {});
+    /// Signs in as the guest of that device, who becomes the current user.
+    Reply SignIn(const std::string& device = "phone");
+    /// Makes the user of a login or link reply the current one.
+    Reply Become(Reply login);
+    void Restart();
+
+    server::Settings settings;
+    std::optional<server::Server> backend;
+    Fields identity{{"user_id", "0"}, {"access_token", ""}};
+
+private:
+    Reply Send(bool post, const std::string& method, Fields fields);
+};
+
+} // namespace test
+
+namespace engine {
+inline void PrintTo(const Json& json, std::ostream* out) {
+    *out << json.Dump();
+}
+} // namespace engine
