@@ -19,7 +19,6 @@ namespace game {
 
 class ResultScreen;
 class RewardScreen;
-struct UserdetailResponse;
 
 /// Leads a run on screen from the tap that starts it to the result: the HUD's widgets, pauses and count-downs, the
 /// steps of the first-run tutorial, and the books at game over.
@@ -138,11 +137,12 @@ private:
     /// Returns whether the bird's lesson is due; if so, `then` follows it.
     bool ShowCoinCollectTutorial(Action then);
     void TapToPlayCallback();
-    void ResetRunTexts();
+    void OpenRun();
     void Play();
     void RestartGameCallback();
     void CountGameOver();
     void ClearRun();
+    void AbandonRun();
 
     // UIHandlerPause.cpp
     void TapToStart();
@@ -150,7 +150,6 @@ private:
     void UpdateReviveUsedCount() { ++totalRevivesUsedInOneGame; }
     void BeginCountDown(CountDown kind, Routine steps);
     void EndCountDown();
-    void StopCountDown();
     void ShowCountDownImage(int digit);
     Routine CountInRealTime();
     Routine StartCountDown();
@@ -163,6 +162,7 @@ private:
     void RefreshHeadstartButtons();
     Sprite PowerUpIcon(PowerupType type) const;
     Routine RunTimerBar(int slot, PowerupType type);
+    void StartCoinCount();
     Routine CountCoins();
     Routine CountScore();
 
@@ -170,18 +170,19 @@ private:
     Routine BeginTutorialStart();
     Routine TeachGesture(MovementType gesture);
     Routine BeginPowerupTutorial();
-    Routine ShowClosingInformation();
+    void CloseInformation();
 
     // UIHandlerRunEnd.cpp
     void CheckAchievements();
     void RegisterAnalytics();
-    void OnUploaded(const UserdetailResponse& reply);
 
     /// The screens' ids, one for each `ScreenState`.
     std::vector<std::string> screens;
     Ref<ResultScreen> gameOverPanel;
     Ref<Object> normalScorePanel, highScorePanel;
     Ref<Button> pauseButton;
+    /// A run has begun whose books are not closed yet.
+    bool isRunOpen = false;
 
     Ref<Object> countDownPanel, headstartBlocker;
     /// By digit.
@@ -201,9 +202,6 @@ private:
     Sprite heart, rocket, x2xBooster, magnet, headStart, scoreBooster, superJump;
     CountUp coinCountUp, scoreCountUp;
     int oldScore = 0;
-
-    /// The profile as it was sent at the last game over.
-    std::string uploadedProfile;
 };
 
 } // namespace game

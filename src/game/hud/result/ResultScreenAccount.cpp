@@ -1,0 +1,102 @@
+#include "game/hud/result/ResultScreen.h"
+
+#include "engine/storage/Preferences.h"
+#include "game/backend/login/DataSyncPopup.h"
+#include "game/backend/login/FacebookLogin.h"
+#include "game/backend/login/GooglePlayServices.h"
+#include "game/backend/modules/LoginModule.h"
+#include "game/backend/profile/UserDetail.h"
+#include "game/backend/rest/Identity.h"
+#include "game/backend/rest/RestApiConstants.h"
+#include "game/core/audio/AudioManager.h"
+#include "game/hud/run/FriendsHighScore.h"
+#include "game/meta/daily/DailyRewardCompletePnael.h"
+#include "game/meta/daily/DailyRewardTimer.h"
+#include "game/ui/framework/PopupFactory.h"
+#include "game/ui/framework/ScreenFactory.h"
+#include "game/ui/popups/InternetConnection.h"
+#include "platform/DeviceService.h"
+
+namespace game {
+
+namespace {
+constexpr int ITEMS_FOR_DAILY_REWARD = 5;
+constexpr float INTERNET_WATCH_INTERVAL = 3;
+} // namespace
+
+void ResultScreen::OnFacebookLoginClick() {
+    if (FacebookLogin::IsGoogleAccountReady())
+        return FacebookLogin::GetInstance()->FBlogin();
+    // A social account can only be linked to a game-services one.
+    FacebookLogin::GetInstance()->isFbLoginPending = true;
+    GooglePlayServices::GetInstance()->SignIn();
+}
+
+void ResultScreen::LoginUser(Action isDone) {
+    const auto signIn = [isDone](const LoginResponse& reply) {
+        FacebookLogin::GetInstance()->FBLogout();
+        Identity::SignIn(reply.user_id, reply.access_token, RestApiConstants::GUEST_LOGIN);
+        isDone();
+    };
+    LoginModule::onLoginSuccess.Add({this, signIn});
+    LoginModule::UserLogin(RestApiConstants::GUEST_LOGIN, "", "", "", "", platform::Services::Device().UniqueId());
+}
+
+void ResultScreen::ForceLinkAccount(Action isDone) {
+    const UserData& profile = UserDetail::Profile();
+    if (!profile.facebookAccessToken.empty() && profile.facebookAccessToken != "0")
+        return isDone();
+    if (profile.googleId.empty())
+        return;
+
+    const auto onRefused = [isDone](const LinkUserResponse& reply) {
+        isDone();
+        if (!reply.Is(BadRequestType::AlreadyLinkedAccount))
+            return;
+        engine::Preferences::SetInt("IsGoogleLoginSuccessful", 0);
+        PopupFactory::Instance()->Activate<DataSyncPopup>();
+    };
+    LoginModule::onLinkFailure.Add({this, onRefused});
+    LoginModule::onLinkSuccess.Add({this, [isDone](const LinkUserResponse&) { isDone(); }});
+    const FacebookLogin& social = *FacebookLogin::GetInstance();
+    LoginModule::LinkAccount(RestApiConstants::FACEBOOK_LOGIN, social.GetAccessToken(), social.GetUserName(), 0, 0);
+}
+
+void ResultScreen::RefreshFriendsHighScore() {
+    if (FacebookLogin::IsUserloggedIn())
+        FriendsHighScore::Instance()->GetNextHighScore({});
+}
+
+bool ResultScreen::CanCollectDailyReward() {
+    const UserData& profile = UserDetail::Profile();
+    return !DailyRewardTimer::isClaimed &&
+           profile.collectedItemCount + profile.pendingItemCount >= ITEMS_FOR_DAILY_REWARD;
+}
+
+void ResultScreen::SetDailyReward() {
+    const bool isKnownReward =
+        DailyRewardTimer::dailyRewardId != 0 && (DailyRewardTimer::rewardType == 1 || DailyRewardTimer::rewardType == 2);
+    if (!IsActive() || isClaimRewardEnabled || !CanCollectDailyReward() || !isKnownReward ||
+        !InternetConnection::IsAvailable())
+        return;
+    isClaimRewardEnabled = true;
+    ScreenFactory::Instance()->Activate<DailyRewardCompletePnael>();
+    DailyRewardTimer::isClaimPending = !DailyRewardTimer::isClaimed;
+}
+
+void ResultScreen::ShowGlobalLeaderBoard() {
+    AudioManager::PlayButtonSound();
+    currentButtonState = PanelState::GoogleLeaderBoard;
+}
+
+Routine ResultScreen::WatchInternet() {
+    for (bool wasConnected = false;;) {
+        const bool isConnected = InternetConnection::IsAvailable();
+        if (isConnected && !wasConnected && currentButtonState == PanelState::GoogleLeaderBoard)
+            ShowGlobalLeaderBoard();
+        wasConnected = isConnected;
+        co_await engine::RealSeconds(INTERNET_WATCH_INTERVAL);
+    }
+}
+
+} // namespace game
