@@ -20,7 +20,8 @@ SorrikLevelScriptableObject FiveLevels() {
 std::string Bar(const LevelProgress& progress) {
     std::string text;
     for (const XpData& entry : progress.xpData)
-        text += fmt::format("[{}: {}-{}/{}]", entry.curLevel, entry.initialXpCount, entry.finalXpCount, entry.maxXpCount);
+        text +=
+            fmt::format("[{}: {}-{}/{}]", entry.curLevel, entry.initialXpCount, entry.finalXpCount, entry.maxXpCount);
     return text;
 }
 

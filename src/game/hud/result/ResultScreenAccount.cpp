@@ -74,8 +74,8 @@ bool ResultScreen::CanCollectDailyReward() {
 }
 
 void ResultScreen::SetDailyReward() {
-    const bool isKnownReward =
-        DailyRewardTimer::dailyRewardId != 0 && (DailyRewardTimer::rewardType == 1 || DailyRewardTimer::rewardType == 2);
+    const bool isKnownReward = DailyRewardTimer::dailyRewardId != 0 &&
+                               (DailyRewardTimer::rewardType == 1 || DailyRewardTimer::rewardType == 2);
     if (!IsActive() || isClaimRewardEnabled || !CanCollectDailyReward() || !isKnownReward ||
         !InternetConnection::IsAvailable())
         return;

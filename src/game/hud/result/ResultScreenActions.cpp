@@ -58,8 +58,8 @@ void ResultScreen::ShareOnCLick() {
     const int score = ScoreManager::GetInstance()->totalScore();
     Log::Print("High Score : {}", score);
     platform::Services::Share().ShareText("TALVEX",
-                                          fmt::format("I just scored {} in TALVEX! Come you beat my score? \n {}", score,
-                                                      LoadSettings<BuildSettings>().storePageUrl));
+                                          fmt::format("I just scored {} in TALVEX! Come you beat my score? \n {}",
+                                                      score, LoadSettings<BuildSettings>().storePageUrl));
     AnalyticManager::Report(AnalyticParameterName::Share_Native, AnalyticParameterName::Result);
 }
 

@@ -80,7 +80,8 @@ int ResultScreen::VipBonus(int gain) {
     } else if (tier.extraXpPercent != 0) {
         vipPanelImg->GetObject().SetActive(true);
         vipPanelImg->SetSprite(allVipPanels.at(tier.id));
-        vipPanelText->SetText(fmt::format("{:g}% {}", tier.extraXpPercent * 100, Localizer::GetLocalizedValue("EXTRA")));
+        vipPanelText->SetText(
+            fmt::format("{:g}% {}", tier.extraXpPercent * 100, Localizer::GetLocalizedValue("EXTRA")));
         vipPanelText->SetColor(allVipTextColors.at(tier.id));
     }
     return static_cast<int>(tier.extraXpPercent * gain);

@@ -113,45 +113,36 @@ void RewardScreen::OnCollectBtnPressed() {
 
 void RewardScreen::Credit() {
     switch (kind) {
-    case eRewardPopuptype::dailyReward:
-        DailyTaskRewardData::UpdateTaskcompletion(currentTaskId);
-        Grant(item, count);
-        break;
-    case eRewardPopuptype::petFoodReward:
-        PowerUpModule::ClaimPetFood();
-        Grant(item, count);
-        ReportPetFood(count);
-        break;
-    case eRewardPopuptype::facebookReward:
-        Grant(Item::Coins, SOCIAL_LOGIN_COINS);
-        Grant(Item::Feather, SOCIAL_LOGIN_FEATHERS);
-        Grant(Item::Carpet, SOCIAL_LOGIN_CARPETS);
-        ReportPetFood(SOCIAL_LOGIN_FEATHERS);
-        break;
-    case eRewardPopuptype::rewardAd:
-        Grant(item, count);
-        break;
-    case eRewardPopuptype::normal:
-        break;
+        case eRewardPopuptype::dailyReward:
+            DailyTaskRewardData::UpdateTaskcompletion(currentTaskId);
+            Grant(item, count);
+            break;
+        case eRewardPopuptype::petFoodReward:
+            PowerUpModule::ClaimPetFood();
+            Grant(item, count);
+            ReportPetFood(count);
+            break;
+        case eRewardPopuptype::facebookReward:
+            Grant(Item::Coins, SOCIAL_LOGIN_COINS);
+            Grant(Item::Feather, SOCIAL_LOGIN_FEATHERS);
+            Grant(Item::Carpet, SOCIAL_LOGIN_CARPETS);
+            ReportPetFood(SOCIAL_LOGIN_FEATHERS);
+            break;
+        case eRewardPopuptype::rewardAd: Grant(item, count); break;
+        case eRewardPopuptype::normal: break;
     }
 }
 
 void RewardScreen::Grant(Item item, int count) {
     UserData& profile = UserDetail::Profile();
     switch (item) {
-    case Item::HeadStart:
-        profile.headStartCount += count;
-        break;
-    case Item::Feather:
-        profile.FeatherCount += count;
-        break;
-    case Item::Carpet:
-        profile.carpetCount += count;
-        break;
-    case Item::Coins:
-        profile.coinCount += count;
-        AnalyticManager::ReportCoinsIncreased(profile.coinCount, CoinIncreasedTriggerPoint::RewardScreen, count);
-        break;
+        case Item::HeadStart: profile.headStartCount += count; break;
+        case Item::Feather: profile.FeatherCount += count; break;
+        case Item::Carpet: profile.carpetCount += count; break;
+        case Item::Coins:
+            profile.coinCount += count;
+            AnalyticManager::ReportCoinsIncreased(profile.coinCount, CoinIncreasedTriggerPoint::RewardScreen, count);
+            break;
     }
 }
 

@@ -77,7 +77,8 @@ void FriendsHighScore::OnFailure(const NextHighScoreResponse& reply) {
 
 const FriendsNextScoreList* FriendsHighScore::GetFriendHighScore() const {
     const int total = ScoreManager::GetInstance()->totalScore();
-    const auto rival = std::ranges::find_if(friendsScore, [=](const auto& entry) { return entry.highest_score > total; });
+    const auto rival =
+        std::ranges::find_if(friendsScore, [=](const auto& entry) { return entry.highest_score > total; });
     return rival == friendsScore.end() ? nullptr : &*rival;
 }
 

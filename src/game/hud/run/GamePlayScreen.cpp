@@ -126,7 +126,9 @@ void GamePlayScreen::ShowBanner(Object& banner) {
         return;
     GameController::GetInstance()->PlayCelebration();
     banner.SetActive(true);
-    engine::tween::Timer(banner, BANNER_TIME).InRealTime().OnComplete({&banner, [&banner] { banner.SetActive(false); }});
+    engine::tween::Timer(banner, BANNER_TIME).InRealTime().OnComplete({&banner, [&banner] {
+                                                                           banner.SetActive(false);
+                                                                       }});
 }
 
 void GamePlayScreen::ResetScreenData() {

@@ -66,12 +66,12 @@ void ScoreToBeat::SetOtherDetail(const FriendsNextScoreList& rival) {
 
 void ScoreToBeat::FetchPhoto(std::string socialId, int retries) {
     const auto onPhoto = [=, this, holder = userId](const engine::ui::Sprite& photo) {
-                                               if (holder != userId)
-                                                   return;
-                                               if (photo)
-                                                   userprofilePic->SetSprite(photo);
-                                               else if (retries > 0)
-                                                   FetchPhoto(socialId, retries - 1);
+        if (holder != userId)
+            return;
+        if (photo)
+            userprofilePic->SetSprite(photo);
+        else if (retries > 0)
+            FetchPhoto(socialId, retries - 1);
     };
     FacebookLogin::GetInstance()->GetFBPicture(socialId, {this, onPhoto});
 }

@@ -34,15 +34,19 @@ struct Ladder {
 using namespace AchievementIds;
 using namespace GameConstants;
 
-constexpr Ladder COINS{{Collect_1000_Coins, Collect_10000_Coins, Collect_100000_Coins}, {"saving_up", "the_collector", "sheikh"},
+constexpr Ladder COINS{{Collect_1000_Coins, Collect_10000_Coins, Collect_100000_Coins},
+                       {"saving_up", "the_collector", "sheikh"},
                        {coins_1000, coins_10000, coins_100000},
                        [](const UserData& profile) -> float { return profile.TotalCoinCollectedCount(); },
                        false};
-constexpr Ladder HIGH_SCORE{{Achieve_a_high_score_of_10000, Achieve_a_high_score_of_100000, Achieve_a_high_score_of_1000000}, {"climbing_the_ladder", "to_the_top", "champion"},
-                            {high_score_10000, high_score_100000, high_score_1000000},
-                            [](const UserData& profile) -> float { return profile.highScore; },
-                            true};
-constexpr Ladder DISTANCE{{Run_a_total_of_1000_meters, Run_a_total_of_10000_meters, Run_a_total_of_100000_meters}, {"sprinter", "athlete", "marathoner"},
+constexpr Ladder HIGH_SCORE{
+    {Achieve_a_high_score_of_10000, Achieve_a_high_score_of_100000, Achieve_a_high_score_of_1000000},
+    {"climbing_the_ladder", "to_the_top", "champion"},
+    {high_score_10000, high_score_100000, high_score_1000000},
+    [](const UserData& profile) -> float { return profile.highScore; },
+    true};
+constexpr Ladder DISTANCE{{Run_a_total_of_1000_meters, Run_a_total_of_10000_meters, Run_a_total_of_100000_meters},
+                          {"sprinter", "athlete", "marathoner"},
                           {meters_1000, meters_10000, meters_100000},
                           [](const UserData& profile) { return profile.TotalDistanceTravelled(); },
                           true};
@@ -55,9 +59,9 @@ void DistanceCallBack(const std::string&, bool success) {
 void ReportProgress(const Ladder& ladder, std::array<bool, 3> unlocked) {
     const float total = ladder.total(UserDetail::Profile());
     for (std::size_t rung = 0; rung < ladder.slugs.size(); ++rung)
-        AchievementManager::Instance()->ReportAchievement(ladder.ids[rung],
-                                              total / ladder.thresholds[rung] * 100,
-                                              ladder.settlesDistance ? ReportCallback(&DistanceCallBack) : nullptr);
+        AchievementManager::Instance()->ReportAchievement(ladder.ids[rung], total / ladder.thresholds[rung] * 100,
+                                                          ladder.settlesDistance ? ReportCallback(&DistanceCallBack)
+                                                                                 : nullptr);
     AnalyticManager::RegisterAnalytics(unlocked, std::trunc(total), ladder.slugs, ladder.thresholds);
 }
 
@@ -79,8 +83,11 @@ void OnUploaded(const UserdetailResponse& reply) {
 void UIHandler::CheckAchievements() {
     UserDetail::Profile().AddToTotalCoinCollectedCount(GameController::GetInstance()->run.currentCoins);
     for (const Ladder* ladder : {&COINS, &HIGH_SCORE, &DISTANCE}) {
-        const auto answered = [ladder](bool first, bool second, bool third) { ReportProgress(*ladder, {first, second, third}); };
-        AchievementManager::Instance()->CheckAchivementUnlocked(ladder->ids[0], ladder->ids[1], ladder->ids[2], {this, answered});
+        const auto answered = [ladder](bool first, bool second, bool third) {
+            ReportProgress(*ladder, {first, second, third});
+        };
+        AchievementManager::Instance()->CheckAchivementUnlocked(ladder->ids[0], ladder->ids[1], ladder->ids[2],
+                                                                {this, answered});
     }
 }
 

@@ -33,16 +33,11 @@ struct GestureFlags {
 
 GestureFlags FlagsOf(MovementType gesture) {
     switch (gesture) {
-    case SwipeUp:
-        return {UIHandler::isWaitingForSwipeUp, PlayerController::isTutorialSwipeUp};
-    case SwipeDown:
-        return {UIHandler::isWaitingForSwipeDown, PlayerController::isTutorialSwipeDown};
-    case SwipeLeft:
-        return {UIHandler::isWaitingForTiltLeft, PlayerController::isTutorialSwipeLeft};
-    case SwipeRight:
-        return {UIHandler::isWaitingForTiltRight, PlayerController::isTutorialSwipeRight};
-    default:
-        return {UIHandler::isWaitingForDoubleTap, PlayerController::isTutorialDoubleTap};
+        case SwipeUp: return {UIHandler::isWaitingForSwipeUp, PlayerController::isTutorialSwipeUp};
+        case SwipeDown: return {UIHandler::isWaitingForSwipeDown, PlayerController::isTutorialSwipeDown};
+        case SwipeLeft: return {UIHandler::isWaitingForTiltLeft, PlayerController::isTutorialSwipeLeft};
+        case SwipeRight: return {UIHandler::isWaitingForTiltRight, PlayerController::isTutorialSwipeRight};
+        default: return {UIHandler::isWaitingForDoubleTap, PlayerController::isTutorialDoubleTap};
     }
 }
 

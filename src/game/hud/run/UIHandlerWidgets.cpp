@@ -3,12 +3,12 @@
 #include "engine/time/Delay.h"
 #include "engine/ui/Widgets.h"
 #include "game/backend/profile/UserDetail.h"
-#include "game/hud/rewards/OutfitPicture.h"
 #include "game/core/flow/EventConstants.h"
 #include "game/core/flow/GameController.h"
 #include "game/core/flow/ScoreManager.h"
 #include "game/core/runner/PlayerController.h"
 #include "game/hud/result/ResultScreen.h"
+#include "game/hud/rewards/OutfitPicture.h"
 #include "game/track/powerups/PowerupsController.h"
 #include "game/track/powerups/StorePowerup.h"
 
@@ -26,25 +26,19 @@ std::optional<float> Remaining(PowerupType type) {
     const PlayerController& runner = *GameController::Runner();
     const auto whileOn = [](bool isOn, float left) { return isOn ? std::optional(left) : std::nullopt; };
     switch (type) {
-    case PowerupType::FlyingSandal:
-        return whileOn(runner.isBoosting(), PlayerController::rocketDuration);
-    case PowerupType::Shield:
-        return whileOn(runner.isInvisible(), PlayerController::heartDuration);
-    case PowerupType::CoinMagnet:
-        return whileOn(runner.magnetActive(), PlayerController::magnetDuration);
-    case PowerupType::DoubleCoins:
-        return whileOn(runner.is2xCoinsActive(), PlayerController::doubleCoinBoostDuration);
-    case PowerupType::Headstart:
-        return whileOn(runner.isHeadstartBoosting(), PlayerController::headstartDuration);
-    case PowerupType::ScoreBooster:
-        return whileOn(runner.ScoreBoosterActive(), PlayerController::scoreBoosterDuration);
-    case PowerupType::SuperJump:
-        return whileOn(runner.SuperJumpActive(), PlayerController::superJumprDuration);
-    case PowerupType::FlyingCarpet:
-        return whileOn(runner.FlyinCarpetActive() || runner.FlyingCarpetPaused(),
-                       PlayerController::flyingCarpetDuration);
-    default:
-        return std::nullopt;
+        case PowerupType::FlyingSandal: return whileOn(runner.isBoosting(), PlayerController::rocketDuration);
+        case PowerupType::Shield: return whileOn(runner.isInvisible(), PlayerController::heartDuration);
+        case PowerupType::CoinMagnet: return whileOn(runner.magnetActive(), PlayerController::magnetDuration);
+        case PowerupType::DoubleCoins:
+            return whileOn(runner.is2xCoinsActive(), PlayerController::doubleCoinBoostDuration);
+        case PowerupType::Headstart: return whileOn(runner.isHeadstartBoosting(), PlayerController::headstartDuration);
+        case PowerupType::ScoreBooster:
+            return whileOn(runner.ScoreBoosterActive(), PlayerController::scoreBoosterDuration);
+        case PowerupType::SuperJump: return whileOn(runner.SuperJumpActive(), PlayerController::superJumprDuration);
+        case PowerupType::FlyingCarpet:
+            return whileOn(runner.FlyinCarpetActive() || runner.FlyingCarpetPaused(),
+                           PlayerController::flyingCarpetDuration);
+        default: return std::nullopt;
     }
 }
 
@@ -73,7 +67,7 @@ void UIHandler::BindWidgets(Binder& scene) {
     headstartBtn = engine::ui::BindClick(scene, "headstartBtn", {this, &UIHandler::EnableHeadstart});
     buyHeadStart = engine::ui::BindClick(scene, "buyHeadStart", {this, &UIHandler::BuyHeadstart});
 
-    for (int number = 1; TimerBar& bar : timerBars) {
+    for (int number = 1; TimerBar & bar : timerBars) {
         scene.Field(fmt::format("powerUpPanel{}", number), bar.panel);
         scene.Field(fmt::format("icon{}", number), bar.icon);
         scene.Field(fmt::format("fillImg{}", number), bar.fill);
@@ -147,24 +141,15 @@ void UIHandler::PowerUpCollectHandle(PowerupType type) {
 
 engine::ui::Sprite UIHandler::PowerUpIcon(PowerupType type) const {
     switch (type) {
-    case PowerupType::FlyingSandal:
-        return rocket;
-    case PowerupType::Shield:
-        return heart;
-    case PowerupType::CoinMagnet:
-        return magnet;
-    case PowerupType::DoubleCoins:
-        return x2xBooster;
-    case PowerupType::Headstart:
-        return headStart;
-    case PowerupType::ScoreBooster:
-        return scoreBooster;
-    case PowerupType::SuperJump:
-        return superJump;
-    case PowerupType::FlyingCarpet:
-        return OfCurrentOutfit(carpetSprite);
-    default:
-        return {};
+        case PowerupType::FlyingSandal: return rocket;
+        case PowerupType::Shield: return heart;
+        case PowerupType::CoinMagnet: return magnet;
+        case PowerupType::DoubleCoins: return x2xBooster;
+        case PowerupType::Headstart: return headStart;
+        case PowerupType::ScoreBooster: return scoreBooster;
+        case PowerupType::SuperJump: return superJump;
+        case PowerupType::FlyingCarpet: return OfCurrentOutfit(carpetSprite);
+        default: return {};
     }
 }
 
