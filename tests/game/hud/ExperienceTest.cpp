@@ -73,7 +73,7 @@ TEST(Experience, TheBarPassesThroughEveryLevelThatIsGained) {
 }
 
 TEST(CountUp, TakesAboutFiftyFramesAndNeverPassesItsTarget) {
-    for (const auto [target, frames] : {std::pair{0, 1}, {49, 49}, {5000, 50}, {5049, 51}}) {
+    for (const auto& [target, frames] : {std::pair{0, 1}, {49, 49}, {5000, 50}, {5049, 51}}) {
         CountUp count = CountUp::FromZeroTo(target);
         int taken = 1;
         while (count.Advance())
