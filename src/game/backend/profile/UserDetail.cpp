@@ -8,6 +8,7 @@
 #include "game/core/flow/EventConstants.h"
 #include "game/core/flow/GameController.h"
 #include "game/meta/race/RunEventDetails.h"
+#include "game/track/cities/EnvironmentScriptableObject.h"
 
 namespace game {
 
@@ -17,16 +18,6 @@ namespace {
 
 constexpr int STARTING_FEATHERS = 5;
 constexpr int STARTING_CARPETS = 5;
-
-struct CityDefaults {
-    GameplayRoadTheme environmentType{};
-    bool isUnlocked = false;
-    bool isViewed = false;
-
-    void Fields(engine::JsonFields& f) {
-        f("environmentType", environmentType)("isUnlocked", isUnlocked)("isViewed", isViewed);
-    }
-};
 
 struct PowerupKind {
     PowerupType type;
@@ -120,7 +111,7 @@ void UserDetail::InitialiseCharacterDetail() {
 void UserDetail::InitEnvironmetDetails() {
     userData.environmentDetails.clear();
     userData.environmentUnlockedViewDetails.clear();
-    for (const CityDefaults& city : engine::LoadJsonAsset<std::vector<CityDefaults>>("settings/cities.json")) {
+    for (const auto& city : EnvironmentScriptableObject::LoadAll()) {
         userData.environmentDetails[city.environmentType] = city.isUnlocked;
         userData.environmentUnlockedViewDetails[city.environmentType] = city.isViewed;
     }

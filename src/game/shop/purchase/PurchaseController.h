@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/Engine.h"
+#include "game/services/analytics/TriggerPoints.h"
 
 namespace game {
 
@@ -9,6 +10,7 @@ class PurchaseController : public Component {
 public:
     static Ref<PurchaseController> Instance() { return engine::FindSingleton<PurchaseController>(); }
 
+    void PurchaseNonConsumableProduct(int /*index*/, Callback<bool> done, IapTriggerPoint) { done(false); }
     void ResetNonConsumableState() { SetNonConsumableState(false, false); }
     void SetNonConsumableState(bool adsRemoved, bool doubleCoins) {
         isAdsRemoved = adsRemoved;

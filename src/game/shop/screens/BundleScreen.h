@@ -5,6 +5,12 @@
 
 namespace game {
 
-class BundleScreen : public ScreenBase {};
+class BundleScreen : public ScreenBase {
+public:
+    BundleScreen& SetPopUpMessage(std::string_view /*message*/) { return *this; }
+    void SetData(Callback<bool> onClosed) { purchanseCallback = std::move(onClosed); }
+
+    Callback<bool> purchanseCallback;
+};
 
 } // namespace game

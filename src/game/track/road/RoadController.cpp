@@ -8,6 +8,10 @@
 #include "game/core/common/Log.h"
 #include "game/core/flow/EventConstants.h"
 #include "game/core/flow/GameController.h"
+#include "game/track/cities/EnvironmentManager.h"
+#include "game/track/cities/LocationSelectionScreen.h"
+#include "game/track/collectibles/CarpetSpawnManager.h"
+#include "game/track/collectibles/FeatherCollectGamePlayManager.h"
 #include "game/track/pools/RoadObjectsPoolController.h"
 #include "game/track/road/EnvironmentSelector.h"
 #include "game/track/road/PlatformController.h"
@@ -29,12 +33,6 @@ constexpr int numCellsToGen = 4;
 constexpr int FIRST_TUTORIAL_CELL_NUMBER = -9;
 constexpr int STATIC_OBJECT_DISTANCE_TO_REMOVE = 30;
 constexpr float MOVING_OBSTACLE_PROBABILITY = 0.25f;
-
-GameplayRoadTheme ChosenCity() {
-    const auto city =
-        static_cast<GameplayRoadTheme>(engine::Preferences::GetInt(GameConstants::PreferenceKey::Environment));
-    return engine::EnumName(city).empty() ? GameplayRoadTheme::Jeddah : city;
-}
 
 } // namespace
 
@@ -74,6 +72,7 @@ void RoadController::Bind(Binder& scene) {
 void RoadController::OnCreate() {
     GameController::onGameOverScreen.Add({this, &RoadController::OnGameOverScreen});
     GameController::OnPrepareRun.Add({this, &RoadController::OnRunPrepared});
+    LocationSelectionScreen::onThemeChange.Add({this, [this](GameplayRoadTheme) { Reset(); }});
     EventConstants::SPAWN_THREE_POWERUPS.AddListener({this, &RoadController::SpawnThreeSequentialPowerUps});
     CalculateTotalPlatformsPerTheme();
 }
@@ -121,7 +120,9 @@ void RoadController::Reset() {
     movingObstacleProbability = game->tutorialEnabled || game->powerUpTutorialEnabled ? 0 : MOVING_OBSTACLE_PROBABILITY;
 
     ReleaseAllCells();
-    EnterCity(ChosenCity());
+    CarpetSpawnManager::GetInstance()->ResetGates();
+    FeatherCollectGamePlayManager::GetInstance()->ResetGates();
+    EnterCity(EnvironmentManager::SelectedCity());
     CreateCell(Opening_Tile, NORTH);
     if (game->tutorialEnabled) {
         UserDetail::Profile().sorrikActivatedTime.clear();

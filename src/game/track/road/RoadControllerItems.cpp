@@ -4,8 +4,13 @@
 #include "game/core/common/Log.h"
 #include "game/core/flow/GameController.h"
 #include "game/core/runner/PlayerController.h"
+#include "game/track/coins/CoinsController.h"
+#include "game/track/collectibles/CarpetSpawnManager.h"
+#include "game/track/collectibles/CoinBagManager.h"
+#include "game/track/collectibles/FeatherCollectGamePlayManager.h"
 #include "game/track/obstacles/Obstacles.h"
 #include "game/track/pools/RoadObjectsPoolController.h"
+#include "game/track/powerups/PowerupsController.h"
 #include "game/track/road/ObstacleDataController.h"
 #include "game/track/road/RoadController.h"
 #include "game/track/road/SegmentManager.h"
@@ -16,10 +21,27 @@ namespace {
 
 constexpr Vec3 OBSTACLE_LIFT{0, 1.7f, 0};
 
+void OfferPowerUp(RoadCell& cell) {
+    PowerupsController& spawner = *PowerupsController::GetInstance();
+    if (!spawner.CanSpawnPowerup())
+        return;
+    if (const auto pickup = spawner.GetPowerupTypeToSpawn())
+        spawner.AttachPowerUpToCell(cell, *pickup);
+}
+
+void OfferCollectible(ICollectibleManager& kind, RoadCell& cell) {
+    if (kind.CanSpawn())
+        kind.AttachToCell(cell, cell.position + cell.GetSegmentManager()->GetFreePosition());
+}
+
 } // namespace
 
 void RoadController::SpwanChunkItems(RoadCell& cell) {
     SpawnObstacle(cell, TakeNextPlatform());
+    OfferPowerUp(cell);
+    CoinsController::GetInstance()->AttachCoinsToCell(cell);
+    OfferCollectible(*CarpetSpawnManager::GetInstance(), cell);
+    OfferCollectible(*FeatherCollectGamePlayManager::GetInstance(), cell);
 }
 
 void RoadController::SpawnObstacle(RoadCell& cell, const std::string& platform) {
@@ -64,8 +86,18 @@ void RoadController::RemoveObstacle(Object& obstacle) {
     roadPoolController->ReleaseObstacle(obstacle);
 }
 
-void RoadController::SpawnThreeSequentialPowerUps() {}
+void RoadController::SpawnThreeSequentialPowerUps() {
+    const Ref<RoadCell> next = GameController::Runner()->currentCell->GetNext();
+    if (const Ref<RoadCell> target = next ? next->GetNext() : nullptr)
+        PowerupsController::GetInstance()->AttachThreeSequentialPowerupToCell(*target);
+}
 
-void RoadController::ReleaseItems(RoadCell&) {}
+void RoadController::ReleaseItems(RoadCell& cell) {
+    CoinsController::GetInstance()->ReleaseCoins(cell);
+    PowerupsController::GetInstance()->ReleasePowerUps(cell);
+    FeatherCollectGamePlayManager::GetInstance()->ReleaseFrom(cell);
+    CoinBagManager::GetInstance()->ReleaseFrom(cell);
+    CarpetSpawnManager::GetInstance()->ReleaseFrom(cell);
+}
 
 } // namespace game

@@ -1,0 +1,178 @@
+#include "game/track/cities/LocationItem.h"
+
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Widgets.h"
+#include "game/backend/profile/UserDetail.h"
+#include "game/backend/rest/RestApiMethods.h"
+#include "game/core/audio/AudioManager.h"
+#include "game/core/common/Log.h"
+#include "game/shop/purchase/PurchaseController.h"
+#include "game/shop/purchase/PurchaseScript.h"
+#include "game/shop/screens/BundleScreen.h"
+#include "game/track/cities/EnvironmentManager.h"
+#include "game/ui/framework/ScreenFactory.h"
+#include "game/ui/home/MainMenuScreen.h"
+#include "game/ui/popups/CommonPopUpScreen.h"
+#include "game/ui/popups/InternetConnection.h"
+#include "game/ui/text/Localizer.h"
+
+namespace game {
+
+REGISTER_COMPONENT(LocationItem);
+
+namespace {
+
+constexpr int RIYADH_PRODUCT = 7;
+constexpr int DAMMAM_PRICE = EnvironmentManager::DAMMAM_UNLOCK_COUNT;
+
+bool CanAffordDammam() {
+    return UserDetail::Profile().coinCount >= DAMMAM_PRICE;
+}
+
+void RefreshHomeBadge() {
+    if (const auto home = MainMenuScreen::GetInstance())
+        home->CheckLocationUnlock();
+}
+
+void TellServerUnlocked(GameplayRoadTheme city) {
+    const auto onFailure = [](BadRequestType) { DebugLog::Print("Could not update location to server"); };
+    RestApiMethods::UnlockLocation(static_cast<int>(city), onFailure, {});
+}
+
+} // namespace
+
+void LocationItem::Bind(Binder& scene) {
+    scene.RequiredValue("location", location);
+    scene.Field("selectedPanel", selectedPanel);
+    scene.Field("lockedPanel", lockedPanel);
+    scene.Field("unlockNotifyIcon", unlockNotifyIcon);
+    if (location == GameplayRoadTheme::Dammam || location == GameplayRoadTheme::Tabuk)
+        scene.Field("unLockValueText", unLockValueText);
+    if (location == GameplayRoadTheme::Riyadh)
+        scene.Field("riyadhPrice", riyadhPrice);
+    scene.Operation("Select", {this, &LocationItem::OnSelfItemClick});
+    scene.Operation("Buy", {this, &LocationItem::OnLocationBtnClick});
+}
+
+void LocationItem::OnEnable() {
+    OnLocationItemClick.Add({this, &LocationItem::LocationClicked});
+    LocationClicked(EnvironmentManager::SelectedCity());
+}
+
+void LocationItem::OnDisable() {
+    OnLocationItemClick.Remove({this, &LocationItem::LocationClicked});
+}
+
+void LocationItem::SetView(bool isIAP, Action coinsChanged) {
+    IsIAPItem = isIAP;
+    callback = std::move(coinsChanged);
+    Refresh();
+}
+
+void LocationItem::Refresh() {
+    lockedPanel->SetActive(!EnvironmentManager::IsUnlocked(location));
+    if (location == GameplayRoadTheme::Dammam) {
+        unLockValueText->SetText(
+            fmt::format("<color={}>{}</color>", CanAffordDammam() ? "white" : "red", DAMMAM_PRICE));
+    } else if (location == GameplayRoadTheme::Tabuk) {
+        unLockValueText->SetText(
+            fmt::format("{}/{}", UserDetail::Profile().powerUpsCollected, EnvironmentManager::TABUK_UNLOCK_COUNT));
+    } else if (location == GameplayRoadTheme::Riyadh) {
+        // The store has no prices until it has been reached.
+        const auto store = PurchaseScript::Instance();
+        const std::string price = store ? store->GetLocalisedAmount(RIYADH_PRODUCT) : "";
+        riyadhPrice->SetText(price.empty() ? Localizer::GetLocalizedValue("BUY") : price);
+    }
+    CheckForNotification();
+}
+
+void LocationItem::CheckForNotification() {
+    const bool isDammam = location == GameplayRoadTheme::Dammam;
+    unlockNotifyIcon->SetActive(EnvironmentManager::IsUnlocked(location)
+                                    ? !EnvironmentManager::IsUnlockedAndViewed(location)
+                                    : isDammam && CanAffordDammam());
+    if (isDammam)
+        RefreshHomeBadge();
+}
+
+void LocationItem::LocationClicked(GameplayRoadTheme city) {
+    selectedPanel->SetActive(city == location);
+}
+
+void LocationItem::OnSelfItemClick() {
+    if (!EnvironmentManager::IsUnlocked(location)) {
+        // A restored purchase is known to the store before the profile has heard of it.
+        const auto purchases = PurchaseController::Instance();
+        if (!IsIAPItem || !purchases || !purchases->isRiyadPurchased)
+            return;
+        EnvironmentManager::UnlockEnvironment(location);
+        Refresh();
+    }
+    AudioManager::PlayButtonSound();
+    OnLocationItemClick.Raise(location);
+    UpdateUnlockLocation();
+}
+
+void LocationItem::UpdateUnlockLocation() {
+    if (!unlockNotifyIcon->IsActiveSelf())
+        return;
+    TellServerUnlocked(location);
+    unlockNotifyIcon->SetActive(false);
+    EnvironmentManager::EnvironmentViewed(location);
+    RefreshHomeBadge();
+}
+
+void LocationItem::OnLocationBtnClick() {
+    if (EnvironmentManager::IsUnlocked(location))
+        return;
+    AudioManager::PlayButtonSound();
+    if (IsIAPItem)
+        BuyInStore();
+    else
+        BuyWithCoins();
+}
+
+void LocationItem::BuyWithCoins() {
+    if (!CanAffordDammam()) {
+        const auto bundles = ScreenFactory::Instance()->Activate<BundleScreen>();
+        bundles->SetPopUpMessage(Localizer::GetLocalizedValue("BUNDLE_SCREEN_MESSAGE_UNLOCK"));
+        bundles->SetData({this, &LocationItem::OnBundleClosed});
+        return;
+    }
+    EnvironmentManager::UnlockEnvironment(location);
+    UserDetail::Profile().coinCount -= DAMMAM_PRICE;
+    Refresh();
+    callback();
+}
+
+void LocationItem::OnBundleClosed(bool bought) {
+    ScreenFactory::Instance()->Deactivate<BundleScreen>();
+    if (!bought)
+        return;
+    Refresh();
+    callback();
+}
+
+void LocationItem::BuyInStore() {
+    if (InternetConnection::IsAvailable()) {
+        PurchaseController::Instance()->PurchaseNonConsumableProduct(
+            RIYADH_PRODUCT, {this, &LocationItem::OnRiyadWorldSuccess}, IapTriggerPoint::ShopScreen);
+    } else {
+        CommonPopUpScreen::GetInstance()->ShowErrorPopUp(BadRequestType::NoInternet);
+    }
+}
+
+void LocationItem::OnRiyadWorldSuccess(bool success) {
+    if (!success)
+        return;
+    UserDetail::Profile().isRiyadWorldPurchased = true;
+    engine::Preferences::SetBool("IsRiyadPurchased", true);
+    EnvironmentManager::UnlockEnvironment(location);
+    Refresh();
+    TellServerUnlocked(location);
+    CommonPopUpScreen::GetInstance()->ShowPopUp(Localizer::GetLocalizedValue("PURCHASE_SUCCESS"), {},
+                                                Localizer::GetLocalizedValue("ALERT"),
+                                                Localizer::GetLocalizedValue("OKAY"));
+}
+
+} // namespace game
