@@ -6,7 +6,7 @@ find_library(TINYGLTF tinygltf REQUIRED)
 
 pkg_check_modules(Common REQUIRED IMPORTED_TARGET fmt)
 pkg_check_modules(Engine REQUIRED IMPORTED_TARGET
-                  sdl2 SDL2_mixer SDL2_image glesv2 bullet-float64 freetype2 harfbuzz fribidi raqm
+                  sdl2 SDL2_mixer SDL2_image glesv2 bullet-float64 freetype2 harfbuzz fribidi
                   pugixml libcurl libcrypto spdlog)
 pkg_check_modules(Server REQUIRED IMPORTED_TARGET cpp-httplib)
 

@@ -51,5 +51,17 @@ TEST_F(UiDrawing, FillsClipsAndFadesOverAnOpaqueScreenThatSkipsTheScene) {
     EXPECT_LT(window.Draw().triangles, 10);
 }
 
+TEST_F(UiDrawing, ACameraViewShowsItsPictureUpright) {
+    Load(R"(<Scene>
+              <Object id="booth" layer="Booth">
+                <Camera picture="true" cullingMask="Booth"/>
+                <Object position="0 -1.8 4"><ModelRenderer model="obstacles/car_red" tint="#000000"/></Object>
+              </Object>
+              <Canvas><Panel color="#ffffff" opaque="true"><CameraView camera="booth" size="400"/></Panel></Canvas>
+            </Scene>)");
+    EXPECT_THAT(ColorAt(270, 430), ElementsAre(0, 0, 0));
+    EXPECT_THAT(ColorAt(270, 530), ElementsAre(255, 255, 255));
+}
+
 } // namespace
 } // namespace engine::ui

@@ -1,3 +1,4 @@
+#include "engine/base/EnumNames.h"
 #include "game/companion/tables/ScriptableObjectLoader.h"
 #include "support/EngineTest.h"
 

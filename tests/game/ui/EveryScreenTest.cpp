@@ -16,6 +16,10 @@ using testing::Not;
 struct Setting {
     const char* language;
     int width, height;
+
+    friend void PrintTo(const Setting& setting, std::ostream* out) {
+        *out << setting.language << '_' << setting.width << 'x' << setting.height;
+    }
 };
 
 /// Shows one panel as its markup has it, with nothing else on the screen. Panels that need data to open are shown
@@ -60,9 +64,7 @@ TEST_P(EveryScreenTest, FitsAndCanBeTouched) {
 INSTANTIATE_TEST_SUITE_P(In, EveryScreenTest,
                          testing::Values(Setting{"english", 540, 960}, Setting{"arabic", 540, 960},
                                          Setting{"english", 540, 1260}, Setting{"arabic", 720, 960}),
-                         [](const auto& run) {
-                             return fmt::format("{}_{}x{}", run.param.language, run.param.width, run.param.height);
-                         });
+                         testing::PrintToStringParamName());
 
 TEST(LanguageFiles, HaveTheSameKeysAndPlaceholders) {
     const engine::Json english = engine::LoadJsonAsset("Languages/english.json");

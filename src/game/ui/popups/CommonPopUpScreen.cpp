@@ -1,6 +1,7 @@
 #include "game/ui/popups/CommonPopUpScreen.h"
 
 #include "engine/input/Input.h"
+#include "engine/text/RichText.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/common/Singleton.h"
@@ -142,8 +143,9 @@ void CommonPopUpScreen::ShowErrorPopUp(std::int64_t responseCode, Action callbac
 
 std::string CommonPopUpScreen::GetErrorMessage(std::string_view errorMessage, std::string_view errorcodestring,
                                                std::int64_t errorcode) {
+    // Isolated, the code and its colon read left to right, which puts the colon next to the Arabic words.
     if (!UserDetail::Profile().isSelectedEnglishLanguage)
-        return fmt::format("{}{}:", NO_INTERNET_IN_ARABIC, errorcode);
+        return fmt::format("{}{}", NO_INTERNET_IN_ARABIC, engine::text::IsolateLines(fmt::format("{}:", errorcode)));
     return fmt::format("{}\n{} : {}", errorMessage, errorcodestring, errorcode);
 }
 
