@@ -4,6 +4,7 @@
 #include "game/core/common/Log.h"
 #include "game/core/flow/GameController.h"
 #include "game/core/runner/PlayerController.h"
+#include "game/meta/daily/DailyTaskManager.h"
 #include "game/track/coins/CoinsController.h"
 #include "game/track/collectibles/CarpetSpawnManager.h"
 #include "game/track/collectibles/CoinBagManager.h"
@@ -21,6 +22,10 @@ namespace {
 
 constexpr Vec3 OBSTACLE_LIFT{0, 1.7f, 0};
 
+Vec3 TakeFreePosition(RoadCell& cell) {
+    return cell.position + cell.GetSegmentManager()->GetFreePosition();
+}
+
 void OfferPowerUp(RoadCell& cell) {
     PowerupsController& spawner = *PowerupsController::GetInstance();
     if (!spawner.CanSpawnPowerup())
@@ -31,14 +36,17 @@ void OfferPowerUp(RoadCell& cell) {
 
 void OfferCollectible(ICollectibleManager& kind, RoadCell& cell) {
     if (kind.CanSpawn())
-        kind.AttachToCell(cell, cell.position + cell.GetSegmentManager()->GetFreePosition());
+        kind.AttachToCell(cell, TakeFreePosition(cell));
 }
 
 } // namespace
 
 void RoadController::SpwanChunkItems(RoadCell& cell) {
     SpawnObstacle(cell, TakeNextPlatform());
-    OfferPowerUp(cell);
+    if (const auto lamps = DailyTaskManager::GetInstance(); lamps && lamps->CanSpawn())
+        lamps->AttachLampToCell(cell, TakeFreePosition(cell), road.createdCells);
+    else
+        OfferPowerUp(cell);
     CoinsController::GetInstance()->AttachCoinsToCell(cell);
     OfferCollectible(*CarpetSpawnManager::GetInstance(), cell);
     OfferCollectible(*FeatherCollectGamePlayManager::GetInstance(), cell);
@@ -98,6 +106,8 @@ void RoadController::ReleaseItems(RoadCell& cell) {
     FeatherCollectGamePlayManager::GetInstance()->ReleaseFrom(cell);
     CoinBagManager::GetInstance()->ReleaseFrom(cell);
     CarpetSpawnManager::GetInstance()->ReleaseFrom(cell);
+    if (cell.DailyTask)
+        DailyTaskManager::GetInstance()->ResetDailyTask();
 }
 
 } // namespace game

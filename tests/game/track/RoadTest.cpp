@@ -1,0 +1,175 @@
+#include "engine/base/EnumNames.h"
+#include "engine/base/Strings.h"
+#include "engine/render/Atmosphere.h"
+#include "engine/render/Billboard.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/storage/Preferences.h"
+#include "game/GameTest.h"
+#include "game/core/flow/GameController.h"
+#include "game/core/runner/PlayerController.h"
+#include "game/track/pools/RoadObjectsPoolController.h"
+#include "game/track/road/EnvironmentSelector.h"
+#include "game/track/road/RoadController.h"
+#include "game/track/road/SegmentManager.h"
+
+namespace game {
+namespace {
+
+using enum GameplayRoadTheme;
+using testing::ElementsAre;
+
+/// The road of a player who is past the tutorial, walked cell by cell without a run.
+class RoadTest : public test::GameTest {
+protected:
+    RoadTest() {
+        Play("until StartMenu; wait 1");
+        GameController::GetInstance()->tutorialEnabled = false;
+        road = RoadController::GetInstance();
+        Rebuild();
+    }
+
+    void Rebuild() {
+        GameController::onGameOverScreen.Raise();
+        here = road->roadCells.front();
+        driver->Step(2);
+    }
+
+    /// As the runner does it.
+    void Walk(int cells) {
+        for (int i = 0; i < cells; ++i) {
+            road->CreateRandomCell();
+            road->ReleaseCells(here);
+            here->visited = true;
+            here->current = false;
+            here = here->GetNext();
+            here->visited = here->current = true;
+            driver->Step(2);
+        }
+    }
+
+    std::vector<float> TilesFromHere() const {
+        std::vector<float> places;
+        for (auto cell = here; cell; cell = cell->GetNext())
+            places.push_back(cell->mesh->Position().z);
+        return places;
+    }
+
+    static std::optional<GameplayRoadTheme> SceneryOf(const RoadCell& cell) {
+        const auto slot = cell.mesh->GetInChildren<EnvironmentSelector>();
+        if (slot->GetObject().ChildCount() != 1)
+            return std::nullopt;
+        const auto model = slot->GetObject().GetInChildren<engine::ModelRenderer>()->GetModel();
+        for (const GameplayRoadTheme city : {Jeddah, Dammam, Al_Kharj, Tabuk, Riyadh})
+            for (const char* name : {"tile_1", "tile_2", "tile_3", "tile_4", "tunnel"})
+                if (model ==
+                    engine::LoadModel(fmt::format("cities/{}/{}", engine::ToLower(engine::EnumName(city)), name)))
+                    return city;
+        return std::nullopt;
+    }
+
+    Ref<RoadController> road;
+    Ref<RoadCell> here;
+};
+
+TEST_F(RoadTest, KeepsFourCellsAheadAndStartsOverAfterAGame) {
+    EXPECT_THAT(TilesFromHere(), ElementsAre(-12, 15, 42, 69, 96));
+    Walk(100);
+    EXPECT_THAT(TilesFromHere(), ElementsAre(2688, 2715, 2742, 2769, 2796));
+    EXPECT_EQ(std::ranges::count(road->roadCells, true, &RoadCell::inUse), 6);
+
+    Rebuild();
+    EXPECT_THAT(TilesFromHere(), ElementsAre(-12, 15, 42, 69, 96));
+    EXPECT_EQ(here->type, RoadCell::cellType::Opening_Tile);
+    for (auto cell = here->GetNext(); cell; cell = cell->GetNext())
+        EXPECT_EQ(SceneryOf(*cell), Jeddah);
+}
+
+TEST_F(RoadTest, CellsEightToTenAreATunnelWithAnEntranceAndAFoggedExit) {
+    Walk(7);
+    std::vector<std::string> pieces;
+    for (auto cell = here; cell; cell = cell->GetNext()) {
+        std::string& shown = pieces.emplace_back(RoadController::IsTunnel(cell->type) ? "tunnel" : "street");
+        for (const std::string part : {"frontDirt", "backDirt", "fogController"})
+            if (const auto object = cell->mesh->Find(part); object && object->IsActive())
+                shown += " " + part;
+    }
+    EXPECT_THAT(pieces, ElementsAre("street", "tunnel frontDirt", "tunnel", "tunnel backDirt fogController", "street"));
+
+    const auto fog = engine::FindComponent<TunnelFogController>()->GetComponent<engine::Billboard>();
+    for (const auto& [distance, alpha] : {std::pair(11.0f, 1.0f), {10.5f, 0.5f}, {10.0f, 0.0f}}) {
+        GameController::Runner()->GetObject().SetPosition({0, 2, fog->GetObject().Position().z - distance});
+        driver->Step();
+        EXPECT_FLOAT_EQ(fog->color.a, alpha);
+    }
+}
+
+TEST_F(RoadTest, StartsInTheChosenCityAndThenFollowsTheSequence) {
+    engine::Preferences::SetInt("Environment", static_cast<int>(Tabuk));
+    road->SetRoadData({.sequence = "J,D,,R"});
+    road->SetRoadData({});
+    Rebuild();
+    EXPECT_EQ(engine::Atmosphere::Current().skyline, engine::LoadModel("cities/tabuk/skyline"));
+
+    const std::vector stretches{Tabuk, Jeddah, Dammam, Dammam, Riyadh, Jeddah};
+    for (int cell = 1; cell <= 72; ++cell) {
+        Walk(1);
+        ASSERT_EQ(SceneryOf(*here), stretches.at((cell - 1) / 12)) << "cell " << cell;
+    }
+
+    engine::Preferences::SetInt("Environment", 77);
+    Rebuild();
+    EXPECT_EQ(SceneryOf(*here->GetNext()), Jeddah);
+}
+
+TEST_F(RoadTest, AnObstacleClearedForADropDoesNotVanishLaterFromAnotherCell) {
+    const auto firstRowObstacle = [&] {
+        const auto cell = road->lastCreatedCell();
+        const auto found = std::ranges::find(cell->obstacleObject, cell->position.z,
+                                             [](const Ref<Object>& obstacle) { return obstacle->Position().z; });
+        return found != cell->obstacleObject.end() ? *found : nullptr;
+    };
+    int drops = 0;
+    for (int i = 0; i < 150; ++i) {
+        Walk(1);
+        if (const auto obstacle = firstRowObstacle()) {
+            road->lastCreatedCell()->GetSegmentManager()->GetThreeSequentialPositions();
+            EXPECT_FALSE(obstacle->IsActive());
+            ++drops;
+        }
+        for (const RoadCell& cell : road->roadCells)
+            for (const auto& obstacle : cell.obstacleObject)
+                ASSERT_TRUE(obstacle->IsActive() && obstacle->Position().z < cell.position.z + RoadCell::LENGTH);
+    }
+    EXPECT_GT(drops, 0);
+}
+
+TEST_F(RoadTest, TheGridHandsOutWhatObstaclesLeaveFree) {
+    Object& tile = *RoadObjectsPoolController::GetInstance()
+                        ->FetchTile(RoadCell::cellType::I_Tile_Type_1_Variation_1)
+                        ->templateInstance();
+    const auto grid = tile.GetInChildren<SegmentManager>();
+    grid->GetSegmentController()->OnObstacleSpawn(tile, 0, 3);
+    grid->GetSegmentController()->OnObstacleSpawn(tile, 23, 5);
+    std::vector<int> free;
+    grid->GetAllFreeLanes(free);
+    EXPECT_THAT(free, testing::SizeIs(22));
+    EXPECT_THAT(free, testing::Each(testing::Not(testing::AnyOf(0, 3, 6, 23, 26))));
+
+    EXPECT_EQ(grid->GetFreePosition(), Vec3(0, 0, 3));
+    for (int i = 1; i < 22; ++i)
+        grid->GetFreePosition();
+    EXPECT_EQ(grid->GetFreePosition(), SegmentManager::NO_POINT);
+    EXPECT_EQ(grid->GetCellIndexPosition(26), Vec3(1.5f, 0, 24));
+    EXPECT_EQ(grid->GetCellIndexPosition(28), SegmentManager::NO_POINT);
+}
+
+TEST_F(RoadTest, TheNumberOfObjectsStopsGrowing) {
+    Walk(1000);
+    const int settled = driver->GetWorld().ObjectCount();
+    Walk(1000);
+    // A pool still grows when more of its kind are out at once than ever before.
+    EXPECT_LT(driver->GetWorld().ObjectCount(), settled * 1.05);
+}
+
+} // namespace
+} // namespace game
