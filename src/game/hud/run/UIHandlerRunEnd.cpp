@@ -59,9 +59,8 @@ void DistanceCallBack(const std::string&, bool success) {
 void ReportProgress(const Ladder& ladder, std::array<bool, 3> unlocked) {
     const float total = ladder.total(UserDetail::Profile());
     for (std::size_t rung = 0; rung < ladder.slugs.size(); ++rung)
-        AchievementManager::Instance()->ReportAchievement(ladder.ids[rung], total / ladder.thresholds[rung] * 100,
-                                                          ladder.settlesDistance ? ReportCallback(&DistanceCallBack)
-                                                                                 : nullptr);
+        AchievementManager::ReportAchievement(ladder.ids[rung], total / ladder.thresholds[rung] * 100,
+                                              ladder.settlesDistance ? ReportCallback(&DistanceCallBack) : nullptr);
     AnalyticManager::RegisterAnalytics(unlocked, std::trunc(total), ladder.slugs, ladder.thresholds);
 }
 
@@ -86,8 +85,7 @@ void UIHandler::CheckAchievements() {
         const auto answered = [ladder](bool first, bool second, bool third) {
             ReportProgress(*ladder, {first, second, third});
         };
-        AchievementManager::Instance()->CheckAchivementUnlocked(ladder->ids[0], ladder->ids[1], ladder->ids[2],
-                                                                {this, answered});
+        AchievementManager::CheckAchivementUnlocked(ladder->ids[0], ladder->ids[1], ladder->ids[2], {this, answered});
     }
 }
 
