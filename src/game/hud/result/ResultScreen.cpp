@@ -214,7 +214,7 @@ void ResultScreen::PanelButtonOnClick(Tab tab) {
 
 void ResultScreen::CheckIfSorrikIsEnabled(bool shouldEnable, bool shouldSuddenReset) {
     if (shouldEnable) {
-        if (!UserDetail::Profile().IsSorrikActive())
+        if (!UserDetail::Profile().IsSorrikActive() && !GameController::GetInstance()->ShowResultScreenTutorial)
             sorrikEnableMessage->ExpandPanelAnimation(SORRIK_MESSAGE_TIME);
     } else if (shouldSuddenReset) {
         sorrikEnableMessage->ResetSize();

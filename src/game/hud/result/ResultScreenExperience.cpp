@@ -81,14 +81,14 @@ int ResultScreen::VipBonus(int gain) {
         vipPanelImg->GetObject().SetActive(true);
         vipPanelImg->SetSprite(allVipPanels.at(tier.id));
         vipPanelText->SetText(
-            fmt::format("{:g}% {}", tier.extraXpPercent * 100, Localizer::GetLocalizedValue("EXTRA")));
+            fmt::format("{:g}% {}", tier.extraXpPercent * 100, Localizer::GetLocalizedValue_N("EXTRA")));
         vipPanelText->SetColor(allVipTextColors.at(tier.id));
     }
     return static_cast<int>(tier.extraXpPercent * gain);
 }
 
 void ResultScreen::ShowLevel(int level) {
-    levelCountText->SetText(fmt::format("{}\n{}", Localizer::GetLocalizedValue("LEVEL"), level));
+    levelCountText->SetText(fmt::format("{}\n{}", Localizer::GetLocalizedValue_N("LEVEL"), level));
 }
 
 void ResultScreen::ShowXp(int count, int max) {

@@ -52,10 +52,10 @@ void VipReviveScreen::SetVipBadgeAndMessage(int vip_type) {
         vipBadgeImage->SetSprite(vipBadgeSprites.at(vip_type - 1));
     }
     // The texts carry their own blanks.
-    messageText->SetText(fmt::format("{}\n{}{}{}", Localizer::GetLocalizedValue("YOU_HAVE_BEEN_REVIVED_FOR_FREE"),
-                                     Localizer::GetLocalizedValue("YOU_HAVE"),
+    messageText->SetText(fmt::format("{}\n{}{}{}", Localizer::GetLocalizedValue_N("YOU_HAVE_BEEN_REVIVED_FOR_FREE"),
+                                     Localizer::GetLocalizedValue_N("YOU_HAVE"),
                                      UserDetail::Profile().remaining_vip_auto_revive,
-                                     Localizer::GetLocalizedValue("REVIVES_LEFT")));
+                                     Localizer::GetLocalizedValue_N("REVIVES_LEFT")));
 }
 
 void VipReviveScreen::OnClickReviveButton() {

@@ -33,9 +33,9 @@ void LevelupScreen::SetLevelupdata(int lastLevel, int minValue, int maxValue, in
     onComplete = std::move(isDone);
     canDeactivate = false;
     ShowLevel(lastLevel);
-    levelRewardTxt->SetText(fmt::format("{}  {}", Localizer::GetLocalizedValue("LEVELUP_REWARD"), lastLevel + 1));
-    levelRewardInfoTxt->SetText(fmt::format("{} {} {}", Localizer::GetLocalizedValue("LEVEL_REWARD_TUTORIAL_2"),
-                                            levelupReward, Localizer::GetLocalizedValue("LEVEL_REWARD_TUTORIAL_1")));
+    levelRewardTxt->SetText(fmt::format("{}  {}", Localizer::GetLocalizedValue_N("LEVELUP_REWARD"), lastLevel + 1));
+    levelRewardInfoTxt->SetText(fmt::format("{} {} {}", Localizer::GetLocalizedValue_N("LEVEL_REWARD_TUTORIAL_2"),
+                                            levelupReward, Localizer::GetLocalizedValue_N("LEVEL_REWARD_TUTORIAL_1")));
     rewardFeatherCount->SetNumber(levelupReward);
     rewardPanel->SetActive(false);
     xpPanel->SetActive(true);
@@ -49,7 +49,7 @@ void LevelupScreen::SetLevelupdata(int lastLevel, int minValue, int maxValue, in
 
 void LevelupScreen::ShowLevel(int level) {
     // Labels are laid out in their language's direction, which puts the number to the left of the Arabic word.
-    levelTxt->SetText(fmt::format("{}  {}", Localizer::GetLocalizedValue("LEVEL"), level));
+    levelTxt->SetText(fmt::format("{}  {}", Localizer::GetLocalizedValue_N("LEVEL"), level));
 }
 
 void LevelupScreen::OnLevelProgresscomplete() {
