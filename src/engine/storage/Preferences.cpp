@@ -43,7 +43,7 @@ public:
     void Save() {
         saveAt.reset();
         if (changed && !file.empty())
-            changed = !SaveJsonFile(file, values);
+            changed = !SaveJsonFile(file, values, FileAccess::OwnerOnly);
     }
 
 private:

@@ -5,14 +5,19 @@
 namespace game {
 
 struct ChallengeResponse;
-struct UpdateChallengeList;
 
 class ChallengeModule {
 public:
     using ChallengeList = PreparedRequest<ChallengeResponse>;
 
-    static ChallengeList CreateChallengeListRequest();
-    static ChallengeList CreateChallengeUpdateRequest(const UpdateChallengeList& update);
+    static ChallengeList CreateChallengeListRequest() {
+        return ChallengeList(Parameters::Identified().Method("user.challengeList"));
+    }
+    template <class UpdateChallengeList>
+    static ChallengeList CreateChallengeUpdateRequest(const UpdateChallengeList& update) {
+        return ChallengeList(
+            Parameters::Identified().Add("data", engine::ToJsonText(update)).Method("user.challengeUpdate"));
+    }
 };
 
 } // namespace game

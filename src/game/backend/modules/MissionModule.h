@@ -5,14 +5,19 @@
 namespace game {
 
 struct MissionResponse;
-struct SetMissionUpdate;
 
 class MissionModule {
 public:
     using MissionList = PreparedRequest<MissionResponse>;
 
-    static MissionList CreateMissionListRequest();
-    static MissionList CreateMissionUpdateRequest(const SetMissionUpdate& update);
+    static MissionList CreateMissionListRequest() {
+        return MissionList(Parameters::Identified().Method("user.missionList"));
+    }
+    template <class SetMissionUpdate>
+    static MissionList CreateMissionUpdateRequest(const SetMissionUpdate& update) {
+        return MissionList(
+            Parameters::Identified().Method("user.missionUpdate").Add("data", engine::ToJsonText(update, true)));
+    }
 };
 
 } // namespace game

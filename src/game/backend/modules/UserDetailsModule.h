@@ -13,6 +13,7 @@ public:
     static inline OneShot<UserdetailResponse> onUploadUserDataSuccess, onUploadUserDataFailure;
     static inline OneShot<ResponseMessage> onUpdateCharacterDetailSuccess, onUpdateCharacterDetailFailure;
 
+    /// For the profile's own user, the reply keeps what has changed on the device since the server last heard of it.
     static void GetUserDetails();
 
     /// Saves the profile and uploads it. A profile that is not the signed-in user's is replaced by a download first.
@@ -26,7 +27,9 @@ public:
     static void UpdateCharacterDetail(int characterId, int count);
 
 private:
+    static void Download(Handler success, Handler failure);
     static void DownloadThenUpload();
+    static void OnUploadAnswered(const UserdetailResponse& reply, const engine::Json& sent);
 };
 
 } // namespace game

@@ -19,7 +19,7 @@ public:
 
     template <class T>
     static bool SaveData(const T& data, const std::filesystem::path& path) {
-        return engine::SaveJsonFile(path, data);
+        return engine::SaveJsonFile(path, data, engine::FileAccess::OwnerOnly);
     }
     /// Empty when the file is missing, or damaged and now set aside.
     template <class T>

@@ -67,6 +67,8 @@ public:
     bool isFbLinked = false;
     bool isStoredInDataBase = false;
     bool isDoneGettingUserData = false;
+    /// What the server had when last heard from; see `ProfileSync`.
+    engine::Json serverSnapshot;
 
     // What the player owns.
     int coinCount = 0;

@@ -6,7 +6,7 @@ void UserData::Fields(engine::JsonFields& f) {
     f("userName", userName)("facebookAccessToken", facebookAccessToken)("googleId", googleId);
     f("gameCenterId", gameCenterId)("country", country)("loginType", loginType)("userId", userId);
     f("isFbLinked", isFbLinked)("isStoredInDataBase", isStoredInDataBase);
-    f("isDoneGettingUserData", isDoneGettingUserData);
+    f("isDoneGettingUserData", isDoneGettingUserData)("serverSnapshot", serverSnapshot);
     f("coinCount", coinCount)("FeatherCount", FeatherCount)("headStartCount", headStartCount);
     f("carpetCount", carpetCount)("isDoubleCoinPurChased", isDoubleCoinPurChased);
     f("isRemoveAdPurchased", isRemoveAdPurchased)("isRiyadWorldPurchased", isRiyadWorldPurchased);

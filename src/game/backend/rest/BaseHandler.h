@@ -16,6 +16,14 @@ protected:
     static Callback<Args...> Fire(Event<Args...>& event) {
         return Callback<Args...>::Unowned([&event](Args... args) { event.RaiseAndClear(args...); });
     }
+    /// For a reply that calls itself a success but is of no use.
+    template <class T>
+    static T AsFailure(const T& reply) {
+        T failure{};
+        static_cast<ResponseMessage&>(failure) = {
+            .isError = true, .State = reply.State, .lastRequest = reply.lastRequest};
+        return failure;
+    }
     template <class T>
     static void Get(const Parameters& parameters, OneShot<T>& success, OneShot<T>& failure) {
         RestApiManager::GetInstance()->CreateRequestGet<T>(parameters, Fire(success), Fire(failure));

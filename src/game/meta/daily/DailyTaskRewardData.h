@@ -27,7 +27,10 @@ public:
     static int GetTotalLampCount() { return 0; }
     static void UpdateTaskcompletion(int /*tier*/) {}
     static void SaveCurrentGameplayLampCount() {}
-    static std::array<int, 3> GetLampCount(bool /*reset*/) { return {}; }
+    /// The bronze, silver and gold lamps that have not been uploaded yet.
+    static std::array<int, 3> GetLampCount(bool reset);
+    /// After an upload: takes off what it carried, and leaves what has been gathered since.
+    static void DeductLampCount(const std::array<int, 3>& uploaded);
     static void ResetCurrentGameplayLampCount(bool /*clearStored*/) {}
 };
 

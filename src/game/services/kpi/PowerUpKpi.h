@@ -1,0 +1,13 @@
+// PROVISIONAL
+#pragma once
+
+#include "game/Engine.h"
+
+namespace game {
+
+class PowerUpKpi : public Component {
+public:
+    void SendEvent() {}
+};
+
+} // namespace game
