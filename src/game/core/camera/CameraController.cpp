@@ -47,6 +47,7 @@ void CameraController::Bind(Binder& scene) {
     scene.Value("followDistance_RUN", followDistance_RUN);
     scene.Value("followDistance_TUNNEL", followDistance_TUNNEL);
     scene.Value("lookAhead", lookAhead);
+    scene.Value("laneOffset", laneOffset);
     scene.Value("axisDamp", axisDamp);
     scene.Value("xOffset", xOffset);
     scene.Value("snap_START_RUN", snap_START_RUN);
@@ -235,17 +236,16 @@ void CameraController::SettleFieldOfView() {
 void CameraController::InitialCameraTransition() {
     const PlayerController& runner = *GameController::Runner();
     const Vec3 runnerPosition = runner.Position();
-    const Vec3 up = targetTransform->Up();
     Object& self = GetObject();
 
     if (runner.IsInitialPushComplete()) {
         TurnTowards(GameController::GetInstance()->intialPushTransform->Position());
-        const Vec3 goal = runnerPosition + up * currentLookAhead * 0.5f;
+        const Vec3 goal = runnerPosition + targetTransform->Up() * currentLookAhead * 0.5f;
         self.SetPosition(engine::Lerp(self.Position(), goal, Time::Delta() * PUSH_APPROACH_RATE));
     } else if (runner.IsInitialTunnelMove()) {
         cameraTunnelSpeed = std::min(cameraTunnelSpeed + LANE_APPROACH_GAIN, MAX_LANE_APPROACH_RATE);
         TurnTowards(runnerPosition);
-        self.SetPosition(engine::Lerp(self.Position(), runnerPosition + up, Time::Delta() * cameraTunnelSpeed));
+        self.SetPosition(engine::Lerp(self.Position(), runnerPosition + laneOffset, Time::Delta() * cameraTunnelSpeed));
     } else {
         UpdateCamera(false);
     }

@@ -63,6 +63,8 @@ private:
     // To the right of the target, above it and behind it.
     Vec3 followDistance_START{0}, followDistance_RUN{0}, followDistance_TUNNEL{0};
     float lookAhead = 0;
+    /// From the runner, while he runs along the opening lane.
+    Vec3 laneOffset = engine::UP;
     Vec3 axisDamp{6, 4, 10};
     /// The share of the runner's sideways offset that the camera follows.
     float xOffset = 0.7f;

@@ -23,7 +23,8 @@ REGISTER_COMPONENT(ChaserController);
 
 namespace {
 
-constexpr Vec3 START_POSITION{-12, 1.8f, -1.4f};
+/// His origin is under his soles, so this is on the ground.
+constexpr Vec3 START_POSITION{-12, 1.62f, -1.4f};
 constexpr Vec3 START_ANGLES{0, 180, 0};
 /// From the runner's height, and from his own place on the road.
 constexpr Vec3 FOLLOW_OFFSET{0, -0.25f, 1};
@@ -41,6 +42,14 @@ constexpr float SHOCK_TIME = 0.6f;
 constexpr float LANE_RUN_TIME = 2;
 constexpr float ROAD_RUN_TIME = 3;
 
+/// Straight behind, he would hide the runner. He takes the right shoulder, and the left one in the left lane, where
+/// the camera looks from the right.
+float ShoulderOffset(float runnerX) {
+    constexpr float SHOULDER = 0.5f;
+    constexpr float HALF_LANE = 0.75f;
+    return SHOULDER * std::clamp(runnerX / HALF_LANE + 1, -1.0f, 1.0f);
+}
+
 bool IsRunReady() {
     const auto road = RoadController::GetInstance();
     const auto input = InputController::GetInstance();
@@ -51,6 +60,7 @@ bool IsRunReady() {
 
 void ChaserController::Bind(Binder& scene) {
     scene.Field("chaserAnimation", animation);
+    scene.Field("blobShadow", blobShadow);
     scene.OptionalField("chaserStick", chaserStick);
     scene.RequiredValue("clipsRun", clipsRun);
     scene.RequiredValue("clipsJump", clipsJump);
@@ -125,6 +135,7 @@ void ChaserController::OnLateUpdate() {
     if (!runner || !IsRunReady())
         return;
 
+    blobShadow->SetActive(!isJumping && !playerCatch);
     const GameState state = GameController::GetInstance()->currentGameState;
     if (state == GameState::Playing && runner->currentCell) {
         if (runner->IsInitialRotation())
@@ -159,7 +170,7 @@ void ChaserController::RunTo(const Object& mark, float seconds) {
     Object& self = GetObject();
     const Vec3 way = mark.Position() - self.Position();
     engine::tween::Cancel(self);
-    engine::tween::Move(self, mark.Position(), seconds);
+    engine::tween::Move(self, mark.Position() + engine::UP * FOLLOW_OFFSET.y, seconds);
     engine::tween::Rotate(self, {0, glm::degrees(std::atan2(way.x, way.z)), 0}, TURN_TIME);
 }
 
@@ -176,6 +187,7 @@ void ChaserController::Follow(const PlayerController& runner) {
             WalkIn(runner);
         } else {
             Vec3 position = PlaceBehind(runner) + FOLLOW_OFFSET;
+            position.x += ShoulderOffset(position.x);
             if (jumpOnPlayerSlide)
                 position.y = jumpStartPosY + AdvanceHop();
             GetObject().SetPosition(position);

@@ -81,7 +81,7 @@ private:
     void MoveFatherBehind();
 
     Ref<engine::ClipPlayer> animation;
-    Ref<Object> chaserStick;
+    Ref<Object> blobShadow, chaserStick;
     std::vector<std::string> clipsRun, clipsJump, clipsDuck, clipsDadHitting;
     std::string introHit, birdSellingAnimation, chaserShockAnimation;
 
