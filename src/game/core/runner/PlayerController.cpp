@@ -177,6 +177,9 @@ void PlayerController::UpdateProgress() {
     if (!IsDyingOrDead()) {
         LerpSpeed();
         DetectInput();
+    }
+    // A swipe into the edge may have ended in a catch.
+    if (!IsDyingOrDead()) {
         CheckGroundHeight();
         CheckGround();
         PlayerEventHandler::RaiseEvent(PlayerEventType::stateChange, *this);

@@ -122,6 +122,7 @@ void PlayerController::OnTriggerEnter(Collider& other) {
 }
 
 void PlayerController::OnTriggerStay(Collider& other) {
+    Log::Print("[PlayerController] ::: Stay");
     PushBackWhileDying(other);
 }
 

@@ -58,7 +58,7 @@ void PlayerController::BindLook(Binder& scene) {
 }
 
 void PlayerController::OnLateUpdate() {
-    blobShadow->SetActive(action == PlayerAction::Running && !FlyinCarpetActive());
+    blobShadow->SetActive(action == PlayerAction::Running);
 
     // The root starts up a ramp early and may ride a roof a little high, which the feet must not show.
     float soles = -ROOT_HEIGHT;
