@@ -48,6 +48,10 @@ bool IsWithin(const Box& box, const Box& around) {
     return loose.Contains(box.min) && loose.Contains(box.max);
 }
 
+bool IsBlocker(const Stage::Item& item) {
+    return item.graphic && item.graphic->TakesTouches() && IsWithin({Vec2(0), Screen::Size()}, item.rect->ScreenBox());
+}
+
 bool SticksOut(const Rect& label) {
     for (const Rect* rect = &label; rect->IsInFlow(); rect = rect->Parent())
         if (rect->Parent()->GetComponent<Layout>()->GetFlow() != Layout::Flow::Pages &&
@@ -130,17 +134,22 @@ std::vector<std::string> OverflowingTexts(const Object& root) {
 }
 
 std::vector<std::string> UnreachableControls(const Object& root) {
-    const Stage::Picture picture = Stage::Current().Overlay();
+    Stage::Picture picture = Stage::Current().Overlay();
     std::vector<std::string> names;
-    for (const Stage::Item& item : picture.items) {
+    for (std::size_t index = picture.items.size(); index-- > 0;) {
+        const Stage::Item item = picture.items[index];
         const Object& object = item.rect->GetObject();
+        if (!object.IsInside(root) || !item.touchable)
+            continue;
+        if (IsBlocker(item)) {
+            picture.items.resize(index);
+            continue;
+        }
         const Ref<Control> control = object.Get<Control>();
-        if (!control || !control->IsRunning() || !item.touchable || !object.IsInside(root))
+        if (!control || !control->IsRunning() || item.rect->ScreenBox().IsEmpty())
             continue;
         const bool scrolledAway = object.GetInParents<Scroll>() && !item.clip.Contains(Centre(object));
-        // The middle of a backdrop that closes its dialog lies under that dialog.
-        const bool isBackdrop = IsWithin({Vec2(0), Screen::Size()}, item.rect->ScreenBox());
-        if (!scrolledAway && !isBackdrop && !item.rect->ScreenBox().IsEmpty() && !Reaches(picture, object))
+        if (!scrolledAway && !Reaches(picture, object))
             names.push_back(object.Name());
     }
     return names;

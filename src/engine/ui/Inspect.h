@@ -26,6 +26,7 @@ std::vector<std::string> VisibleTexts();
 /// The active labels below `root` that are too long for their box, or that leave the screen or their parent.
 std::vector<std::string> OverflowingTexts(const Object& root);
 /// The active controls below `root` that are covered or off the screen, unless scrolling has put them there.
+/// What lies under a whole-screen layer of `root`'s own, such as a tutorial's, is judged without that layer.
 std::vector<std::string> UnreachableControls(const Object& root);
 
 } // namespace engine::ui::inspect

@@ -59,6 +59,13 @@ TEST_F(UiTouch, AnOpaqueScreenHidesWhatIsBelowOnlyWhileItCoversAll) {
     EXPECT_THAT(inspect::VisibleTexts(), ElementsAre("below", "menu"));
 }
 
+TEST_F(UiTouch, InspectionFindsCoveredAndStrayControlsAlsoUnderATutorial) {
+    Show(
+        R"(<Button id="covered" size="200"/><Button id="stray" size="200" x="700"/><Button id="fine" size="200" y="400"/>
+            <Panel size="300" color="red"/><Screen active="true"><Button id="next" size="200"/></Screen>)");
+    EXPECT_THAT(inspect::UnreachableControls(*canvas), ElementsAre("stray", "covered"));
+}
+
 TEST_F(UiTouch, ExclusiveTogglesNotifyOnChangeOnly) {
     Show(R"(<Row exclusive="true"><Toggle id="a" size="200" on="true"/><Toggle id="b" size="200"/></Row>)");
     std::vector<std::string> heard;

@@ -1,7 +1,7 @@
 #include "engine/ui/Inspect.h"
 #include "game/GameTest.h"
 #include "game/ui/framework/PanelBase.h"
-#include "game/ui/text/Localizer.h"
+#include "game/ui/popups/CommonPopUpScreen.h"
 
 #include "engine/storage/Json.h"
 
@@ -27,6 +27,7 @@ struct Setting {
 class EveryScreenTest : public test::GameTest, public testing::WithParamInterface<Setting> {
 protected:
     static void HideAllBut(const PanelBase& shown) {
+        CommonPopUpScreen::GetInstance()->Enable(false);
         for (const Ref<PanelBase>& panel : engine::FindComponents<PanelBase>())
             if (panel && !shown.GetObject().IsInside(panel->GetObject()) &&
                 !panel->GetObject().IsInside(shown.GetObject()))

@@ -128,7 +128,7 @@ private:
     // By VIP tier.
     std::vector<Sprite> allVipPanels;
     std::vector<Color> allVipTextColors;
-    LevelProgress progress;
+    LevelProgress progress{.xpData = {XpData()}};
     RoutineHandle xpCountCoroutine;
     bool runHadCoins = false;
     bool isPlayingLevelUp = false;
