@@ -14,6 +14,10 @@ protected:
 
     /// Starts the game with `settings`. Until then `folder` can be prepared.
     void Launch();
+    /// A first launch, as far as the home screen with its language choice.
+    void LaunchToHome() { Play("until MainMenuScreen"); }
+    /// A second launch: the tutorials are done, the player is signed in and the home screen's pop-ups are closed.
+    void LaunchAsReturningPlayer() { Play("veteran"); }
     /// Runs driver commands, separated by line breaks or semicolons, launching first if need be. The first one that
     /// fails throws, which ends the test. Returns the last reply.
     engine::Json Play(std::string_view script);

@@ -8,6 +8,7 @@ namespace game {
 class SorrikController : public Component {
 public:
     static Ref<SorrikController> GetInstance() { return engine::FindSingleton<SorrikController>(); }
+    static inline Event<Vec3> OnSetSorrikPosition;
 };
 
 } // namespace game

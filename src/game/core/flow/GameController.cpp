@@ -220,6 +220,11 @@ void GameController::PlayCelebration() {
         effect->Play();
 }
 
+void GameController::StopCelebration() {
+    for (const auto& effect : celebrationParticles)
+        effect->Stop();
+}
+
 Routine GameController::ApplyRemoteConfig() {
     co_await engine::Until(RemoteConfigInit::IsFetchComplete);
     // A missing or malformed value leaves the built-in one in force.

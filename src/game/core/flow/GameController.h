@@ -87,6 +87,7 @@ public:
     void UpdateSkyBoxPosition();
     /// Confetti in front of the camera, for a new high score.
     void PlayCelebration();
+    void StopCelebration();
 
     void CoinEvent();
     void PowerupEvent(PowerupType type);

@@ -3,6 +3,7 @@
 
 #include "game/Engine.h"
 #include "game/meta/achievements/AchievementIds.h"
+#include "platform/GameServices.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ public:
                                         Callback<bool, bool, bool> done) {
         done(false, false, false);
     }
+    static void ShowAchievement() { platform::Services::Games().ShowAchievements(); }
 };
 
 } // namespace game

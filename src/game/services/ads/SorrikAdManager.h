@@ -18,6 +18,7 @@ public:
     void OnInterstitialAddFailed(Action) {}
 
     bool IsAdConfigFetched = false;
+    void FetchAdsConfig() {}
 };
 
 } // namespace game

@@ -12,6 +12,8 @@ public:
 
     /// Runs `ready` once the token is known, or after a few seconds without it.
     void CheckFirebaseTokenInized(Action ready);
+    static inline Global<bool> isNotificationAnalyticsPending;
+    static void SendAnalytics() {}
 
 private:
     void OnCreate() override;

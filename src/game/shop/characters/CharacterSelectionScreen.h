@@ -8,6 +8,7 @@ namespace game {
 class CharacterSelectionScreen : public Component {
 public:
     static inline Event<int> onCharacterChange;
+    void PurchaseCoinTextColor(int /*coins*/) {}
 };
 
 } // namespace game

@@ -8,6 +8,7 @@ namespace game {
 class OutFitPanel : public Component {
 public:
     static inline Event<int> onOutFitSelect;
+    static inline Event<> onCoinCountChange;
 };
 
 } // namespace game

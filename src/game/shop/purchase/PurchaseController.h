@@ -20,6 +20,7 @@ public:
     bool isAdsRemoved = false;
     bool isDoubleCoin = false;
     bool isRiyadPurchased = false;
+    void InitialiseIAP() {}
 };
 
 } // namespace game

@@ -11,6 +11,7 @@ public:
 
     /// Empty until the store has initialised.
     std::string GetLocalisedAmount(int /*index*/) const { return {}; }
+    static void RestorePurchases(Callback<bool> done) { done(false); }
 };
 
 } // namespace game

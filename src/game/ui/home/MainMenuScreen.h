@@ -4,8 +4,6 @@
 #include "engine/ui/Sprite.h"
 #include "game/ui/framework/ScreenBase.h"
 
-#include <optional>
-
 namespace engine {
 class Template;
 }
@@ -104,6 +102,7 @@ private:
     void ShowSorrikActivatePopup();
     void DisableSorrikActivatePopup();
     void enableTutorialInfo();
+    void EndFeedGuidance();
     void OnSorrikFeedTutorialComplete();
     void SorrikFeedTimeEnd(bool timeActive);
     static void CheckSorrikAttributeUpgardeAndSetnitification();
@@ -111,10 +110,10 @@ private:
     Ref<Button> TaptoPlayButton, goalButton, missionAndChallengeBtn, syncBtn;
     Ref<Object> tapToPlayButtonPanel, topPanel, bottomPanel, locationUnlockedNotifyPanel, debugpanel;
     Ref<Text> tapToStart, coinCountText, carpetCountText, featherCountText, highScoreText, userId, userid;
-    Ref<engine::ui::Image> carpetImage, logoImage;
+    Ref<engine::ui::Image> carpetImage;
     std::vector<Sprite> carpetSprite;
     /// English, then Arabic.
-    std::vector<Sprite> localizedGoalSprite, localizedLogoSprite;
+    std::vector<Sprite> localizedGoalSprite;
     std::vector<Ref<ButtonCtc>> buttonCtcList;
     Ref<ExternalHomeScreenButtonHandler> externalButtonHandlerOne, externalButtonHandlerTwo;
     RoutineHandle connectionWatch, callToAction;

@@ -3,8 +3,6 @@
 #include "engine/ui/Sprite.h"
 #include "game/ui/framework/ScreenBase.h"
 
-#include <optional>
-
 namespace engine::ui {
 class Image;
 class Text;

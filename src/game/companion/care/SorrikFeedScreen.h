@@ -1,0 +1,13 @@
+// PROVISIONAL
+#pragma once
+
+#include "game/ui/framework/ScreenBase.h"
+
+namespace game {
+
+class SorrikFeedScreen : public ScreenBase {
+public:
+    void Initialize() {}
+};
+
+} // namespace game

@@ -1,0 +1,13 @@
+// PROVISIONAL
+#pragma once
+
+#include "game/Engine.h"
+
+namespace game {
+
+class ChallengeManager : public Component {
+public:
+    void Fetch() {}
+};
+
+} // namespace game

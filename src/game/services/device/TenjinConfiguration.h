@@ -1,0 +1,13 @@
+// PROVISIONAL
+#pragma once
+
+#include "game/Engine.h"
+
+namespace game {
+
+class TenjinConfiguration : public Component {
+public:
+    static inline Global<bool> TrackEvent;
+};
+
+} // namespace game

@@ -1,0 +1,13 @@
+// PROVISIONAL
+#pragma once
+
+#include "game/Engine.h"
+
+namespace game {
+
+class LoadingTimeKpi : public Component {
+public:
+    void OnCompleteLoading() {}
+};
+
+} // namespace game

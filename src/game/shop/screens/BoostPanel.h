@@ -1,0 +1,13 @@
+// PROVISIONAL
+#pragma once
+
+#include "game/Engine.h"
+
+namespace game {
+
+class BoostPanel : public Component {
+public:
+    static inline Event<> onPowerupUpgrade;
+};
+
+} // namespace game
