@@ -22,4 +22,6 @@ struct EnvironmentScriptableObject {
     void Fields(engine::JsonFields& f);
 };
 
+using EnvironmentTheme = EnvironmentScriptableObject;
+
 } // namespace game

@@ -59,4 +59,10 @@ class FountainAnimation : public Component {
     float animSpeed = 1;
 };
 
+/// The pictures that a piece of scenery has for day and for night.
+struct DayNightMaterialSwitcher {
+    std::vector<Ref<engine::ModelRenderer>> currentMaterial;
+    std::string dayTexture, nightTexture;
+};
+
 } // namespace game

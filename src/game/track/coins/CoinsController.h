@@ -5,13 +5,13 @@
 #include "game/Engine.h"
 #include "game/track/coins/CoinController.h"
 #include "game/track/pools/Pool.h"
+#include "game/track/road/RoadCell.h"
 
 #include <array>
 
 namespace game {
 
 class CoinSetController;
-class RoadCell;
 
 /// Lays coin sets where a new cell has room, takes them back, and plays the rising chime of a streak of coins.
 class CoinsController : public Component {
@@ -39,6 +39,14 @@ public:
     /// A straight set on each point of the first three rows, whatever stands there.
     void AttachToAllCell(RoadCell& cell);
     void ReleaseCoins(RoadCell& cell);
+
+    // Every kind of tile has the straight sets; only the first kind has them as its alternative too.
+    IPool* GetPool(RoadCell::cellType) { return &pools.front().pool; }
+    IPool* GetPoolAlternate(RoadCell::cellType type) { return type == RoadCell::cellType{} ? GetPool(type) : nullptr; }
+    IPoolItem* FetchTile(RoadCell::cellType type) { return GetPool(type)->Fetch(); }
+    IPoolItem* FetchTileAlternate(RoadCell::cellType type) {
+        return GetPoolAlternate(type) ? FetchTile(type) : nullptr;
+    }
 
 private:
     struct SetPool {

@@ -19,7 +19,8 @@ void CarpetLook::Bind(Binder& scene) {
 }
 
 void CarpetLook::MatchOutfit() const {
-    carpet->SetModel(patterns.at((SelectedOutfit() - 1) % patterns.size()));
+    for (const auto& side : carpet)
+        side->SetModel(patterns.at((SelectedOutfit() - 1) % patterns.size()));
 }
 
 } // namespace game

@@ -14,12 +14,12 @@ class CarpetLook {
 public:
     static int SelectedOutfit();
 
-    /// Reads the renderer `carpet` and the list of models `patterns`.
+    /// Reads the renderers `carpet` and the list of models `patterns`.
     void Bind(Binder& scene);
     void MatchOutfit() const;
 
 private:
-    Ref<engine::ModelRenderer> carpet;
+    std::vector<Ref<engine::ModelRenderer>> carpet;
     std::vector<std::shared_ptr<const engine::Model>> patterns;
 };
 

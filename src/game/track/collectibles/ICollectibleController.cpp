@@ -19,6 +19,7 @@ constexpr float DEGREES_PER_SECOND = 100;
 
 void ICollectibleController::Bind(Binder& scene) {
     scene.Value("collectDistance", collectDistance);
+    scene.Field("model", model);
 }
 
 void ICollectibleController::Init(ICollectibleManager& owner) {
@@ -35,7 +36,7 @@ void ICollectibleController::OnDisable() {
 
 void ICollectibleController::OnUpdate() {
     if (IsOnRoad())
-        GetObject().Rotate({0, DEGREES_PER_SECOND * Time::Delta(), 0});
+        model->Rotate({0, DEGREES_PER_SECOND * Time::Delta(), 0});
 }
 
 bool ICollectibleController::IsOnRoad() const {

@@ -28,6 +28,7 @@ private:
     void PlayerEvent(PlayerEventType eventType, PlayerController& runner);
 
     Ref<ICollectibleManager> manager;
+    Ref<Object> model;
     float collectDistance = 0.6f;
 };
 

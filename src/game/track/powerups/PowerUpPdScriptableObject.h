@@ -19,6 +19,12 @@ struct SpawnablePowerUp {
     void Fields(engine::JsonFields& f);
 };
 
+/// A power-up's length by level, for one that no attribute of the Sorrik governs.
+struct PowerupProperties {
+    PowerupType powerupType = PowerupType::NONE;
+    std::vector<int> Duration;
+};
+
 /// The road units after a power-up at which each of the three chances of the next one comes.
 struct SpawnProbability {
     int firstSpawnProb = 50;

@@ -1,0 +1,70 @@
+#include "engine/storage/Preferences.h"
+#include "game/GameTest.h"
+#include "game/backend/profile/UserDetail.h"
+#include "game/hud/run/UIHandler.h"
+#include "game/track/cities/EnvironmentManager.h"
+#include "game/track/cities/EnvironmentThemeManager.h"
+
+namespace game {
+namespace {
+
+using enum GameplayRoadTheme;
+
+class CitiesTest : public test::GameTest {
+protected:
+    CitiesTest() {
+        Play("set profile.gameplayTutorialPlayed 1; set profile.menuTutorialPlayed 1; relaunch");
+        Play("until StartMenu; wait 3");
+    }
+
+    void Open() { Play("open LocationSelectionScreen; wait 1"); }
+    static bool HasSceneryOf(std::string_view city) {
+        return engine::FindComponent<EnvironmentThemeManager>()->GetObject().Find(city)->IsActive();
+    }
+};
+
+TEST_F(CitiesTest, EachOpensAtItsThreshold) {
+    for (const auto& [city, threshold] : {std::pair{Dammam, 10000}, {Al_Kharj, 5000}, {Tabuk, 500}, {Riyadh, 0}}) {
+        EnvironmentManager::CheckEnvironmentUnlock(city, threshold - 1);
+        EXPECT_FALSE(EnvironmentManager::IsUnlocked(city));
+        EnvironmentManager::CheckEnvironmentUnlock(city, threshold);
+        EXPECT_TRUE(EnvironmentManager::IsUnlocked(city));
+    }
+    engine::Preferences::SetInt("Environment", 6);
+    EXPECT_EQ(EnvironmentManager::SelectedCity(), Jeddah);
+}
+
+TEST_F(CitiesTest, DammamIsPaidForOnceAndRunsBeginThereFromThenOn) {
+    Play("set profile.coins 10000");
+    Open();
+    Play("tap dammamBtn; wait 0.5; expect profile.coins == 0; expect tappable lacks dammamBtn");
+    Play("tap dammam; wait 0.5; tap closeBtn; wait 1; expect run.city == Dammam");
+    EXPECT_TRUE(EnvironmentManager::IsUnlockedAndViewed(Dammam));
+    EXPECT_TRUE(HasSceneryOf("dammam"));
+    EXPECT_FALSE(HasSceneryOf("jeddah"));
+
+    UIHandler::Instance()->TapToPlay();
+    Play("until Playing; auto 20; expect run.distance > 100; expect run.city == Dammam");
+
+    Play("relaunch; until StartMenu; wait 3; expect run.city == Dammam");
+    EXPECT_TRUE(HasSceneryOf("dammam"));
+}
+
+TEST_F(CitiesTest, TabukShowsHowFarThePlayerHasCome) {
+    Play("set profile.powerUpsCollected 137");
+    Open();
+    Play("drag 270 200 270 800; wait 1; expect texts has 137/500");
+}
+
+TEST_F(CitiesTest, ALockedCardOrTheBackKeyChoosesNothing) {
+    Open();
+    Play("tap dammam; wait 0.5; tap closeBtn; wait 1; expect run.city == Jeddah");
+
+    EnvironmentManager::UnlockEnvironment(Dammam);
+    Open();
+    Play("tap dammam; wait 0.5; back; wait 1; expect screens lacks LocationSelectionScreen");
+    EXPECT_EQ(EnvironmentManager::SelectedCity(), Jeddah);
+}
+
+} // namespace
+} // namespace game
