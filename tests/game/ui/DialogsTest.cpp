@@ -113,6 +113,21 @@ TEST_F(DialogsTest, TheOverlayNoticesALostConnectionWhilePaused) {
     Play("wait 35; expect screens has LoadingScreen; net off; wait 2.1; expect screens lacks LoadingScreen");
 }
 
+TEST_F(DialogsTest, TheAlertRestartsOrLeavesARunAndQuitsFromHome) {
+    const std::string pause = "auto 6; tap pausebutton; until PauseScreen; wait 0.5;";
+    Play("veteran; start;" + pause + "tap restartButton; wait 0.5; expect texts has RESTART; tap noButton");
+    Play("expect gameState == PauseMenu; tap restartButton; wait 0.5; tap yesButton; until Playing");
+    EXPECT_LT(Number("run.distance"), 20);
+
+    Play(pause + "tap exitButton; wait 0.5; expect texts has Leave?; tap yesButton; until MainMenuScreen; wait 1");
+    Play("expect screens lacks ResultScreen; expect screens lacks PauseScreen; expect screens lacks AlertpopupScreen");
+    EXPECT_EQ(Time::Scale(), 1);
+
+    Play("home; back; wait 0.5; expect texts has Quit?");
+    driver->Execute("tap yesButton");
+    EXPECT_FALSE(driver->IsRunning());
+}
+
 TEST_F(DialogsTest, ToastsTakeTurnsAndFreezeWithTheGame) {
     ToastMessageController::Instance()->ShowCoinToastMessage("+77");
     ToastMessageController::Instance()->ShowMissionAndChallengeMessage("Done");
