@@ -1,10 +1,8 @@
 #include "game/core/runner/RunnerTest.h"
 
-#include "game/backend/profile/UserDetail.h"
 #include "game/core/chaser/ChaserController.h"
 #include "game/core/flow/GameController.h"
 #include "game/core/flow/InputController.h"
-#include "game/hud/run/UIHandler.h"
 #include "game/track/powerups/PowerupController.h"
 
 namespace test {
@@ -12,10 +10,7 @@ namespace test {
 using game::GameController;
 
 void RunnerTest::SetUp() {
-    Launch();
-    game::UserDetail::Profile().gameplayTutorialPlayed = 1;
-    Play("relaunch; until StartMenu; wait 1");
-    game::UIHandler::Instance()->TapToPlay();
+    Play("veteran; start");
     RunUntil([] { return !Runner().IsInitialRotation(); });
     Run(0.5f);
 }
