@@ -1,7 +1,6 @@
 #include "engine/storage/Preferences.h"
 #include "game/GameTest.h"
 #include "game/backend/profile/UserDetail.h"
-#include "game/hud/run/UIHandler.h"
 #include "game/track/cities/EnvironmentManager.h"
 #include "game/track/cities/EnvironmentThemeManager.h"
 
@@ -12,12 +11,9 @@ using enum GameplayRoadTheme;
 
 class CitiesTest : public test::GameTest {
 protected:
-    CitiesTest() {
-        Play("set profile.gameplayTutorialPlayed 1; set profile.menuTutorialPlayed 1; relaunch");
-        Play("until StartMenu; wait 3");
-    }
+    CitiesTest() { LaunchAsReturningPlayer(); }
 
-    void Open() { Play("open LocationSelectionScreen; wait 1"); }
+    void Open() { Play("tap locationButton; wait 1"); }
     static bool HasSceneryOf(std::string_view city) {
         return engine::FindComponent<EnvironmentThemeManager>()->GetObject().Find(city)->IsActive();
     }
@@ -43,10 +39,9 @@ TEST_F(CitiesTest, DammamIsPaidForOnceAndRunsBeginThereFromThenOn) {
     EXPECT_TRUE(HasSceneryOf("dammam"));
     EXPECT_FALSE(HasSceneryOf("jeddah"));
 
-    UIHandler::Instance()->TapToPlay();
-    Play("until Playing; auto 20; expect run.distance > 100; expect run.city == Dammam");
+    Play("start; auto 20; expect run.distance > 100; expect run.city == Dammam");
 
-    Play("relaunch; until StartMenu; wait 3; expect run.city == Dammam");
+    Play("relaunch; home; expect run.city == Dammam");
     EXPECT_TRUE(HasSceneryOf("dammam"));
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Rect.h"
 #include "game/companion/flight/SorrikCoinCollectionController.h"
+#include "game/hud/run/UIHandler.h"
 #include "game/track/PickupTest.h"
 #include "game/track/coins/CoinSetController.h"
 #include "game/track/coins/CoinsController.h"

@@ -6,7 +6,6 @@
 #include "game/core/flow/GameController.h"
 #include "game/core/flow/PlayerEventHandler.h"
 #include "game/core/runner/PlayerController.h"
-#include "game/hud/run/UIHandler.h"
 #include "game/track/road/RoadController.h"
 
 namespace game {
@@ -15,10 +14,8 @@ namespace game {
 class PickupTest : public test::GameTest, public engine::Tracked {
 protected:
     PickupTest() {
-        Play("set profile.gameplayTutorialPlayed 1; set profile.menuTutorialPlayed 1; relaunch");
-        Play("until StartMenu; wait 3");
-        UIHandler::Instance()->TapToPlay();
-        Play("until Playing");
+        LaunchAsReturningPlayer();
+        Play("start");
         runner = GameController::Runner();
         runner->isImmortal = true;
         Play("wait 4");
