@@ -72,7 +72,8 @@ void GameController::RegisterLogoutEvent() {
 
 void GameController::LoginUser() {
     EventConstants::LogIn.Broadcast();
-    PurchaseController::Instance()->ResetNonConsumableState();
+    if (const auto purchases = PurchaseController::Instance())
+        purchases->ResetNonConsumableState();
     LoginModule::onLoginFailure.Add([](const LoginResponse&) { LoadingScreen::Hide(); });
     LoginModule::onLoginSuccess.Add({this, &GameController::OnGuestLoggedIn});
     LoginModule::UserLogin(RestApiConstants::GUEST_LOGIN, "", "", "", "", platform::Services::Device().UniqueId());
@@ -89,8 +90,9 @@ void GameController::OnGuestDetailLoaded() {
     UserLogin::UpdateCoinValueChangeEvent();
     onCollectedItemCountValueChange.Raise();
     leaderBoardShow.Raise();
-    PurchaseController::Instance()->SetNonConsumableState(UserDetail::Profile().isRemoveAdPurchased,
-                                                          UserDetail::Profile().isDoubleCoinPurChased);
+    if (const auto purchases = PurchaseController::Instance())
+        purchases->SetNonConsumableState(UserDetail::Profile().isRemoveAdPurchased,
+                                         UserDetail::Profile().isDoubleCoinPurChased);
     LoadingScreen::Hide();
 }
 

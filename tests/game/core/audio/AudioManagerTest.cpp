@@ -11,7 +11,7 @@ using testing::ElementsAre;
 class AudioManagerTest : public test::GameTest, public engine::Tracked {
 protected:
     AudioManagerTest() {
-        Play("until StartMenu; wait 1");
+        LaunchToHome();
         audio = AudioManager::Instance();
         engine::OnClipStarted().Add({this, [this](const AudioClip& clip) { heard.push_back(clip.Name()); }});
     }

@@ -1,0 +1,173 @@
+#include "game/core/flow/GameController.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/render/Atmosphere.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/Preferences.h"
+#include "game/GameTest.h"
+#include "game/backend/profile/UserDetail.h"
+#include "game/core/chaser/ChaserController.h"
+#include "game/core/flow/EventConstants.h"
+#include "game/core/flow/InputController.h"
+#include "game/core/flow/ScoreManager.h"
+#include "game/core/runner/PlayerController.h"
+#include "game/hud/run/UIHandler.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+/// A player who has done the tutorial, on the home screen.
+class GameControllerTest : public test::GameTest, public engine::Tracked {
+protected:
+    GameControllerTest() {
+        LaunchAsReturningPlayer();
+        hub = GameController::GetInstance();
+    }
+
+    /// Returns at the end of the opening, with a runner that nothing kills.
+    void StartRun() {
+        UIHandler::Instance()->TapToPlay();
+        Play("until Playing");
+        hub->playerController->isImmortal = true;
+        Play("wait 4");
+    }
+    Vec3 CameraPosition() const { return hub->mainCamera->GetObject().Position(); }
+
+    Ref<GameController> hub;
+};
+
+TEST_F(GameControllerTest, GameOverPassesThroughTheMenuAndRecordsTheRunOnce) {
+    StartRun();
+    const Ref<PlayerController> runner = hub->playerController;
+    std::vector<std::pair<GameState, GameState>> changes;
+    GameController::OnGameStateChanged.Add({this, [&](GameState a, GameState b) { changes.emplace_back(a, b); }});
+
+    hub->GuiEvent(GuiEventType::GameOver);
+    Play("wait 3");
+    EXPECT_THAT(changes, ElementsAre(Pair(GameState::Playing, GameState::StartMenu),
+                                     Pair(GameState::StartMenu, GameState::GameOver)));
+    EXPECT_FALSE(runner);
+    EXPECT_EQ(UserDetail::Profile().totalGameplay, 1);
+    EXPECT_EQ(UserDetail::Profile().totalGameSessionTime, 2);
+}
+
+TEST_F(GameControllerTest, ASecondTapPreparesNothingMore) {
+    hub->GuiEvent(GuiEventType::TapToStart);
+    Play("wait 0.4");
+    hub->GuiEvent(GuiEventType::TapToStart);
+    Play("expect gameState == Opening; wait 0.5; expect gameState == Playing");
+    EXPECT_EQ(engine::Preferences::GetInt("TotalRun"), 1);
+}
+
+TEST_F(GameControllerTest, LeavingARunPutsTheStreetBackAndLeavesNothingRunning) {
+    const Vec3 menuView = CameraPosition();
+    const auto cage = engine::World::Current().Root().Find("Cage")->GetInChildren<engine::Animator>();
+    StartRun();
+    Play("wait 8");
+    EXPECT_EQ(cage->CurrentState(), "Fall");
+
+    hub->GuiEvent(GuiEventType::MainMenu);
+    const int seconds = hub->run.totalGameTime;
+    Play("wait 3");
+    EXPECT_EQ(hub->run.totalGameTime, seconds);
+    EXPECT_EQ(cage->CurrentState(), "Idle");
+    EXPECT_EQ(CameraPosition(), menuView);
+    EXPECT_EQ(hub->mainCamera->fieldOfView, 99);
+    EXPECT_LT(hub->playerController->currentCell->position.z, 0);
+}
+
+TEST_F(GameControllerTest, CoinMultipliersStackAndDoNotOutliveTheRun) {
+    const auto worthOfACoin = [&] {
+        const std::pair before{hub->run.currentCoins, ScoreManager::GetInstance()->totalScore()};
+        hub->CoinEvent();
+        ScoreManager::GetInstance()->CoinCollected();
+        return std::pair{hub->run.currentCoins - before.first,
+                         ScoreManager::GetInstance()->totalScore() - before.second};
+    };
+    StartRun();
+    EXPECT_THAT(worthOfACoin(), Pair(1, 5));
+    hub->PowerupEvent(PowerupType::DoubleCoins);
+    hub->PowerupEvent(PowerupType::ScoreBooster);
+    EventConstants::UpdateSorrikMultiplier.Broadcast(3);
+    EXPECT_THAT(worthOfACoin(), Pair(6, 50));
+    EXPECT_EQ(UserDetail::Profile().powerUpsCollected, 2);
+
+    hub->GuiEvent(GuiEventType::GameOver);
+    hub->GuiEvent(GuiEventType::MainMenu);
+    StartRun();
+    EXPECT_THAT(worthOfACoin(), Pair(1, 5));
+}
+
+TEST_F(GameControllerTest, TheScoreAddsCoinsSecondsAndDistance) {
+    ScoreManager& score = *ScoreManager::GetInstance();
+    for (int coin = 0; coin < 100; ++coin)
+        score.CoinCollected();
+    for (int second = 0; second < 40; ++second)
+        score.IncreaseScoreForOneSecond();
+    score.CalculateDistanceScore(-16);
+    EXPECT_EQ(score.totalScore(), 620);
+    score.CalculateDistanceScore(1000);
+    EXPECT_EQ(score.totalScore(), 2620);
+}
+
+TEST_F(GameControllerTest, TwoQuickTapsAreADoubleTapOnlyDuringPlay) {
+    int doubleTaps = 0;
+    InputController::InputEvent.Add(
+        {this, [&](InputAction action) { doubleTaps += action == InputAction::doubleTap; }});
+    StartRun();
+    Play("tap 270 480; wait 0.6; tap 270 480; wait 0.6");
+    EXPECT_EQ(doubleTaps, 0);
+    Play("tap 270 480; wait 0.1; tap 270 480; tap 270 480; wait 0.6");
+    EXPECT_EQ(doubleTaps, 1);
+    hub->GuiEvent(GuiEventType::Pause);
+    Play("doubletap");
+    EXPECT_EQ(doubleTaps, 1);
+}
+
+TEST_F(GameControllerTest, LosingFocusBeforeTheOpeningPausesItUntilThePlayerResumes) {
+    UIHandler::Instance()->TapToPlay();
+    Play("until Opening; focus off; focus on; until PauseMenu 2; wait 1; tap resumeButton; until Playing");
+    hub->playerController->isImmortal = true;
+    Play("wait 5");
+    EXPECT_NEAR(hub->playerController->Position().x, 0, 0.01f);
+    EXPECT_LT(glm::distance(CameraPosition(), hub->playerController->Position()), 6);
+}
+
+TEST_F(GameControllerTest, TheCameraFollowsPartOfALaneChange) {
+    StartRun();
+    EXPECT_EQ(hub->mainCamera->fieldOfView, 75);
+    Play("swipe right; wait 1.5");
+    EXPECT_NEAR(CameraPosition().x, 1.05f, 0.02f);
+}
+
+TEST_F(GameControllerTest, ASecondStumbleEndsInTheChasersCatch) {
+    int catches = 0;
+    ChaserController::onFatherCatchingAnimationCompleted.Add({this, [&] { ++catches; }});
+    StartRun();
+    hub->playerController->isImmortal = false;
+    hub->playerController->Stumble();
+    Play("wait 0.7; expect gameState == Playing");
+    EXPECT_TRUE(hub->dadChaserController->IsChaserBehind());
+
+    hub->playerController->Stumble();
+    hub->GuiEvent(GuiEventType::Pause);
+    Play("expect gameState == Revive; wait 2.5");
+    EXPECT_EQ(hub->playerController->deathReason, PlayerController::PlayerCollisionResult::CaughtByDad);
+    EXPECT_EQ(catches, 1);
+}
+
+TEST_F(GameControllerTest, InlandCitiesHaveTheCloserFog) {
+    const float dayStart = engine::Atmosphere::Current().fog.start;
+    EventConstants::THEME_CHANGED.Broadcast(GameplayRoadTheme::Tabuk);
+    Play("wait 0.1");
+    EXPECT_LT(engine::Atmosphere::Current().fog.start, dayStart);
+    EventConstants::THEME_CHANGED.Broadcast(GameplayRoadTheme::Dammam);
+    Play("wait 0.1");
+    EXPECT_EQ(engine::Atmosphere::Current().fog.start, dayStart);
+}
+
+} // namespace
+} // namespace game
