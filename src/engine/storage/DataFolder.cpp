@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
@@ -29,6 +30,8 @@ fs::path DataFolder::DefaultLocation() {
 }
 
 void DataFolder::Open(const fs::path& location) {
+    // Under a limit on file sizes, a save is to fail like any other and not end the process.
+    std::signal(SIGXFSZ, SIG_IGN);
     current = &World::Current().AddSystem(std::make_unique<DataFolder>(location));
 }
 

@@ -1,0 +1,80 @@
+#include "engine/storage/Files.h"
+
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Preferences.h"
+#include "support/EngineTest.h"
+#include "support/FullDisk.h"
+
+#include <sys/wait.h>
+
+namespace {
+
+using engine::DataFolder;
+using engine::Preferences;
+
+class FilesTest : public test::EngineTest {
+protected:
+    void Relaunch() {
+        world.emplace();
+        DataFolder::Open(folder.Path());
+    }
+
+    const std::filesystem::path file = folder.Path() / "save.dat";
+};
+
+TEST_F(FilesTest, AWriterKilledAtAnyMomentLeavesAWholeFile) {
+    const std::string versions[] = {std::string(300'000, 'a'), std::string(200'000, 'b')};
+    engine::WriteFile(file, versions[0]);
+    for (int round = 0; round < 30; ++round) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0)
+            for (int turn = 0;; ++turn)
+                engine::WriteFile(file, versions[turn % 2]);
+        usleep(500 + 230 * round);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        const std::string found = engine::ReadFile(file).value();
+        ASSERT_TRUE(found == versions[0] || found == versions[1]) << found.size() << " bytes";
+    }
+}
+
+TEST_F(FilesTest, AWriteCutOffHalfWayKeepsTheOldContent) {
+    engine::WriteFile(file, "old");
+    bool written = true;
+    {
+        const test::FullDisk disk;
+        written = engine::WriteFile(file, std::string(100, 'n'));
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(engine::ReadFile(file), "old");
+}
+
+TEST_F(FilesTest, PreferencesReachTheDiskUnasked) {
+    Relaunch();
+    Preferences::SetString("name", "ريم");
+    Run(1);
+    EXPECT_THAT(engine::ReadFile(DataFolder::Path("preferences.json")).value(), testing::HasSubstr("ريم"));
+
+    Preferences::SetFloat("volume", 0.3f);
+    Relaunch();
+    EXPECT_EQ(Preferences::GetFloat("volume"), 0.3f);
+    EXPECT_EQ(Preferences::GetInt("name", 7), 7);
+}
+
+TEST_F(FilesTest, DamagedPreferencesAreSetAside) {
+    folder.Write("preferences.json", R"({"userId": 3)");
+    Relaunch();
+    EXPECT_FALSE(Preferences::HasKey("userId"));
+    EXPECT_EQ(engine::ReadFile(DataFolder::Path("preferences.json.damaged")), R"({"userId": 3)");
+}
+
+TEST_F(FilesTest, TheDataFolderTakesOneGameAndKeepsNamesInside) {
+    Relaunch();
+    EXPECT_THAT([&] { DataFolder second(folder.Path()); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("another copy")));
+    EXPECT_ANY_THROW(DataFolder::Path("offers/../../x"));
+    EXPECT_ANY_THROW(DataFolder::Path("/etc/passwd"));
+}
+
+} // namespace
