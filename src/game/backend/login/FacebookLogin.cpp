@@ -3,6 +3,7 @@
 #include "engine/net/Url.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Widgets.h"
+#include "game/backend/crypto/RiyadhUtility.h"
 #include "game/backend/login/GooglePlayServices.h"
 #include "game/backend/login/LoginKeys.h"
 #include "game/backend/profile/UserDetail.h"
@@ -157,7 +158,9 @@ void FacebookLogin::QueryFriends(std::string_view path, std::function<void(std::
                                   return;
                               std::vector<Friend> friends;
                               for (const Json& entry : list.Items()) {
-                                  const auto text = [&](const char* name) { return entry[name].AsText().value_or(""); };
+                                  const auto text = [&](const char* name) {
+                                      return RiyadhUtility::DoesExist<std::string>(entry, name).value_or("");
+                                  };
                                   friends.push_back({text("id"), text("name"), text("first_name")});
                               }
                               use(std::move(friends));
