@@ -96,6 +96,8 @@ void ResultScreen::ShowXp(int count, int max) {
 }
 
 void ResultScreen::StartXpFill() {
+    if (progress.xpData.empty())
+        return;
     if (progress.newLevel() < Levels().MaxLevelData()) {
         StartRoutine(FillXpBar());
         return;

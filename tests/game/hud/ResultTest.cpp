@@ -1,0 +1,124 @@
+#include "game/hud/RunTest.h"
+
+#include "engine/ui/Inspect.h"
+#include "game/backend/modules/UserDetailsModule.h"
+#include "game/backend/models/RewardModels.h"
+#include "game/hud/result/ResultScreen.h"
+#include "game/hud/rewards/RewardScreen.h"
+
+namespace game {
+namespace {
+
+class ResultTest : public RunTest {
+protected:
+    void SetUp() override { LaunchAsReturningPlayer(); }
+    static void Earn(int coins, int distance) {
+        engine::FindSingleton<ResultScreen>()->UpdateXpData(coins, distance, 0, false);
+    }
+};
+
+TEST_F(ResultTest, TheRunIsKeptAndReachesTheServer) {
+    StartRun();
+    Crash();
+    RunCoins() = 120;
+    Play("until ResultScreen; wait 3; expect texts has 120; expect profile.coins == 120");
+    const int score = Number("run.score");
+    const int xp = Profile().xp;
+    EXPECT_GE(xp, 22);
+    EXPECT_EQ(Profile().highScore, score);
+    EXPECT_EQ(Profile().totalGameplay, 1);
+
+    UserdetailResponse stored;
+    UserDetailsModule::onUserDetailSuccess.Add(
+        UserDetailsModule::Handler::Unowned([&](const UserdetailResponse& reply) { stored = reply; }));
+    UserDetailsModule::GetUserDetails();
+    Play("wait 1");
+    EXPECT_EQ(stored.COINS, 120);
+    EXPECT_EQ(stored.highest_score, score);
+    EXPECT_EQ(stored.XP, xp);
+}
+
+TEST_F(ResultTest, TheFirstLevelUpIsShownOnceAndPaysForTheUpgradeTutorial) {
+    Profile().xp = 95;
+    Profile().FeatherCount = 0;
+    StartRun();
+    CrashUntil("LevelupScreen");
+    Play("back; tap 270 480; wait 2; expect texts contains upgrade your Sorrik; tap levelUpCollectBtn; wait 4");
+    Play("expect screens lacks LevelupScreen; expect profile.level == 2; expect tappable lacks playAgainBtn");
+    Play("expect profile.coins == 1000; expect profile.feathers == 5; tap tutorialSorrikBtn");
+}
+
+TEST_F(ResultTest, TheVipBonusIsOnTheGainAndTheTutorialCapsTheTotal) {
+    Profile().level = 5;
+    Profile().xp = 1000;
+    Profile().is_vip_user = true;
+    Profile().currentVipData = VIPData{.id = 2, .extraXpPercent = 0.25f};
+    Earn(300, 0);
+    EXPECT_EQ(Profile().xp, 1050);
+
+    Profile().is_vip_user = false;
+    Profile().level = 1;
+    Profile().xp = 95;
+    GameController::GetInstance()->ShowResultScreenTutorial = true;
+    Earn(300, 0);
+    EXPECT_EQ(Profile().xp, 90);
+    EXPECT_EQ(Profile().level, 1);
+}
+
+TEST_F(ResultTest, PassingTheOwnBestIsCelebratedOnceAndOnlyInThatRun) {
+    Profile().highScore = 150;
+    StartRun();
+    int banners = 0;
+    for (bool wasShown = false; Number("run.score") < 400;) {
+        Play("wait 0.5");
+        const bool isShown = !engine::ui::inspect::Find("GamePlayScreen/highScoreText").empty();
+        banners += isShown && !std::exchange(wasShown, isShown);
+        wasShown = isShown;
+    }
+    EXPECT_EQ(banners, 1);
+    EXPECT_TRUE(UIHandler::Instance()->IsHighScorePanelShown());
+
+    Play("back; wait 0.5; tap restartButton; wait 0.5; tap yesButton");
+    EXPECT_FALSE(UIHandler::Instance()->IsHighScorePanelShown());
+}
+
+TEST_F(ResultTest, HeadStartsAreBoughtAndUsedWhileTheyAreOffered) {
+    Profile().coinCount = 1999;
+    Profile().headStartCount = 0;
+    StartRun();
+    Play("expect tappable lacks headstartBtn; tap buyHeadStart; expect profile.coins == 999");
+    Play("expect tappable lacks buyHeadStart; tap headstartBtn; expect profile.headStarts == 0");
+    EXPECT_TRUE(GameController::Runner()->isHeadstartBoosting());
+    EXPECT_FALSE(engine::ui::inspect::Find("powerUpPanel1").empty());
+    Play("wait 30");
+    EXPECT_FALSE(GameController::Runner()->isHeadstartBoosting());
+}
+
+TEST_F(ResultTest, RewardsAreCreditedOnCollectingAndUnknownOnesGiveNothing) {
+    StartRun();
+    CrashUntil("ResultScreen");
+    RewardScreen& popUp = *UIHandler::Instance()->rewardScreen;
+    const auto owned = [] {
+        return std::array{Profile().headStartCount, Profile().FeatherCount, Profile().carpetCount, Profile().coinCount};
+    };
+
+    for (const int type : {0, 1, 2, 3, 4, 99}) {
+        auto expected = owned();
+        bool calledBack = false;
+        RewardAdResponse reply;
+        reply.reward_type = static_cast<WatchAdRewardType>(type);
+        reply.reward_count = 3;
+        popUp.SetUpAdRewardScreen(reply, Action::Unowned([&] { calledBack = true; }));
+        Play("wait 0.5; back; expect screens has ResultScreen");
+        EXPECT_EQ(owned(), expected);
+
+        Play("tap collectBtn; wait 0.4; expect screens lacks RewardScreen");
+        if (type >= 1 && type <= 3)
+            expected[type - 1] += 3;
+        EXPECT_EQ(owned(), expected) << type;
+        EXPECT_TRUE(calledBack);
+    }
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,74 @@
+#include "game/hud/RunTest.h"
+
+namespace game {
+namespace {
+
+class ReviveOfferTest : public RunTest {
+protected:
+    void SetUp() override { LaunchAsReturningPlayer(); }
+};
+
+TEST_F(ReviveOfferTest, PricesDoubleWithinARunAndStartAfreshInTheNext) {
+    StartRun();
+    Profile().FeatherCount = 4;
+    for (const char* price : {"X1", "X2"}) {
+        CrashUntil("ReviveScreen");
+        Play(fmt::format("expect texts has {}; expect tappable lacks spendCoinsBtn1; tap liveReviveBtn", price));
+        AwaitRevive();
+    }
+    EXPECT_EQ(Profile().FeatherCount, 1);
+
+    Profile().coinCount = 5500;
+    CrashUntil("ReviveScreen");
+    Play("expect tappable lacks liveReviveBtn; tap spendCoinsBtn1");
+    EXPECT_EQ(Profile().coinCount, 3500);
+    AwaitRevive();
+
+    // The run's own coins make up what the savings lack.
+    CrashUntil("ReviveScreen");
+    RunCoins() = 700;
+    Play("tap spendCoinsBtn1; expect profile.coins == 0; expect run.coins == 200");
+    AwaitRevive();
+
+    CrashUntil("ReviveScreen");
+    Play("expect texts contains 8000; key R; until ResultScreen 5");
+    EXPECT_EQ(Profile().maxReviveUsedInSingleGame, 4);
+
+    PlayAgain();
+    PassOpening();
+    CrashUntil("ReviveScreen");
+    Play("expect texts has X1; tap liveReviveBtn");
+    AwaitRevive();
+    CrashUntil("ResultScreen");
+    EXPECT_EQ(Profile().maxReviveUsedInSingleGame, 4);
+}
+
+TEST_F(ReviveOfferTest, AVipSavedWithNoneLeftHasFreeRevivesInEveryRun) {
+    Profile().is_vip_user = true;
+    Profile().vip_type = 2;
+    Profile().remaining_vip_auto_revive = 0;
+    StartRun();
+    for (const char* left : {"2", "1"}) {
+        CrashUntil("VipReviveScreen");
+        Play(fmt::format("wait 10; back; expect texts contains {} left; tap reviveButton", left));
+        AwaitRevive();
+    }
+    // The server alone has made this player a VIP, so there is no tier data for the result screen.
+    CrashUntil("ReviveScreen");
+    Play("expect profile.feathers == 5; until ResultScreen");
+}
+
+TEST_F(ReviveOfferTest, APauseInTheCountDownStartsItAgainAndRevivesOnce) {
+    StartRun();
+    int revives = 0;
+    PlayerController::onPlayerRevive.Add(Action::Unowned([&] { ++revives; }));
+    CrashUntil("ReviveScreen");
+    Play("tap liveReviveBtn; wait 2; back; expect screens lacks PauseScreen; focus off; focus on; wait 5");
+    Play("tap resumeButton; wait 2.8");
+    EXPECT_EQ(revives, 0);
+    Play("wait 1; expect gameState == Playing; expect tappable has pausebutton");
+    EXPECT_EQ(revives, 1);
+}
+
+} // namespace
+} // namespace game
