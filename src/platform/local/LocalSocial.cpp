@@ -36,7 +36,7 @@ Json Friends() {
     Json friends = Json::Array();
     for (const Json& player : players.Items())
         if (player["facebook_id"].AsInteger().value_or(0) != 0)
-            friends.Add(Person(*player["facebook_id"].AsText(), player["user_name"].AsText().value_or("")));
+            friends.Add(Person(*player["facebook_id"].AsText(), player["name"].AsText().value_or("")));
     return Json::Object({{"data", friends}});
 }
 

@@ -1,8 +1,8 @@
 #include "game/hud/RunTest.h"
 
 #include "engine/ui/Inspect.h"
-#include "game/backend/modules/UserDetailsModule.h"
 #include "game/backend/models/RewardModels.h"
+#include "game/backend/modules/UserDetailsModule.h"
 #include "game/hud/result/ResultScreen.h"
 #include "game/hud/rewards/RewardScreen.h"
 
@@ -33,9 +33,9 @@ TEST_F(ResultTest, TheRunIsKeptAndReachesTheServer) {
         UserDetailsModule::Handler::Unowned([&](const UserdetailResponse& reply) { stored = reply; }));
     UserDetailsModule::GetUserDetails();
     Play("wait 1");
-    EXPECT_EQ(stored.COINS, 120);
-    EXPECT_EQ(stored.highest_score, score);
-    EXPECT_EQ(stored.XP, xp);
+    EXPECT_EQ(stored.total_coins, 120);
+    EXPECT_EQ(stored.high_score, score);
+    EXPECT_EQ(stored.xp_count, xp);
 }
 
 TEST_F(ResultTest, TheFirstLevelUpIsShownOnceAndPaysForTheUpgradeTutorial) {
@@ -88,6 +88,7 @@ TEST_F(ResultTest, HeadStartsAreBoughtAndUsedWhileTheyAreOffered) {
     StartRun();
     Play("expect tappable lacks headstartBtn; tap buyHeadStart; expect profile.coins == 999");
     Play("expect tappable lacks buyHeadStart; tap headstartBtn; expect profile.headStarts == 0");
+    Play("expect profile.carpets == 5");
     EXPECT_TRUE(GameController::Runner()->isHeadstartBoosting());
     EXPECT_FALSE(engine::ui::inspect::Find("powerUpPanel1").empty());
     Play("wait 30");

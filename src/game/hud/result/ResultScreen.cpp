@@ -136,12 +136,6 @@ void ResultScreen::OnUpdate() {
         coinCount->SetNumber(next);
 }
 
-void ResultScreen::OnBackKeyPressed() {
-    // The reward pop-up is not on the factory's list, so its back key arrives here.
-    if (!UIHandler::Instance()->rewardScreen->IsActive())
-        ScreenBase::OnBackKeyPressed();
-}
-
 void ResultScreen::Deactivate() {
     EventConstants::InGameOver.Broadcast(false);
     EventConstants::CharacterCameraEnable.Broadcast(false);

@@ -25,7 +25,6 @@ public:
     // ResultScreen.cpp
     void Activate() override;
     void Deactivate() override;
-    void OnBackKeyPressed() override;
     /// Sends coins flying to the balance, if the score tab is showing.
     void AnimateCoins();
     /// Unfolds the request to feed the Sorrik if he is hungry, or folds it away.

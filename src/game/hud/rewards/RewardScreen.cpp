@@ -10,6 +10,7 @@
 #include "game/hud/rewards/OutfitPicture.h"
 #include "game/meta/daily/DailyTaskRewardData.h"
 #include "game/services/analytics/AnalyticManager.h"
+#include "game/ui/framework/ScreenFactory.h"
 
 namespace game {
 
@@ -99,7 +100,8 @@ void RewardScreen::Open(eRewardPopuptype newKind, Action onCollected) {
     rewardPanel2->SetActive(kind != eRewardPopuptype::facebookReward);
     titleText->SetText(isVipBonus ? "VIP BONUS" : "REWARDS");
     subTitle->SetActive(isVipBonus);
-    Activate();
+    // On the factory's list it keeps the back key from the screen below.
+    ScreenFactory::Instance()->Activate(*this);
 }
 
 void RewardScreen::OnCollectBtnPressed() {

@@ -5,6 +5,7 @@
 #include "game/backend/profile/UserDetail.h"
 #include "game/core/flow/EventConstants.h"
 #include "game/core/flow/GameController.h"
+#include "game/core/flow/InputController.h"
 #include "game/core/flow/ScoreManager.h"
 #include "game/core/runner/PlayerController.h"
 #include "game/hud/result/ResultScreen.h"
@@ -115,6 +116,8 @@ void UIHandler::RefreshHeadstartButtons() {
 }
 
 void UIHandler::BuyHeadstart() {
+    // Or a quick tap on either button after this one would count as the double tap that spends a carpet.
+    InputController::GetInstance()->ResetOtherTouch();
     UserData& profile = UserDetail::Profile();
     if (profile.coinCount < HEADSTART_PRICE)
         return;
