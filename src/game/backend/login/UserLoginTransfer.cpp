@@ -34,6 +34,12 @@ bool IsProfileOfSignedInUser() {
     return UserDetail::Profile().userId == GameVariables::UserId;
 }
 
+/// The game-services sign-in that a social login was waiting for may need no link at all.
+void ResumeFacebookLogin(int loginType) {
+    if (loginType == GOOGLE_LOGIN)
+        FacebookLogin::GetInstance()->LoginIfPending();
+}
+
 /// A failure of the transfer is only logged: the profile stays as it is, and the next upload makes up for it.
 template <class T>
 Callback<const T&> LogThen(const char* what, Action isDone) {
@@ -68,10 +74,11 @@ void UserLogin::N_UserLogin(int loginType) {
         ShowFacebookReward();
         onFacebookLogin.Raise(true);
     }
-    UploadLocalData([] {
-        SignalProgress();
-        onCoinValueChange.Raise();
-    });
+    UploadLocalData({this, [loginType] {
+                         SignalProgress();
+                         onCoinValueChange.Raise();
+                         ResumeFacebookLogin(loginType);
+                     }});
     onCoinValueChange.Raise();
     UserDetail::Profile().isDoneGettingUserData = true;
 }
@@ -116,6 +123,7 @@ void UserLogin::OnProfileDownloaded(int loginType) {
     onCoinValueChange.Raise();
     UserDetail::Profile().isDoneGettingUserData = true;
     EventConstants::ItemsModified.Broadcast();
+    ResumeFacebookLogin(loginType);
 }
 
 void UserLogin::DeactivateallScreen() {

@@ -6,6 +6,7 @@
 #include "game/backend/login/UserLogin.h"
 #include "game/backend/modules/LoginModule.h"
 #include "game/backend/profile/UserDetail.h"
+#include "game/backend/rest/AwaitReply.h"
 #include "game/backend/rest/Identity.h"
 #include "game/backend/rest/RestApiConstants.h"
 #include "game/core/common/Log.h"
@@ -74,8 +75,8 @@ void GameController::LoginUser() {
     EventConstants::LogIn.Broadcast();
     if (const auto purchases = PurchaseController::Instance())
         purchases->ResetNonConsumableState();
-    LoginModule::onLoginFailure.Add([](const LoginResponse&) { LoadingScreen::Hide(); });
-    LoginModule::onLoginSuccess.Add({this, &GameController::OnGuestLoggedIn});
+    AwaitReply(LoginModule::onLoginSuccess, LoginModule::onLoginFailure, {this, &GameController::OnGuestLoggedIn},
+               [](const LoginResponse&) { LoadingScreen::Hide(); });
     LoginModule::UserLogin(RestApiConstants::GUEST_LOGIN, "", "", "", "", platform::Services::Device().UniqueId());
 }
 

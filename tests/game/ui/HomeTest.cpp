@@ -1,0 +1,136 @@
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Inspect.h"
+#include "game/GameTest.h"
+#include "game/backend/modules/RewardsModule.h"
+#include "game/backend/profile/UserDetail.h"
+#include "game/core/common/GameConstants.h"
+#include "game/core/flow/EventConstants.h"
+#include "game/ui/framework/ScreenFactory.h"
+#include "game/ui/home/MainMenuScreen.h"
+#include "game/ui/menus/PauseScreen.h"
+#include "game/ui/menus/ProfileScreen.h"
+
+namespace game {
+namespace {
+
+using engine::Preferences;
+
+class HomeTest : public test::GameTest, public engine::Tracked {
+protected:
+    static MainMenuScreen& Home() { return *MainMenuScreen::GetInstance(); }
+    static bool IsShown(std::string_view id) { return !engine::ui::inspect::Find(id).empty(); }
+};
+
+TEST_F(HomeTest, ADemandFromBeforeTheUpdateDoesNotStrandTheSplash) {
+    for (const char* backend : {"slow", "fail"}) {
+        SCOPED_TRACE(backend);
+        LaunchToHome();
+        Preferences::SetBool("IsForceUpdatePending", true);
+        Preferences::SetString("AndroidBuildVersion", "1.0.0");
+        Play(fmt::format("service backend {}; relaunch; until MainMenuScreen 60", backend));
+    }
+    Preferences::SetBool("IsForceUpdatePending", true);
+    Preferences::SetString("AndroidBuildVersion", "9.0.0");
+    Play("net off; relaunch; wait 5; expect screens has SplashScreen; expect screens lacks MainMenuScreen");
+}
+
+TEST_F(HomeTest, TheFirstFeedingGivesPlayBack) {
+    Play("until MainMenuScreen; set profile.gameplayTutorialPlayed 1; relaunch; until MainMenuScreen; wait 1");
+    EXPECT_FALSE(IsShown("tutorialFoodFeedHandIcon"));
+    Play("wait 3");
+    EXPECT_TRUE(IsShown("tutorialFoodFeedHandIcon"));
+    Play("expect tappable has sorrikFeedBtnTutorial; expect tappable lacks TaptoPlayButton");
+    Play("expect tappable lacks sorrikActivateBtn; expect tappable lacks shopButton");
+
+    UserDetail::Profile().sorrikActivatedTime =
+        engine::WallClock::Now().Format(GameConstants::SorrikFeedDateTimeFormat);
+    EventConstants::SorrikFeedTimeEnd.Broadcast(true);
+    Play("wait 0.1; expect tappable has TaptoPlayButton; expect tappable has shopButton");
+    EXPECT_FALSE(IsShown("sorrikActivatePanel"));
+}
+
+TEST_F(HomeTest, TheAdButtonFollowsTheServerAndTheConnection) {
+    LaunchAsReturningPlayer();
+    Play("expect tappable has rewardAdBtn; net off; wait 2.1; expect tappable lacks rewardAdBtn");
+    Play("net on; wait 2.5; expect tappable has rewardAdBtn");
+
+    // The cool-down starts behind the screen's back, so that the tap is refused.
+    int coolDown = 0;
+    RewardsModule::GetRewardAdStatus(RewardsModule::CLAIM_AD_REWARD);
+    Play("wait 0.1");
+    std::vector<bool> inAds;
+    EventConstants::InAds.AddListener({this, [&](bool entered) { inAds.push_back(entered); }});
+    RewardsModule::onGetRewardAdStatusSuccess.Add(
+        {this, [&](const RewardAdResponse& reply) { coolDown = reply.remaining_time; }});
+    Play("tap rewardAdBtn; wait 1; expect screens lacks LoadingScreen");
+    EXPECT_EQ(inAds, (std::vector{true, false}));
+
+    ASSERT_GT(coolDown, 5);
+    Play(fmt::format("service backend fail; wait {}; expect tappable lacks rewardAdBtn", coolDown - 3));
+    Play("wait 3; expect tappable has rewardAdBtn");
+}
+
+TEST_F(HomeTest, AFailedAdRequestPlaysNoAdLater) {
+    LaunchAsReturningPlayer();
+    Play("service backend fail; tap rewardAdBtn; wait 1; service backend ok");
+    int adChanges = 0;
+    EventConstants::InAds.AddListener({this, [&](bool) { ++adChanges; }});
+    Home().SetRewardAdBtn();
+    Play("wait 1; expect tappable has rewardAdBtn");
+    EXPECT_EQ(adChanges, 0);
+}
+
+TEST_F(HomeTest, ARepeatedSetUpBindsNothingTwice) {
+    LaunchAsReturningPlayer();
+    UserDetail::onUserDetailGet.Raise();
+    ScreenFactory::Instance()->Activate<MainMenuScreen>();
+    int presses = 0;
+    EventConstants::McCtaPressed.AddListener({this, [&] { ++presses; }});
+    Play("home; tap missionAndChallengeBtn");
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(HomeTest, CoinsLightTheCityBadgeAndTheUpgradeReminder) {
+    LaunchAsReturningPlayer();
+    for (const auto& [coins, badge, reminder] :
+         {std::tuple{0, false, false}, {9999, false, true}, {10000, true, true}}) {
+        UserDetail::Profile().coinCount = coins;
+        Home().SetScrenData();
+        Home().CheckLocationUnlock();
+        EXPECT_EQ(IsShown("locationUnlockedNotifyPanel"), badge) << coins;
+        EXPECT_EQ(Preferences::GetBool("CanSetSorrikUpgrade"), reminder) << coins;
+    }
+}
+
+TEST_F(HomeTest, LeavingFromTheQuestionQuits) {
+    LaunchAsReturningPlayer();
+    Play("back; wait 0.5");
+    driver->Execute("tap yesButton");
+    EXPECT_FALSE(driver->IsRunning());
+}
+
+TEST_F(HomeTest, TheProfileOpensOnTheCharactersAndReportsItsClosingOnce) {
+    LaunchAsReturningPlayer();
+    int closings = 0;
+    Play("tap profileButton; wait 1");
+    ProfileScreen::Instance()->ActivateSorrikTab({this, [&] { ++closings; }});
+    Play("set profile.coins 8642; wait 0.1; expect texts has 8642; back; tap profileButton; wait 1");
+    EXPECT_TRUE(IsShown("characterPanel"));
+    EXPECT_FALSE(IsShown("sorrikPanel"));
+    Play("back");
+    EXPECT_EQ(closings, 1);
+}
+
+TEST(PauseScreen, ShowsTheTierThatTheLampsHaveReached) {
+    using Progress = PauseScreen::LampProgress;
+    EXPECT_EQ(Progress::Of(0, false, false, false), (Progress{0, 0}));
+    EXPECT_EQ(Progress::Of(5, false, false, false), (Progress{0, 5}));
+    EXPECT_EQ(Progress::Of(4, true, false, false), (Progress{1, 0}));
+    EXPECT_EQ(Progress::Of(7, true, false, false), (Progress{1, 2}));
+    EXPECT_EQ(Progress::Of(12, true, false, false), (Progress{1, 5}));
+    EXPECT_EQ(Progress::Of(12, true, true, false), (Progress{2, 2}));
+    EXPECT_EQ(Progress::Of(12, false, false, false), (Progress{2, 2}));
+}
+
+} // namespace
+} // namespace game
