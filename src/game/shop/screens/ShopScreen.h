@@ -16,6 +16,7 @@ public:
     void Show() {}
     template <class Tab>
     void ActivateAndShow(OfferSection) {}
+    void CallOnClose(Action) {}
 };
 
 } // namespace game
