@@ -29,16 +29,21 @@ const Powerup* UserData::FindPowerup(PowerupType type) const {
     return found == powerUps.end() ? nullptr : &*found;
 }
 
-bool UserData::IsSorrikActive() {
+std::optional<engine::DateTime> UserData::SorrikActiveUntil() {
     auto fedAt = engine::DateTime::Parse(sorrikActivatedTime, GameConstants::SorrikFeedDateTimeFormat);
     if (!fedAt) {
         // Older versions left the seconds out.
         fedAt = engine::DateTime::Parse(sorrikActivatedTime, "HH:mm dd MMMM, yyyy");
         if (!fedAt)
-            return false;
+            return std::nullopt;
         sorrikActivatedTime = fedAt->Format(GameConstants::SorrikFeedDateTimeFormat);
     }
-    return (engine::WallClock::Now() - *fedAt).TotalMinutes() <= GameConstants::SORRIK_ACTIVE_TIME;
+    return fedAt->AddMinutes(GameConstants::SORRIK_ACTIVE_TIME);
+}
+
+bool UserData::IsSorrikActive() {
+    const auto end = SorrikActiveUntil();
+    return end && engine::WallClock::Now() <= *end;
 }
 
 void UserData::SetCoinsCollectedPendingToUpdate(int coins) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/time/DateTime.h"
 #include "game/backend/models/UserCharacterDetail.h"
 #include "game/backend/profile/Powerup.h"
 #include "game/services/device/SessionManager.h"
@@ -21,11 +22,15 @@ public:
     int LampCount() const { return bronzeLampCount + silverLampCount + goldLampCount; }
     bool IsMenuTutorialCompleted() const { return menuTutorialPlayed == 1; }
     void MakeMenuTutorialCompleted() { menuTutorialPlayed = 1; }
+    /// The top VIP tier brings it.
+    bool HasGoldenSorrik() const { return is_vip_user && vip_type == 3; }
     /// Null for an unknown id.
     std::shared_ptr<UserCharacterDetail> FindCharacter(int characterId) const;
     /// Null for a type that cannot be upgraded.
     const Powerup* FindPowerup(PowerupType type) const;
 
+    /// When the last feeding runs out; empty when there was none, or its stamp cannot be read.
+    std::optional<engine::DateTime> SorrikActiveUntil();
     /// Whether the last feeding still holds.
     bool IsSorrikActive();
     /// Adds experience, and celebrates the levels that it earns.

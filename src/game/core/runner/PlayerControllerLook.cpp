@@ -19,7 +19,6 @@ namespace game {
 namespace {
 
 constexpr int FIRST_CHARACTER = 1;
-constexpr int DIAMOND_VIP = 3;
 
 // From how high above a roof or a ramp the figure is drawn standing on it.
 constexpr float FOOTHOLD_REACH = 0.55f;
@@ -96,7 +95,7 @@ void PlayerController::SelectCharacter(int characterId) {
 
 void PlayerController::CheckForVIPUser() {
     const auto user = UserDetail::GetInstance();
-    const bool isDiamond = user && user->userData.is_vip_user && user->userData.vip_type == DIAMOND_VIP;
+    const bool isDiamond = user && user->userData.HasGoldenSorrik();
     SetSorrikModel(isDiamond ? sorrikGoldenMaterial : sorrikNormalMaterial);
 }
 

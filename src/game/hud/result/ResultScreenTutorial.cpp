@@ -14,9 +14,6 @@ namespace game {
 namespace {
 
 constexpr float SECOND_HINT_DELAY = 0.2f;
-// Enough for any first upgrade.
-constexpr int TUTORIAL_COINS = 1000;
-constexpr int TUTORIAL_FEATHERS = 5;
 
 bool& IsIntroductionDue() {
     return GameController::GetInstance()->ShowResultScreenTutorial;
@@ -26,12 +23,6 @@ bool& IsIntroductionDue() {
 bool CanPlayLevelUp() {
     const UserData& p = UserDetail::Profile();
     return std::max({p.charmLevel, p.enduranceLevel, p.focusLevel, p.gripLevel, p.speedLevel, p.powerLevel}) <= 1;
-}
-
-void CheckForInsufficientTutorialResource() {
-    UserData& profile = UserDetail::Profile();
-    profile.coinCount = std::max(profile.coinCount, TUTORIAL_COINS);
-    profile.FeatherCount = std::max(profile.FeatherCount, TUTORIAL_FEATHERS);
 }
 
 } // namespace
@@ -101,7 +92,7 @@ void ResultScreen::PlayUpgradeTutorial() {
     if (!CanPlayLevelUp() || !IsActive())
         return;
     isplayingUpgradeTutorial = true;
-    CheckForInsufficientTutorialResource();
+    MenuTutorialController::GrantFirstUpgrade();
     MenuTutorialController::GetInstance()->TutorialState = MenuTutorialState::UpgradeSorrik;
     ActivateUpgradeTutorial();
 }
