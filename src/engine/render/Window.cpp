@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/time/Time.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -114,6 +115,7 @@ gl::Target Window::PrepareTarget() {
 
 DrawStats Window::Draw() {
     const DrawStats stats = Renderer::Draw(PrepareTarget());
+    Time::CountPicture();
     if (offscreen)
         glFinish();
     else

@@ -10,6 +10,7 @@ namespace {
 
 struct State {
     std::int64_t frame = 0;
+    std::int64_t pictures = 0;
     double gameTime = 0;
     float scale = 1;
     float delta = Time::STEP;
@@ -29,6 +30,14 @@ double Time::Now(Timeline timeline) {
 
 std::int64_t Time::Frame() {
     return state->frame;
+}
+
+std::int64_t Time::PicturesDrawn() {
+    return state->pictures;
+}
+
+void Time::CountPicture() {
+    ++state->pictures;
 }
 
 float Time::Scale() {

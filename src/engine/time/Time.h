@@ -17,7 +17,11 @@ public:
     static float Delta(Timeline timeline) { return timeline == Timeline::Game ? Delta() : STEP; }
     /// Seconds since launch.
     static double Now(Timeline timeline = Timeline::Game);
+    /// Steps since launch.
     static std::int64_t Frame();
+    /// Falls behind the steps on a slow machine.
+    static std::int64_t PicturesDrawn();
+    static void CountPicture();
 
     static float Scale();
     static void SetScale(float scale);

@@ -4,7 +4,9 @@
 #include "engine/scene/Binder.h"
 #include "engine/storage/Preferences.h"
 #include "engine/time/Delay.h"
+#include "game/core/common/GameConstants.h"
 #include "game/core/common/Singleton.h"
+#include "game/track/cities/GameplayRoadTheme.h"
 #include "game/ui/text/Localizer.h"
 
 namespace game {
@@ -194,6 +196,11 @@ void AudioManager::PlayBgMusic(const AudioClip& clip, float volume) {
     }
     splahScreenSource->Stop();
     PlayClip(*bgMusicSource, clip, volume);
+}
+
+void AudioManager::PlayGameplayMusic(float volume) {
+    const auto city = GameplayRoadTheme{engine::Preferences::GetInt(GameConstants::PreferenceKey::Environment, 1)};
+    PlayBgMusic(city == GameplayRoadTheme::Riyadh ? bgRiyadhGameplayMusic : bgGameplayMusic, volume);
 }
 
 void AudioManager::PlaySplashScreensound(const AudioClip& clip, float volume) {

@@ -47,6 +47,8 @@ public:
     void PlayActivateSorrikSound();
 
     void PlayBgMusic(const AudioClip& clip, float volume);
+    /// The tune of the city that the player has chosen.
+    void PlayGameplayMusic(float volume = gamePlayMusicVolume);
     void PlaySplashScreensound(const AudioClip& clip, float volume);
     void ReduceBgMusicVolume(float volume);
     void PauseBGMusic();

@@ -48,7 +48,14 @@ void CameraController::Bind(Binder& scene) {
     scene.Value("followDistance_TUNNEL", followDistance_TUNNEL);
     scene.Value("lookAhead", lookAhead);
     scene.Value("laneOffset", laneOffset);
-    scene.Value("axisDamp", axisDamp);
+    scene.Value("damp_START", damp_START);
+    scene.Value("damp_RUN", damp_RUN);
+    scene.Value("damp_TUNNEL", damp_TUNNEL);
+    scene.Value("damp_CHAR_STORE", damp_CHAR_STORE);
+    scene.Value("damp_CHAR_STORE_UPGRADE", damp_CHAR_STORE_UPGRADE);
+    scene.Value("dampX", axisDamp.x);
+    scene.Value("dampY", axisDamp.y);
+    scene.Value("dampZ", axisDamp.z);
     scene.Value("xOffset", xOffset);
     scene.Value("snap_START_RUN", snap_START_RUN);
     scene.Value("dollyMode", dollyMode);
@@ -113,9 +120,15 @@ void CameraController::SwitchCamMode(CameraMode mode) {
         return;
     isgamePause = false;
     startRotating = true;
-    followDistance = followDistance_RUN;
-    currentLookAhead = lookAhead;
+    UpdateSnap();
     UpdateCamera(true);
+}
+
+void CameraController::UpdateSnap() {
+    if (cameraMode != CameraMode::Game && cameraMode != CameraMode::Tunnel)
+        return;
+    followDistance = cameraMode == CameraMode::Tunnel ? followDistance_TUNNEL : followDistance_RUN;
+    currentLookAhead = lookAhead;
 }
 
 void CameraController::onGameStateChanged(GameState /*from*/, GameState to) {
@@ -177,9 +190,11 @@ void CameraController::EaseFraming(const Vec3& distance, float rate) {
 
 float CameraController::Damp() const {
     switch (cameraMode) {
-        case CameraMode::Title: return 7;
-        case CameraMode::CharacterStore: return 8;
-        default: return 10;
+        case CameraMode::Title: return damp_START;
+        case CameraMode::Tunnel: return damp_TUNNEL;
+        case CameraMode::CharacterStore: return damp_CHAR_STORE;
+        case CameraMode::CharacterStore_upgrade: return damp_CHAR_STORE_UPGRADE;
+        default: return damp_RUN;
     }
 }
 

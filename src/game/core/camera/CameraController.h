@@ -22,6 +22,8 @@ public:
 
     CameraMode camMode() const { return cameraMode; }
     void SwitchCamMode(CameraMode mode);
+    /// Takes the framing of the current mode at once, without easing into it.
+    void UpdateSnap();
     /// Lets go of the runner.
     void ResetCamPosition();
     /// Puts the follow back to its first distances.
@@ -65,6 +67,8 @@ private:
     float lookAhead = 0;
     /// From the runner, while he runs along the opening lane.
     Vec3 laneOffset = engine::UP;
+    // How quickly the camera turns in each mode, and how quickly it follows along each axis.
+    float damp_START = 7, damp_RUN = 10, damp_TUNNEL = 10, damp_CHAR_STORE = 8, damp_CHAR_STORE_UPGRADE = 10;
     Vec3 axisDamp{6, 4, 10};
     /// The share of the runner's sideways offset that the camera follows.
     float xOffset = 0.7f;

@@ -8,12 +8,10 @@
 #include "game/core/audio/AudioManager.h"
 #include "game/core/common/GlobalSettings.h"
 #include "game/core/flow/GameController.h"
-#include "game/core/flow/InputController.h"
 #include "game/core/flow/PlayerEventHandler.h"
 #include "game/core/runner/PlayerController.h"
 #include "game/hud/run/UIHandler.h"
 #include "game/track/road/RoadCell.h"
-#include "game/track/road/RoadController.h"
 
 #include <numbers>
 
@@ -42,6 +40,12 @@ constexpr float SHOCK_TIME = 0.6f;
 constexpr float LANE_RUN_TIME = 2;
 constexpr float ROAD_RUN_TIME = 3;
 
+// The entrance on foot, which ends in a swipe at the runner.
+constexpr float SCOLDING_DELAY = 0.5f;
+constexpr float SWIPE_DELAY = 0.2f;
+constexpr float SWIPE_FADE = 0.1f;
+constexpr float SWIPE_TIME = 0.5f;
+
 /// Straight behind, he would hide the runner. He takes the right shoulder, and the left one in the left lane, where
 /// the camera looks from the right.
 float ShoulderOffset(float runnerX) {
@@ -50,17 +54,10 @@ float ShoulderOffset(float runnerX) {
     return SHOULDER * std::clamp(runnerX / HALF_LANE + 1, -1.0f, 1.0f);
 }
 
-bool IsRunReady() {
-    const auto road = RoadController::GetInstance();
-    const auto input = InputController::GetInstance();
-    return road && road->initialized && input && input->initialized;
-}
-
 } // namespace
 
 void ChaserController::Bind(Binder& scene) {
     scene.Field("chaserAnimation", animation);
-    scene.Field("blobShadow", blobShadow);
     scene.OptionalField("chaserStick", chaserStick);
     scene.RequiredValue("clipsRun", clipsRun);
     scene.RequiredValue("clipsJump", clipsJump);
@@ -84,12 +81,12 @@ void ChaserController::OnStart() {
     ConfigureAnimations();
     UIHandler::onTapToStart.Add({this, &ChaserController::MoveFather});
     PlayerController::OnPlayerReachCage.Add({this, &ChaserController::PlayShockAnimation});
-    PlayerController::onStartDestinationReach.Add({this, &ChaserController::EndOpening});
+    PlayerController::onStartDestinationReach.Add({this, &ChaserController::ChangeFatherRotation});
     PlayerController::onPlayerJump.Add({this, &ChaserController::Jump});
     PlayerController::onPlayerSlide.Add({this, &ChaserController::JumpOnPlayerSlide});
     PlayerController::onPlayerSlideJumpEnd.Add({this, &ChaserController::StopJump});
     PlayerController::onHitMovingVehicle.Add({this, &ChaserController::MoveFatherBehind});
-    PlayerController::OnBoostStarted.Add({this, [this] { margin.FallBack(); }});
+    PlayerController::OnBoostStarted.Add({this, &ChaserController::IncreaseFatherSonDistance});
     Reset();
 }
 
@@ -132,10 +129,9 @@ void ChaserController::DisableRope() {
 
 void ChaserController::OnLateUpdate() {
     const auto runner = GameController::Runner();
-    if (!runner || !IsRunReady())
+    if (!runner || !GameController::IsRunReady())
         return;
 
-    blobShadow->SetActive(!isJumping && !playerCatch);
     const GameState state = GameController::GetInstance()->currentGameState;
     if (state == GameState::Playing && runner->currentCell) {
         if (runner->IsInitialRotation())
@@ -174,7 +170,7 @@ void ChaserController::RunTo(const Object& mark, float seconds) {
     engine::tween::Rotate(self, {0, glm::degrees(std::atan2(way.x, way.z)), 0}, TURN_TIME);
 }
 
-void ChaserController::EndOpening() {
+void ChaserController::ChangeFatherRotation() {
     isInitialRotation = false;
     // The run to the last mark would go on for two more seconds, and pull against the follow.
     engine::tween::Cancel(GetObject());
@@ -317,7 +313,7 @@ Routine ChaserController::Move() {
     Object& self = GetObject();
     const Vec3 target = GameController::GetInstance()->fatherTargetPosition->Position();
     isInitialRotation = true;
-    engine::CallAfter(0.5f, {this, [] { AudioManager::Instance()->GetBackToSchool(); }});
+    engine::CallAfter(SCOLDING_DELAY, {this, [] { AudioManager::Instance()->GetBackToSchool(); }});
     while (self.Position().z != target.z) {
         self.LookAt(target);
         self.SetPosition(engine::MoveTowards(self.Position(), target, Time::Delta()));
@@ -328,11 +324,11 @@ Routine ChaserController::Move() {
 
 Routine ChaserController::DestinationAnimation() {
     onTargetPositionReach.Raise();
-    co_await engine::RealSeconds(0.2f);
-    animation->CrossFade(introHit, 0.1f);
+    co_await engine::RealSeconds(SWIPE_DELAY);
+    animation->CrossFade(introHit, SWIPE_FADE);
     isDestinationReached = true;
     AudioManager::Instance()->PlayKidRuns();
-    engine::CallAfter(0.5f, {this, &ChaserController::PlayRunAnimation});
+    engine::CallAfter(SWIPE_TIME, {this, &ChaserController::PlayRunAnimation});
 }
 
 void ChaserController::OnDestinationReach() {

@@ -66,7 +66,7 @@ private:
     void FollowOpening(const PlayerController& runner);
     void MakechaserInitialTunnelMovement();
     void RunTo(const Object& mark, float seconds);
-    void EndOpening();
+    void ChangeFatherRotation();
     void Follow(const PlayerController& runner);
     void WalkIn(const PlayerController& runner);
     Vec3 PlaceBehind(const PlayerController& runner) const;
@@ -79,9 +79,10 @@ private:
     void JumpOnPlayerSlide();
     void StopJump();
     void MoveFatherBehind();
+    void IncreaseFatherSonDistance() { margin.FallBack(); }
 
     Ref<engine::ClipPlayer> animation;
-    Ref<Object> blobShadow, chaserStick;
+    Ref<Object> chaserStick;
     std::vector<std::string> clipsRun, clipsJump, clipsDuck, clipsDadHitting;
     std::string introHit, birdSellingAnimation, chaserShockAnimation;
 

@@ -1,28 +1,30 @@
 #include "game/core/flow/FrameRateMeter.h"
 
+#include "game/Engine.h"
+
 namespace game {
 
 namespace {
-constexpr double READING_INTERVAL = 1;
+constexpr float READING_INTERVAL = 1;
 }
 
-bool FrameRateMeter::Sample(double now) {
-    const double elapsed = now - lastSample;
-    if (elapsed <= 0)
-        return false;
-    lastSample = now;
-    timeLeft -= elapsed;
-    accumulated += 1 / elapsed;
-    ++frames;
-    if (timeLeft > 0)
-        return false;
+bool FrameRateMeter::Sample() {
+    // What was drawn in a pause or a menu is not play.
+    if (std::exchange(lastStep, Time::Frame()) != Time::Frame() - 1)
+        StartReading();
 
-    sumOfReadings += accumulated / frames;
+    const float seconds = static_cast<float>(Time::Frame() - firstStep) * Time::STEP;
+    if (seconds < READING_INTERVAL)
+        return false;
+    sumOfReadings += static_cast<double>(Time::PicturesDrawn() - firstPicture) / seconds;
     ++readings;
-    timeLeft = READING_INTERVAL;
-    accumulated = 0;
-    frames = 0;
+    StartReading();
     return true;
+}
+
+void FrameRateMeter::StartReading() {
+    firstStep = Time::Frame();
+    firstPicture = Time::PicturesDrawn();
 }
 
 } // namespace game

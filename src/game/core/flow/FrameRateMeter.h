@@ -1,19 +1,23 @@
 #pragma once
 
+#include <cstdint>
+
 namespace game {
 
-/// The mean of one frame-rate reading per second of play, over the whole launch.
+/// The mean of one reading of the pictures drawn per second of play, over the whole launch.
 class FrameRateMeter {
 public:
-    /// `now` is in seconds of real time. Returns whether this frame completed a reading.
-    bool Sample(double now);
+    /// Call in every step of play. Returns whether this one completed a reading.
+    bool Sample();
     double Average() const { return readings > 0 ? sumOfReadings / readings : 0; }
 
 private:
-    double lastSample = 0;
-    double timeLeft = 0;
-    double accumulated = 0;
-    int frames = 0;
+    void StartReading();
+
+    std::int64_t lastStep = 0;
+    // Where the reading under way began.
+    std::int64_t firstStep = 0;
+    std::int64_t firstPicture = 0;
     double sumOfReadings = 0;
     int readings = 0;
 };

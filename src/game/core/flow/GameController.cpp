@@ -4,6 +4,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/Binder.h"
 #include "engine/time/Delay.h"
+#include "engine/ui/Text.h"
 #include "game/backend/config/RemoteConfigInit.h"
 #include "game/backend/login/LoginUtility.h"
 #include "game/core/audio/AudioManager.h"
@@ -12,6 +13,7 @@
 #include "game/core/common/GameConstants.h"
 #include "game/core/common/Log.h"
 #include "game/core/flow/GameUpdater.h"
+#include "game/core/flow/InputController.h"
 #include "game/core/flow/PlayerEventHandler.h"
 #include "game/core/runner/PlayerController.h"
 #include "game/hud/run/UIHandler.h"
@@ -39,6 +41,12 @@ Ref<PlayerController> GameController::Runner() {
     return hub ? hub->playerController : nullptr;
 }
 
+bool GameController::IsRunReady() {
+    const auto road = RoadController::GetInstance();
+    const auto input = InputController::GetInstance();
+    return road && road->initialized && input && input->initialized;
+}
+
 void GameController::Bind(Binder& scene) {
     scene.RequiredValue("sonCharacterTemplate", sonCharacterTemplate);
     scene.Value("sorrikTemplate", sorrikTemplate);
@@ -56,7 +64,8 @@ void GameController::Bind(Binder& scene) {
     scene.Field("initialTargetTransform", initialTargetTransform);
     scene.Field("fatherTargetPosition", fatherTargetPosition);
 
-    // For a developer's buttons.
+    // For a developer's controls.
+    scene.OptionalField("debugSpeedtext", debugSpeedtext);
     scene.Operation("DebugShiel", {this, [this] { playerController->MakeInvisible(true); }});
     scene.Operation("GenerateSandle", {this, [this] { PowerupEvent(PowerupType::FlyingSandal); }});
 }
@@ -105,7 +114,7 @@ void GameController::GuiEvent(GuiEventType type) {
                 ChangeGameState(GameState::PauseMenu);
             break;
         case GuiEventType::Resume:
-            AudioManager::Instance()->PlayWalkSound();
+            playerController->PlayWalkSound();
             ChangeGameState(GameState::Playing);
             break;
         case GuiEventType::Unpause: ChangeGameState(GameState::Playing); break;
@@ -213,6 +222,11 @@ void GameController::UpdateSkyBoxPosition() {
 void GameController::OnReviveDone() {
     reviveDoneEffect->GetObject().SetPosition(playerController->Position());
     reviveDoneEffect->Play();
+}
+
+void GameController::DebugSpeed(float speed) {
+    if (debugSpeedtext)
+        debugSpeedtext->SetText(fmt::to_string(speed));
 }
 
 void GameController::PlayCelebration() {

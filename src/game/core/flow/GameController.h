@@ -13,6 +13,9 @@
 namespace engine {
 class Camera;
 class ParticleEffect;
+namespace ui {
+class Text;
+}
 } // namespace engine
 
 namespace game {
@@ -76,6 +79,8 @@ public:
     static bool IsInState(GameState state);
     /// Every return to the menu makes a new runner, so do not keep this one. Empty before the gameplay scene.
     static Ref<PlayerController> Runner();
+    /// Whether the road is built and the input is being read.
+    static bool IsRunReady();
 
     void GuiEvent(GuiEventType type);
     /// Announces the change, also when the state stays the same.
@@ -95,6 +100,8 @@ public:
     void AddReviveCoinsCount(int coins) { run.coinsSpentInRevive += coins; }
     void SetLastCoverDistance();
     void OnReviveDone();
+    /// Shows a developer the number, if the scene has a text for it.
+    void DebugSpeed(float speed);
     int SessionHighScore() const { return sessionHighScore; }
 
     /// Looks out for a sign-out from the game services, made from the settings screen.
@@ -178,6 +185,7 @@ private:
     Ref<Object> skyBox;
     Ref<engine::ParticleEffect> reviveDoneEffect;
     std::vector<Ref<engine::ParticleEffect>> celebrationParticles;
+    Ref<engine::ui::Text> debugSpeedtext;
     float skyBoxOffset = 0;
     float obstacleCurrentSpeed = minVehicleSpeedLevel1;
     bool playerInitialised = false;

@@ -124,7 +124,7 @@ void GameController::UpdateScore() {
     score.CalculateDistanceScore(playerController->DistanceTravelled());
     UIHandler::Instance()->SetScoreText(score.totalScore());
     CheckScoreAchievements(score.totalScore());
-    if (frameRate.Sample(Time::Now(engine::Timeline::Real)))
+    if (frameRate.Sample())
         run.averageFrameRate = frameRate.Average();
 }
 

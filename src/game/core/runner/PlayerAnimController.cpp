@@ -17,6 +17,12 @@ void PlayerAnimController::OnCreate() {
     }
 }
 
+PlayerAnimController& PlayerAnimController::StartAnim(const Ref<BaseAnim>& state) {
+    if (state)
+        state->StartAnim();
+    return *this;
+}
+
 PlayerAnimController& PlayerAnimController::Stop() {
     animator->Stop();
     return *this;

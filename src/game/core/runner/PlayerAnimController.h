@@ -38,6 +38,8 @@ public:
         Get<State>()->QueueAnim();
     }
 
+    /// Starts nothing for a state that the model lacks.
+    PlayerAnimController& StartAnim(const Ref<BaseAnim>& state);
     /// The next state started plays from its beginning, even if it is the current one.
     PlayerAnimController& Stop();
 

@@ -49,12 +49,6 @@ const GlobalSettings& Settings() {
     return *GlobalSettings::GetInstance();
 }
 
-bool IsRunReady() {
-    const auto road = RoadController::GetInstance();
-    const auto input = InputController::GetInstance();
-    return road && road->initialized && input && input->initialized;
-}
-
 } // namespace
 
 void PlayerController::Bind(Binder& scene) {
@@ -91,8 +85,7 @@ void PlayerController::OnDisable() {
 }
 
 void PlayerController::OnStart() {
-    if (const auto camera = engine::Camera::Main())
-        oldMask = camera->cullingMask;
+    oldMask = engine::Camera::Main()->cullingMask;
     if (const auto debugger = Debugger::GetInstance())
         debugger->Init(jumpDistance, jumpHeight);
 
@@ -118,8 +111,7 @@ void PlayerController::Reset() {
     Log::PrintLog("resetting player");
     Time::SetScale(1);
     GlobalSettings::GetInstance()->playerJumpTime = JUMP_TIME;
-    if (const auto camera = engine::Camera::Main())
-        camera->cullingMask = oldMask = GameController::GetInstance()->cameraDefaultCullingMask;
+    engine::Camera::Main()->cullingMask = oldMask = GameController::GetInstance()->cameraDefaultCullingMask;
 
     SetPlayerOutfit(StoredCharacterId());
     if (animController)
@@ -149,10 +141,7 @@ void PlayerController::Reset() {
 }
 
 void PlayerController::UpdateMethod() {
-    if (!GameController::GetInstance())
-        return;
-
-    if (IsRunReady()) {
+    if (GameController::IsRunReady()) {
         if (!std::exchange(isInputHooked, true))
             InputController::InputEvent.Add({this, &PlayerController::InputEvent});
         MovePlayerToGround(groundHeight);
@@ -261,7 +250,7 @@ void PlayerController::MoveForward() {
     } else if (IsRampAhead() && !jump.isForcedLanding) {
         root.Translate(Vec3(0, RAMP_CLIMB_PER_SPEED * playerSpeed, RAMP_ADVANCE) * stride);
     } else {
-        root.Translate((footing.isGrounded ? glm::cross(engine::RIGHT, footing.normal) : engine::FORWARD) * stride);
+        root.Translate(CalculateForward() * stride);
         if (FlyinCarpetActive())
             targetHeight = Position().y + flyingCarpetHeight;
     }
@@ -269,6 +258,10 @@ void PlayerController::MoveForward() {
     GameController::GetInstance()->UpdateSkyBoxPosition();
     if (!IsInitialRotation())
         root.SetRotation(engine::NO_ROTATION);
+}
+
+Vec3 PlayerController::CalculateForward() const {
+    return footing.isGrounded ? glm::cross(engine::RIGHT, footing.normal) : engine::FORWARD;
 }
 
 void PlayerController::UpdateActionTimers() {
@@ -282,8 +275,7 @@ void PlayerController::UpdateActionTimers() {
     if (stumble.timer > 0) {
         stumble.timer = engine::Clamp01(stumble.timer - elapsed / Settings().playerStumbleTime);
         const float wobble = stumble.timer * Settings().playerCameraWobbleFactor;
-        if (const auto camera = engine::Camera::Main())
-            camera->GetObject().Rotate({0, engine::Random::Range(-wobble, wobble), 0});
+        engine::Camera::Main()->GetObject().Rotate({0, engine::Random::Range(-wobble, wobble), 0});
     }
 }
 
@@ -344,8 +336,8 @@ void PlayerController::InitSpeedLearp() {
 
 void PlayerController::SetAction(PlayerAction next) {
     action = next;
-    if (const auto audio = AudioManager::Instance(); audio && next != PlayerAction::Running)
-        audio->StopWalkSound();
+    if (next != PlayerAction::Running)
+        AudioManager::Instance()->StopWalkSound();
     if (next == PlayerAction::Jumping)
         DestroySlideEffect();
 }

@@ -87,6 +87,8 @@ public:
     bool IsInitialRotation() const { return opening.stage != runner::Opening::Stage::Over; }
 
     void InputEvent(InputAction gesture);
+    void OnSwipeLeft() { SwitchLane(InputAction::swipeLeft); }
+    void OnSwipeRight() { SwitchLane(InputAction::swipeRight); }
     /// Lets swipes through in two seconds.
     void SetSupressSwipeVal();
     void RemoveSuppressSwiping() { isSuppressSwiping = false; }
@@ -145,6 +147,7 @@ public:
     /// Starts the run cycle; a positive `time` divides the clip's length into the fade.
     void PlayRandomAnimation(float time);
     void PlayAnimation(const std::string& clipName) { OnStartAnimation.Raise(clipName); }
+    /// Silent while he is carried.
     void PlayWalkSound();
     void PlayWalkSound(float delay);
 
@@ -196,6 +199,8 @@ private:
     void UpdateRunTime();
     void UpdateCellProgress();
     void MoveForward();
+    /// Along the slope of the ground.
+    Vec3 CalculateForward() const;
     void UpdateActionTimers();
     void UpdateStumbleGuard();
     void ReturnToRunning();
@@ -223,6 +228,7 @@ private:
     void TakeOff();
     void PlayJumpAnimation();
     void UpdateJump();
+    bool CanStopJump(float fraction) const;
     void StopJump();
     void UpdateJumpSplitAnimation(float fraction);
     void StartRoll();
@@ -288,6 +294,7 @@ private:
     // PlayerControllerDeath.cpp
     void Die();
     void PlayDeath();
+    void PlayFatherCatchingAnims();
     void OnPlayerDying();
     void DisableNearestObstacle();
     void DisableCollider();
@@ -304,7 +311,9 @@ private:
     void UpdateRocketBoost();
     void UpdateHeadstartBoost();
     void Update2xCoinBoost();
+    void UpdateMagnet();
     void UpdateScoreBooster();
+    void UpdateSuperJump();
     void UpdateFlyingCarpet();
     /// False when the effect was running, and has only been renewed.
     bool StartTimedEffect(runner::TimedEffect& effect, PowerupType type);

@@ -34,8 +34,8 @@ constexpr float ROOF_SCRAMBLE = 0.2f;
 constexpr float ROOF_TRIP = 0.3f;
 
 void PlayCollissionSounds(AudioClip AudioManager::*sound) {
-    if (const auto audio = AudioManager::Instance())
-        audio->playCollisionSounds((*audio).*sound);
+    AudioManager& audio = *AudioManager::Instance();
+    audio.playCollisionSounds(audio.*sound);
 }
 
 ObstacleType KindOf(const Collider& collider) {
@@ -49,12 +49,18 @@ bool IsMetro(ObstacleType kind) {
     return kind == MovingMetro || kind == StaticMetro || kind == StaticMetroLong || kind == MovingMetroLong;
 }
 
-void ReportBump(ObstacleType kind) {
+/// Tells the missions what was run into.
+void IsMetroOrCar(ObstacleType kind) {
     using enum ObstacleType;
     if (IsMetro(kind))
         EventConstants::BumpIntoTrain.Broadcast();
     else if (kind == CarSingle || kind == CarSingle_2 || kind == CarSingle_3)
         EventConstants::BumpIntoCar.Broadcast();
+}
+
+void CheckIfMetroRoof(ObstacleType kind) {
+    if (IsMetro(kind) || kind == ObstacleType::StaticMetroRamp || kind == ObstacleType::StaticMetroLongRamp)
+        EventConstants::LandOnMetroTop.Broadcast();
 }
 
 /// How near its origin the runner counts as inside a vehicle; 0 for anything else.
@@ -188,8 +194,7 @@ bool PlayerController::IsInTargetLane() const {
 }
 
 bool PlayerController::IsChasedOnCarpet() const {
-    const auto chaser = GameController::GetInstance()->dadChaserController;
-    return FlyinCarpetActive() && chaser && chaser->IsChaserBehind();
+    return FlyinCarpetActive() && GameController::GetInstance()->dadChaserController->IsChaserBehind();
 }
 
 void PlayerController::HitSolid(Collider& other) {
@@ -251,7 +256,7 @@ void PlayerController::HitVehicle(Collider& other, Result reason) {
         return GlanceOff(other);
     PlayCollissionSounds(&AudioManager::movingVehicleCollision);
     if (!FlyinCarpetActive())
-        ReportBump(KindOf(other));
+        IsMetroOrCar(KindOf(other));
     Crash(other, reason);
 }
 
@@ -321,9 +326,7 @@ void PlayerController::LandOnBus(Collider& other) {
     glide.isUnderWay = false;
     groundHeight = busHeight;
     footing.isAboveBus = true;
-    const ObstacleType kind = KindOf(other);
-    if (IsMetro(kind) || kind == ObstacleType::StaticMetroRamp || kind == ObstacleType::StaticMetroLongRamp)
-        EventConstants::LandOnMetroTop.Broadcast();
+    CheckIfMetroRoof(KindOf(other));
     TouchDown();
 }
 
@@ -339,8 +342,7 @@ void PlayerController::Stumble() {
         return;
 
     stumble = {.timer = 1, .isGuarded = true};
-    if (const auto audio = AudioManager::Instance())
-        audio->PlayPartialCollisionSound();
+    AudioManager::Instance()->PlayPartialCollisionSound();
     PlayOwnSound(audioStumble);
     animController->Stop().StartAnim<anim::Stumble>();
     if (FlyinCarpetActive())

@@ -4,12 +4,10 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEffect.h"
-#include "engine/storage/Preferences.h"
 #include "engine/time/Delay.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/chaser/ChaserController.h"
-#include "game/core/common/GameConstants.h"
 #include "game/core/common/GlobalSettings.h"
 #include "game/core/common/Log.h"
 #include "game/core/flow/EventConstants.h"
@@ -62,8 +60,7 @@ void RestartTutorial() {
     PlayerController::onTutorialDie.Raise();
     UIHandler::isWaitingForSwipeUp = UIHandler::isWaitingForSwipeDown = false;
     UIHandler::isWaitingForTiltLeft = UIHandler::isWaitingForTiltRight = false;
-    if (const auto hud = UIHandler::Instance())
-        hud->RestartGame();
+    UIHandler::Instance()->RestartGame();
 }
 
 } // namespace
@@ -100,10 +97,8 @@ void PlayerController::Die() {
     jump.isUnderWay = false;
     partialCollision->Stop();
     EventConstants::FatherCaught.Broadcast();
-    if (const auto hud = UIHandler::Instance()) {
-        hud->RemovePauseInteractabilty();
-        hud->DisableHeadstartUI();
-    }
+    UIHandler::Instance()->RemovePauseInteractabilty();
+    UIHandler::Instance()->DisableHeadstartUI();
     UserDetail::Profile().AddToTotalDistanceTravelled(static_cast<float>(std::exchange(distanceCovered, 0)));
 
     const auto game = GameController::GetInstance();
@@ -126,11 +121,10 @@ void PlayerController::PlayDeath() {
         PlayOwnSound(GameoverAudio);
     animController->Stop();
 
-    const auto chaser = GameController::GetInstance()->dadChaserController;
     switch (deathReason) {
         case Result::CaughtByDad:
             Log::PrintLog("caught");
-            chaser->playerCatch = chaser->canFatherCatchingAnimBePlayed = true;
+            PlayFatherCatchingAnims();
             break;
         case Result::HitMovingVehicle:
             onHitMovingVehicle.Raise();
@@ -142,11 +136,16 @@ void PlayerController::PlayDeath() {
         case Result::HitBarricade: collisionHit->Play(); [[fallthrough]];
         case Result::HitRoadBlock:
             animController->StartAnim<anim::Die>();
-            chaser->playerCatch = chaser->canFatherCatchingAnimBePlayed = true;
-            chaser->MoveFatherLittleBack();
+            PlayFatherCatchingAnims();
+            GameController::GetInstance()->dadChaserController->MoveFatherLittleBack();
             break;
         default: break;
     }
+}
+
+void PlayerController::PlayFatherCatchingAnims() {
+    ChaserController& chaser = *GameController::GetInstance()->dadChaserController;
+    chaser.playerCatch = chaser.canFatherCatchingAnimBePlayed = true;
 }
 
 void PlayerController::DisableCollider() {
@@ -155,14 +154,13 @@ void PlayerController::DisableCollider() {
 }
 
 void PlayerController::ActivateReviveOnHittingMovingVehicle() {
-    if (const auto hud = UIHandler::Instance(); hud && IsDyingOrDead())
-        hud->ActivateReviveScreen();
+    if (IsDyingOrDead())
+        UIHandler::Instance()->ActivateReviveScreen();
 }
 
 void PlayerController::PlayDieAnimationOfFatherCatching() {
     animController->Stop().StartAnim<anim::Die>();
-    if (const auto audio = AudioManager::Instance())
-        audio->PlayKidCaughtByTeacherSound();
+    AudioManager::Instance()->PlayKidCaughtByTeacherSound();
     engine::CallAfter(LIFT_DELAY, {this, &PlayerController::PlayChaserLiftAnimation});
 }
 
@@ -218,10 +216,8 @@ void PlayerController::ReviveDone() {
     animController->StartAnim<anim::Run>();
 
     onPlayerRevive.Raise();
-    if (const auto camera = engine::Camera::Main())
-        camera->cullingMask = oldMask;
-    if (const auto hud = UIHandler::Instance())
-        hud->AddPauseInteractabilty();
+    engine::Camera::Main()->cullingMask = oldMask;
+    UIHandler::Instance()->AddPauseInteractabilty();
     UpdateCameraPosition.Raise(0);
     game->PowerupEvent(PowerupType::ShortInvisible);
 }
@@ -240,14 +236,10 @@ void PlayerController::ResumePowerups() {
 
 Routine PlayerController::ResumeSounds() {
     co_await engine::NextFrame();
-    if (const auto audio = AudioManager::Instance()) {
-        const int city = engine::Preferences::GetInt(GameConstants::PreferenceKey::Environment, 1);
-        const bool isRiyadh = city == static_cast<int>(GameplayRoadTheme::Riyadh);
-        audio->PlayBgMusic(isRiyadh ? audio->bgRiyadhGameplayMusic : audio->bgGameplayMusic,
-                           AudioManager::gamePlayMusicVolume);
-        if (TunnelState::isTunnel)
-            audio->PlayInGameBgFlyingTunnel(audio->tunnelsound);
-    }
+    AudioManager& audio = *AudioManager::Instance();
+    audio.PlayGameplayMusic();
+    if (TunnelState::isTunnel)
+        audio.PlayInGameBgFlyingTunnel(audio.tunnelsound);
     ScreenFactory::Instance()->Deactivate<ReviveScreen>();
 }
 

@@ -63,8 +63,10 @@ void PlayerController::DetectInput() {
     if (!swipe || IsSuppressed(*swipe))
         return;
 
-    if (swipe == InputAction::swipeLeft || swipe == InputAction::swipeRight)
-        SwitchLane(*swipe);
+    if (swipe == InputAction::swipeLeft)
+        OnSwipeLeft();
+    else if (swipe == InputAction::swipeRight)
+        OnSwipeRight();
     else
         InputEvent(*swipe);
     InputController::GetInstance()->ResetOtherTouch();
@@ -78,8 +80,8 @@ void PlayerController::InputEvent(InputAction gesture) {
     switch (gesture) {
         case InputAction::swipeUp: return OnSwipeUp();
         case InputAction::swipeDown: return OnSwipeDown();
-        case InputAction::swipeLeft:
-        case InputAction::swipeRight: return SwitchLane(gesture);
+        case InputAction::swipeLeft: return OnSwipeLeft();
+        case InputAction::swipeRight: return OnSwipeRight();
         case InputAction::doubleTap: return OnDoubleTap();
     }
 }
@@ -119,7 +121,7 @@ void PlayerController::OnDoubleTap() {
         isTutorialDoubleTap = true;
     }
     const auto hud = UIHandler::Instance();
-    if ((hud && hud->isPowerupTutorialActive) || IsFlying() || IsInitialRotation() || FlyinCarpetActive() ||
+    if (hud->isPowerupTutorialActive || IsFlying() || IsInitialRotation() || FlyinCarpetActive() ||
         FlyingCarpetPaused())
         return;
 
@@ -129,11 +131,11 @@ void PlayerController::OnDoubleTap() {
     else if (!IsTutorial())
         return;
 
-    if (hud)
-        hud->DisableHeadstartUI();
+    hud->DisableHeadstartUI();
     OnFlingCarpetSet.Raise(true);
     StartFlyingCarpet();
-    onTutorialtrigger.Raise(MovementType::DoubleTap);
+    if (IsTutorial())
+        onTutorialtrigger.Raise(MovementType::DoubleTap);
     EventConstants::UsingMagicCarpet.Broadcast();
     EventConstants::SWIPE.Broadcast(InputAction::doubleTap);
 }
@@ -176,12 +178,11 @@ void PlayerController::PlaySwitchAnimation(bool toRight) {
     (toRight ? OnSwitchRight : OnSwitchLeft).Raise();
     PlayerAnimController& model = *animController;
     if (IsFlying()) {
-        model.Stop();
-        toRight ? model.StartAnim<anim::JetPackSwitchRight>() : model.StartAnim<anim::JetPackSwitchLeft>();
-        model.QueueAnim<anim::SorrikCatch>();
+        const auto lean = toRight ? model.Get<anim::JetPackSwitchRight>() : model.Get<anim::JetPackSwitchLeft>();
+        model.Stop().StartAnim(lean).QueueAnim<anim::SorrikCatch>();
     } else {
-        toRight ? model.StartAnim<anim::SwitchRight>() : model.StartAnim<anim::SwitchLeft>();
-        model.QueueAnim<anim::Run>();
+        const auto step = toRight ? model.Get<anim::SwitchRight>() : model.Get<anim::SwitchLeft>();
+        model.StartAnim(step).QueueAnim<anim::Run>();
     }
 }
 

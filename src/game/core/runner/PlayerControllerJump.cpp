@@ -25,6 +25,10 @@ constexpr float ROOF_JUMP_EXTRA_HEIGHT = 0.7f;
 constexpr float ROOF_JUMP_DROP = 1.2f;
 constexpr float DUST_BELOW_HEIGHT = 2.4f;
 
+// Fractions of a jump at which its sine arc turns.
+constexpr float PEAK = 0.5f;
+constexpr float TROUGH = 1.5f;
+
 // Fractions of a jump at which its clips change.
 constexpr float START_PHASE_END = 0.15f;
 constexpr float ROOF_JUMP_MIDDLE_END = 0.75f;
@@ -88,9 +92,7 @@ void PlayerController::PlayJumpAnimation() {
     } else {
         state = RandomJumpState(*animController);
     }
-    animController->Stop();
-    if (state)
-        state->StartAnim();
+    animController->Stop().StartAnim(state);
 }
 
 void PlayerController::UpdateJump() {
@@ -101,17 +103,21 @@ void PlayerController::UpdateJump() {
     const auto settings = GlobalSettings::GetInstance();
     const bool isSuper = jump.arc == Arc::Super;
     const float fraction = jump.clock / (isSuper ? settings->playerSuperJumpTime : settings->playerJumpTime);
-    if (fraction > 0.5f && IsJeepBelow())
+    if (CanStopJump(fraction))
         return StopJump();
 
     const float extraHeight = isSuper ? superJumpHeight : jump.IsFromRoof() ? ROOF_JUMP_EXTRA_HEIGHT : 0;
     const float rise = std::sin(std::numbers::pi_v<float> * fraction) * (jumpHeight + extraHeight);
     const float lowest = jump.IsFromRoof() ? -ROOF_JUMP_DROP : 0;
-    if (fraction > 0.5f && (rise <= lowest || fraction >= 1.5f))
+    if (fraction > PEAK && (rise <= lowest || fraction >= TROUGH))
         return StopJump();
 
     SetHeight(jump.startY + rise);
     UpdateJumpSplitAnimation(fraction);
+}
+
+bool PlayerController::CanStopJump(float fraction) const {
+    return fraction > PEAK && IsJeepBelow();
 }
 
 void PlayerController::StopJump() {
@@ -186,8 +192,7 @@ void PlayerController::PlayRollAnimation() {
     // A faster roll is a shorter one, and the clip must end with it.
     const auto settings = GlobalSettings::GetInstance();
     state->UpdateSpeed(playerSpeed / (settings->playerSpeedStart * settings->playerDuckTime));
-    animController->Stop();
-    state->StartAnim();
+    animController->Stop().StartAnim(state);
     if (FlyinCarpetActive())
         animController->QueueAnim<anim::CarpetActive>();
 }

@@ -144,8 +144,8 @@ void PlayerController::PlayOwnSound(const engine::AudioClip& clip) {
 }
 
 void PlayerController::PlayWalkSound() {
-    if (const auto audio = AudioManager::Instance())
-        audio->PlayWalkSound();
+    if (!IsFlying() && !FlyinCarpetActive())
+        AudioManager::Instance()->PlayWalkSound();
 }
 
 void PlayerController::PlayWalkSound(float delay) {

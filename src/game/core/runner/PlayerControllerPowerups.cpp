@@ -27,11 +27,6 @@ float DurationOf(PowerupType type) {
     return static_cast<float>(StorePowerup::GetPowerupDuration(type));
 }
 
-void ShowTimerBar(PowerupType type) {
-    if (const auto hud = UIHandler::Instance())
-        hud->PowerUpCollectHandle(type);
-}
-
 /// Publishes the time left, and switches the effect off when there is none. Returns whether it did.
 bool RunsOut(runner::TimedEffect& effect, Global<float>& timeLeft) {
     if (!effect.isActive)
@@ -58,11 +53,9 @@ void PlayerController::UpdatePowerups() {
     UpdateRocketBoost();
     UpdateHeadstartBoost();
     Update2xCoinBoost();
-    if (RunsOut(magnet, magnetDuration))
-        EndTimedEffect(PowerupType::CoinMagnet);
+    UpdateMagnet();
     UpdateScoreBooster();
-    if (RunsOut(superJump, superJumprDuration))
-        EndTimedEffect(PowerupType::SuperJump);
+    UpdateSuperJump();
     UpdateFlyingCarpet();
 }
 
@@ -77,7 +70,7 @@ void PlayerController::MakeInvisible(bool normalTime) {
     ShowInvisible(true);
     onShieldPowerupCollected.Raise();
     if (normalTime)
-        ShowTimerBar(PowerupType::Shield);
+        UIHandler::Instance()->PowerUpCollectHandle(PowerupType::Shield);
 }
 
 void PlayerController::UpdateInvisibility() {
@@ -114,10 +107,8 @@ void PlayerController::StartRocket() {
     rocket.Start(DurationOf(PowerupType::FlyingSandal));
     Log::PrintLog("boost started at :{}", Time::Now());
 
-    if (const auto camera = engine::Camera::Main())
-        oldMask =
-            std::exchange(camera->cullingMask,
-                          engine::LayerMask::Of({"Default", "Invisible", "AboveVehicle", "Ground", "UI", "Ramp"}));
+    const auto seenFromAbove = engine::LayerMask::Of({"Default", "Invisible", "AboveVehicle", "Ground", "UI", "Ramp"});
+    oldMask = std::exchange(engine::Camera::Main()->cullingMask, seenFromAbove);
     BeginFlight(PowerupType::FlyingSandal);
 }
 
@@ -126,8 +117,7 @@ void PlayerController::UpdateRocketBoost() {
         return;
     Log::PrintLog("stopped rocket boost at : {}", Time::Now());
     rocketDuration = 0;
-    if (const auto camera = engine::Camera::Main())
-        camera->cullingMask = oldMask;
+    engine::Camera::Main()->cullingMask = oldMask;
     // Under a full shield the obstacles stay open.
     if (!isInvisible())
         onShieldPowerupEnd.Raise();
@@ -172,7 +162,7 @@ void PlayerController::BeginFlight(PowerupType type) {
     targetHeight = Position().y;
     SetAction(PlayerAction::Flying);
     OnSorrikPowerUp.Raise(true);
-    ShowTimerBar(type);
+    UIHandler::Instance()->PowerUpCollectHandle(type);
     animController->StartAnim<anim::SorrikCatch>();
     // The distance reward counts either flight as a head start.
     EventConstants::DistanceRewardEventPowerUpStarted.Broadcast(PowerupType::Headstart);
@@ -180,8 +170,7 @@ void PlayerController::BeginFlight(PowerupType type) {
 }
 
 void PlayerController::EndFlight() {
-    if (const auto audio = AudioManager::Instance())
-        audio->StopInGameBgFlyingTunnel();
+    AudioManager::Instance()->StopInGameBgFlyingTunnel();
     AudioManager::Play(&AudioManager::flyingSandleLand);
     pickUpsActive->Stop();
     RemovePowerupEffect(PowerupType::FlyingSandal);
@@ -198,7 +187,7 @@ bool PlayerController::StartTimedEffect(runner::TimedEffect& effect, PowerupType
     PlayPickUpActiveParticle();
     ++totalPowerUps;
     effect.Start(DurationOf(type));
-    ShowTimerBar(type);
+    UIHandler::Instance()->PowerUpCollectHandle(type);
     EventConstants::DistanceRewardEventPowerUpStarted.Broadcast(type);
     return true;
 }
@@ -221,8 +210,18 @@ void PlayerController::StartMagnet() {
     StartTimedEffect(magnet, PowerupType::CoinMagnet);
 }
 
+void PlayerController::UpdateMagnet() {
+    if (RunsOut(magnet, magnetDuration))
+        EndTimedEffect(PowerupType::CoinMagnet);
+}
+
 void PlayerController::StartSuperJump() {
     StartTimedEffect(superJump, PowerupType::SuperJump);
+}
+
+void PlayerController::UpdateSuperJump() {
+    if (RunsOut(superJump, superJumprDuration))
+        EndTimedEffect(PowerupType::SuperJump);
 }
 
 void PlayerController::Set2xCoins() {
@@ -267,9 +266,10 @@ void PlayerController::StartFlyingCarpet() {
     carpet.startTime -= CARPET_DURATION - pausedCarpetTime.value_or(CARPET_DURATION);
     flyingCarpetDuration = carpet.TimeLeft();
     targetHeight = Position().y;
-    ShowTimerBar(PowerupType::FlyingCarpet);
+    UIHandler::Instance()->PowerUpCollectHandle(PowerupType::FlyingCarpet);
     animController->StartAnim<anim::CarpetActive>();
     ++GameController::GetInstance()->run.carpetUsedinGame;
+    AudioManager::Instance()->StopWalkSound();
     AudioManager::Play(&AudioManager::carpetActivated);
 }
 
@@ -286,8 +286,10 @@ void PlayerController::PauseFlyingcarpet() {
     OnFlingCarpetSet.Raise(false);
     AudioManager::Play(&AudioManager::carpetDeactivated);
     // A jump or a roll under way still has its barricade to clear.
-    if (!jump.isUnderWay && !roll.IsUnderWay())
-        action = PlayerAction::Running;
+    if (jump.isUnderWay || roll.IsUnderWay())
+        return;
+    action = PlayerAction::Running;
+    PlayWalkSound();
     animController->StartAnim<anim::Run>();
 }
 

@@ -35,15 +35,6 @@ constexpr int GAMES_PER_INTERSTITIAL = 3;
 constexpr std::size_t SCREEN_STATE_COUNT = static_cast<std::size_t>(UIHandler::ScreenState::LocaltionSelection) + 1;
 constexpr float VOLUME_BEHIND_A_SCREEN = 0.3f;
 
-void PlayRunMusic() {
-    const auto audio = AudioManager::Instance();
-    if (!audio)
-        return;
-    const auto city = GameplayRoadTheme{engine::Preferences::GetInt(GameConstants::PreferenceKey::Environment, 1)};
-    audio->PlayBgMusic(city == GameplayRoadTheme::Riyadh ? audio->bgRiyadhGameplayMusic : audio->bgGameplayMusic,
-                       AudioManager::gamePlayMusicVolume);
-}
-
 bool SeesInterstitials() {
     const auto purchases = PurchaseController::Instance();
     if ((purchases && purchases->isAdsRemoved) || UserDetail::Profile().is_vip_user)
@@ -104,7 +95,7 @@ void UIHandler::TapToPlayCallback() {
     GameController& hub = *GameController::GetInstance();
     hub.currentGameState = GameState::TapToStart;
     hub.isHighScoreSoundPlayed = false;
-    PlayRunMusic();
+    AudioManager::Instance()->PlayGameplayMusic();
     RemovePauseInteractabilty();
     OpenRun();
     onTapToStart.Raise();

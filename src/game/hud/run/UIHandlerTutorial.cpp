@@ -57,7 +57,7 @@ void FreezeForHint(MovementType hint) {
 
 void Unfreeze() {
     Time::SetScale(1);
-    AudioManager::Instance()->PlayWalkSound();
+    GameController::Runner()->PlayWalkSound();
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 #include "game/hud/run/UIHandler.h"
 #include "game/meta/daily/DailyTaskRewardData.h"
 #include "game/meta/missions/MissionPause.h"
-#include "game/track/cities/EnvironmentManager.h"
 #include "game/ui/framework/ScreenFactory.h"
 #include "game/ui/popups/AlertpopupScreen.h"
 
@@ -131,9 +130,7 @@ void PauseScreen::OnSoundValueChange(bool isOn) {
 void PauseScreen::OnMusicValueChange(bool isOn) {
     AudioManager::PlayButtonSound();
     engine::Preferences::SetBool(AudioManager::Music_State, isOn);
-    AudioManager& audio = *AudioManager::Instance();
-    const bool inRiyadh = EnvironmentManager::SelectedCity() == GameplayRoadTheme::Riyadh;
-    audio.PlayBgMusic(inRiyadh ? audio.bgRiyadhGameplayMusic : audio.bgGameplayMusic, PAUSED_MUSIC_VOLUME);
+    AudioManager::Instance()->PlayGameplayMusic(PAUSED_MUSIC_VOLUME);
 }
 
 } // namespace game

@@ -5,8 +5,10 @@
 #include "engine/render/Camera.h"
 #include "engine/storage/Preferences.h"
 #include "game/GameTest.h"
+#include "game/backend/config/RemoteConfigInit.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/core/chaser/ChaserController.h"
+#include "game/core/common/GameConstants.h"
 #include "game/core/flow/EventConstants.h"
 #include "game/core/flow/InputController.h"
 #include "game/core/flow/ScoreManager.h"
@@ -159,6 +161,24 @@ TEST_F(GameControllerTest, ASecondStumbleEndsInTheChasersCatch) {
     EXPECT_EQ(catches, 1);
 }
 
+TEST_F(GameControllerTest, TheFrameRateCountsThePicturesOfPlayOnly) {
+    const auto drawEvery = [&](int steps) {
+        for (int step = 0; step < 180; step += steps) {
+            driver->Step(steps);
+            Time::CountPicture();
+        }
+    };
+    hub->GuiEvent(GuiEventType::TapToStart);
+    Play("until Playing");
+    hub->playerController->isImmortal = true;
+    drawEvery(3);
+    hub->GuiEvent(GuiEventType::Pause);
+    drawEvery(1);
+    hub->GuiEvent(GuiEventType::Resume);
+    drawEvery(3);
+    EXPECT_NEAR(hub->run.averageFrameRate, 20, 0.5);
+}
+
 TEST_F(GameControllerTest, InlandCitiesHaveTheCloserFog) {
     const float dayStart = engine::Atmosphere::Current().fog.start;
     EventConstants::THEME_CHANGED.Broadcast(GameplayRoadTheme::Tabuk);
@@ -167,6 +187,16 @@ TEST_F(GameControllerTest, InlandCitiesHaveTheCloserFog) {
     EventConstants::THEME_CHANGED.Broadcast(GameplayRoadTheme::Dammam);
     Play("wait 0.1");
     EXPECT_EQ(engine::Atmosphere::Current().fog.start, dayStart);
+}
+
+using RemoteSettingsTest = test::GameTest;
+
+TEST_F(RemoteSettingsTest, EmptyValuesLeaveTheBuiltInOnes) {
+    folder.Write("services/config.json",
+                 R"({"sorrik_feed_time": "", "sorrik_activation": "", "environment_loop": ""})");
+    Play("veteran; start; auto 8; expect gameState == Playing");
+    ASSERT_EQ(RemoteConfigInit::GetData(RcConstant::SorrikFeedTime).StringValue, "");
+    EXPECT_EQ(*GameConstants::SORRIK_ACTIVE_TIME, 30);
 }
 
 } // namespace

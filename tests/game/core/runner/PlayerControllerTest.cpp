@@ -4,6 +4,8 @@
 #include "engine/render/Camera.h"
 
 #include "game/backend/profile/UserDetail.h"
+#include "game/core/audio/AudioManager.h"
+#include "game/core/common/LaunchSettings.h"
 #include "game/core/flow/EventConstants.h"
 #include "game/core/flow/GameController.h"
 #include "game/core/runner/CellCollider.h"
@@ -29,23 +31,50 @@ TEST_F(MovementTest, TheOpeningHandsOverInTheMiddleLaneAndEachCellAddsSpeed) {
     EXPECT_NEAR(Runner().DistanceTravelled(), At().z - 4.74f, 1.5f);
 }
 
-TEST_F(MovementTest, AFlickIsOneSwipeAndASlowDragIsNone) {
-    const auto drag = [&](float pixelsPerStep) {
-        engine::Vec2 finger{100, 300};
+TEST_F(MovementTest, ADragAtAnyPaceIsOneSwipeAndATrembleIsNone) {
+    const BusCounter swipes(game::EventConstants::SWIPE);
+    const auto drag = [&](engine::Vec2 perStep) {
+        const int before = swipes.count;
+        engine::Vec2 finger{150, 300};
         engine::Input::FeedTouch(0, engine::TouchPhase::Began, finger);
         for (int step = 0; step < 10; ++step) {
             Step();
-            finger.x += pixelsPerStep;
+            finger += perStep;
             engine::Input::FeedTouch(0, engine::TouchPhase::Moved, finger);
         }
         engine::Input::FeedTouch(0, engine::TouchPhase::Ended, finger);
-        Run(1);
+        Run(1.1f);
+        return swipes.count - before;
     };
-    Swipe(swipeLeft);
-    drag(4);
-    EXPECT_NEAR(At().x, -1.5f, 0.011f);
-    drag(30);
-    EXPECT_NEAR(At().x, 0, 0.011f);
+    EXPECT_EQ(drag({2, 1}), 0);
+    for (const float pixels : {4.0f, 9.0f, 18.0f, 30.0f}) {
+        Swipe(swipeLeft);
+        EXPECT_EQ(drag({pixels, 1}), 1) << pixels;
+        EXPECT_NEAR(At().x, 0, 0.011f) << pixels;
+        EXPECT_EQ(drag({1, pixels}), 1) << pixels;
+    }
+}
+
+TEST_F(MovementTest, TheShadowStaysOnTheGroundUnderAJump) {
+    const engine::Object& shadow = *Runner().GetObject().Find("CastShadow");
+    const engine::Vec3 place = shadow.Position();
+    const float size = shadow.LocalScale().x;
+    Swipe(swipeUp);
+    Run(0.5f);
+    EXPECT_NEAR(shadow.Position().y, place.y, 0.001f);
+    EXPECT_NEAR(shadow.Position().z, At().z, 0.001f);
+    EXPECT_LT(shadow.LocalScale().x, size);
+}
+
+TEST_F(MovementTest, OnlyADeveloperCanClearTheRoadWithAKey) {
+    for (const bool developer : {false, true}) {
+        game::LaunchSettings::developer = developer;
+        engine::Object& car = Place("car", 20).GetObject();
+        Runner().currentCell->obstacleObject.emplace_back(car);
+        Play("key Q");
+        EXPECT_EQ(car.IsActive(), !developer);
+        std::erase(Runner().currentCell->obstacleObject, engine::Ref<engine::Object>(car));
+    }
 }
 
 TEST_F(MovementTest, AJumpPeaksAtHalfASecondAndALateSwipeJumpsAgain) {
@@ -162,6 +191,23 @@ TEST_F(PowerupEffectTest, ADoubleTapSpendsOneCarpetForEightSeconds) {
     Swipe(doubleTap);
     EXPECT_FALSE(Runner().FlyinCarpetActive());
     EXPECT_EQ(carpets, 0);
+}
+
+TEST_F(PowerupEffectTest, ACarpetOutsideTheTutorialDoesNotFinishItAgain) {
+    const BusCounter tutorialSteps(game::EventConstants::InTutorial);
+    Swipe(doubleTap);
+    EXPECT_TRUE(Runner().FlyinCarpetActive());
+    EXPECT_EQ(tutorialSteps.count, 0);
+}
+
+TEST_F(PowerupEffectTest, TheCarpetHasNoFootsteps) {
+    const auto steps = game::AudioManager::Instance()->GetObject().Find("walkSoundSource")->Get<engine::AudioSource>();
+    Swipe(doubleTap);
+    EXPECT_FALSE(steps->IsPlaying());
+    GameController::GetInstance()->GuiEvent(game::GuiEventType::Resume);
+    EXPECT_FALSE(steps->IsPlaying());
+    RunUntil([] { return !Runner().FlyinCarpetActive(); });
+    EXPECT_TRUE(steps->IsPlaying());
 }
 
 TEST_F(PowerupEffectTest, ARocketPausesTheCarpetAndLandsInvisible) {
