@@ -2,6 +2,7 @@
 
 #include "engine/storage/Preferences.h"
 #include "game/GameTest.h"
+#include "game/core/audio/AudioContainer.h"
 
 namespace game {
 namespace {
@@ -59,6 +60,17 @@ TEST_F(AudioManagerTest, AVoiceLineIsNeverRepeatedAtOnce) {
     EXPECT_EQ(std::ranges::adjacent_find(heard), heard.end());
     EXPECT_THAT(heard, testing::Each(testing::HasSubstr("partial_collision_sound_english")));
     EXPECT_EQ(AudioManager::GetRandomClipId(1, 0), 0);
+}
+
+using AudioContainerTest = test::EngineTest;
+
+TEST_F(AudioContainerTest, TheFirstClipOfANameStays) {
+    Load(R"(<Object><AudioContainer>
+              <sfx ID="hop" audioClip="effects/jump"/>
+              <sfx ID="hop" audioClip="effects/slide"/>
+            </AudioContainer></Object>)");
+    EXPECT_THAT(AudioContainer::getAudioClip("hop").Name(), testing::EndsWith("jump"));
+    EXPECT_FALSE(AudioContainer::getMusic("hop"));
 }
 
 } // namespace

@@ -161,6 +161,13 @@ TEST_F(GameControllerTest, ASecondStumbleEndsInTheChasersCatch) {
     EXPECT_EQ(catches, 1);
 }
 
+TEST_F(GameControllerTest, TheChasersEntranceOnFootEndsInARun) {
+    ChaserController& chaser = *hub->dadChaserController;
+    chaser.StartRoutine(chaser.Move());
+    Play("wait 1; expect gameState == StartMenu; until Playing 2");
+    EXPECT_TRUE(chaser.isDestinationReached);
+}
+
 TEST_F(GameControllerTest, TheFrameRateCountsThePicturesOfPlayOnly) {
     const auto drawEvery = [&](int steps) {
         for (int step = 0; step < 180; step += steps) {
