@@ -1,5 +1,4 @@
 #include "engine/ui/Rect.h"
-#include "game/companion/flight/SorrikCoinCollectionController.h"
 #include "game/hud/run/UIHandler.h"
 #include "game/track/PickupTest.h"
 #include "game/track/coins/CoinSetController.h"
@@ -93,11 +92,6 @@ TEST_F(CoinsTest, AStreakRaisesThePitchUntilAPause) {
 }
 
 TEST_F(CoinsTest, ACoinTakenByTheSorrikFliesToTheCounterWithoutBeingCounted) {
-    auto swoop = SorrikCoinCollectionController::GetInstance();
-    if (!swoop) {
-        swoop = Object::Create("Swoop").Add<SorrikCoinCollectionController>();
-        swoop->CoinTemplate = engine::Template::FromText(R"(<Image sprite="coin" size="80"/>)");
-    }
     runner->SetEnabled(false);
     const Object& counter = UIHandler::Instance()->CoinDestination()->GetObject();
     const int children = counter.ChildCount();

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/backend/config/RemoteConfigInit.h"
 #include "game/backend/login/LoginUtility.h"
+#include "game/companion/flight/SorrikController.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/camera/CameraController.h"
 #include "game/core/chaser/ChaserController.h"
@@ -49,7 +50,7 @@ bool GameController::IsRunReady() {
 
 void GameController::Bind(Binder& scene) {
     scene.RequiredValue("sonCharacterTemplate", sonCharacterTemplate);
-    scene.Value("sorrikTemplate", sorrikTemplate);
+    scene.RequiredValue("sorrikTemplate", sorrikTemplate);
     scene.Value("flyingCarpetTemplate", flyingCarpetTemplate);
     scene.Value("tutorialEnabled", tutorialEnabled);
     scene.Value("powerUpTutorialEnabled", powerUpTutorialEnabled);
@@ -181,6 +182,8 @@ void GameController::ResetToMainMenu() {
 
 void GameController::CreateCharacter() {
     if (playerController) {
+        if (const auto sorrik = SorrikController::GetInstance())
+            sorrik->ReleaseRunner();
         playerController->UnHook();
         playerController->GetObject().Destroy();
     }
@@ -191,7 +194,7 @@ void GameController::CreateCharacter() {
 
 void GameController::CreateSorrik() {
     // The bird leaves the runner when it starts, and so outlives him.
-    if (sorrikTemplate && (!sorrikObject || sorrikObject->IsAwaitingDestruction()))
+    if (!sorrikObject || sorrikObject->IsAwaitingDestruction())
         sorrikObject = &sorrikTemplate.Instantiate(&playerController->GetObject());
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace game {
+
+/// Where the bird flies, in road units.
+namespace Sorrik {
+inline constexpr float Left = -1.5f, Middle = 0, Right = 1.5f;
+inline constexpr float LowerFlyHeight = 3.5f, UpperFlyHeight = 4.5f;
+/// From this height on he counts as gone.
+inline constexpr float OutOfScreenHeight = 15;
+/// How far ahead of the runner he tries to stay.
+inline constexpr float LEAD = 8;
+} // namespace Sorrik
+
+enum class SorrikCurrentLane { Middle, Left, Right };
+
+} // namespace game
