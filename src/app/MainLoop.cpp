@@ -3,6 +3,7 @@
 #include "engine/render/Window.h"
 #include "engine/scene/World.h"
 
+#include <csignal>
 #include <thread>
 
 namespace app {
@@ -18,11 +19,18 @@ constexpr int MAX_STEPS_PER_PICTURE = 5;
 /// A step may run this early, so that a 60 Hz display that wobbles still gets exactly one step per picture.
 constexpr Clock::duration TOLERANCE = STEP / 4;
 
+volatile std::sig_atomic_t quitSignalled = false;
+
 } // namespace
+
+void QuitOnSignals() {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(signal, [](int) { quitSignalled = true; });
+}
 
 void RunMainLoop(engine::Window& window, engine::World& world) {
     Clock::time_point nextStep = Clock::now();
-    while (!world.IsQuitRequested()) {
+    while (!world.IsQuitRequested() && !quitSignalled) {
         std::this_thread::sleep_until(nextStep - TOLERANCE);
         window.PumpEvents();
 

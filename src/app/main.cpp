@@ -12,6 +12,7 @@
 namespace {
 
 void Play(const app::Options& options) {
+    app::QuitOnSignals();
     engine::Window window({.title = "Sorrik", .icon = "icons/window_icon.svg"});
     app::Application application(options);
     app::RunMainLoop(window, application.GetWorld());
