@@ -13,6 +13,7 @@ void Install() {
     InstallSecrets();
     InstallShare();
     InstallSocial();
+    InstallStore();
 }
 
 } // namespace platform::local

@@ -16,5 +16,6 @@ void InstallRemoteConfig();
 void InstallSecrets();
 void InstallShare();
 void InstallSocial();
+void InstallStore();
 
 } // namespace platform::local

@@ -115,8 +115,9 @@ Json Update(Call& call) {
         Store(call, "sorrik_activated_time", call.Text("sorrik_activated_time"));
     if (call.Has("user_language"))
         Store(call, "user_language", call.Int("user_language", 1, 2));
+    // Checked, but not believed: a receipt starts a tier, and no upload ends one.
     if (call.Has("is_vip_user"))
-        Store(call, "is_vip_user", Flag(call, "is_vip_user"));
+        Flag(call, "is_vip_user");
     if (call.Has("location_id"))
         UnlockLocation(call, call.Int("location_id", 1, static_cast<int>(call.Catalogue("cities").Items().size())));
 

@@ -4,13 +4,20 @@
 
 namespace game {
 
-void IapModule::IapPurchase(int masterIapId, float amount, const std::string& iapData) {
-    Post(Parameters::Identified()
+PreparedRequest<IapPurchaseResponse> IapModule::CreateIapPurchaseRequest(int masterIapId, float amount,
+                                                                         const std::string& iapData) {
+    return PreparedRequest<IapPurchaseResponse>(Parameters::Identified()
              .Add("master_iap_id", masterIapId)
              .Add("amount", amount)
              .Add("iap_data", iapData)
-             .Method("iap.purchase"),
-         onIapPurchaseSuccess, onIapPurchaseFailure);
+             .Method("iap.purchase"));
+}
+
+void IapModule::IapPurchase(int masterIapId, float amount, const std::string& iapData) {
+    CreateIapPurchaseRequest(masterIapId, amount, iapData)
+        .OnSuccess(Fire(onIapPurchaseSuccess))
+        .OnFailure(Fire(onIapPurchaseFailure))
+        .RequestPost();
 }
 
 void IapModule::GetMasterOffer() {

@@ -14,6 +14,8 @@ public:
     static inline OneShot<MasterIapResponse> MasterIapListSuccess, MasterIapListFailure;
 
     static void IapPurchase(int masterIapId, float amount, const std::string& iapData);
+    static PreparedRequest<IapPurchaseResponse> CreateIapPurchaseRequest(int masterIapId, float amount,
+                                                                         const std::string& iapData);
     static void GetMasterOffer();
     /// Does nothing while signed out.
     static void GetAdsMasterData();

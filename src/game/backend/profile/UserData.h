@@ -4,6 +4,7 @@
 #include "game/backend/models/UserCharacterDetail.h"
 #include "game/backend/profile/Powerup.h"
 #include "game/services/device/SessionManager.h"
+#include "game/shop/purchase/PurchaseRecord.h"
 #include "game/shop/vip/VIPData.h"
 #include "game/track/cities/GameplayRoadTheme.h"
 
@@ -89,6 +90,11 @@ public:
     /// Which cities are unlocked, and which of those unlocks the player has seen.
     CityFlags environmentDetails;
     CityFlags environmentUnlockedViewDetails;
+
+    // Purchases. They outlast a log-out, since each knows its buyer.
+    std::vector<PurchaseRecord> pendingPurchases;
+    /// The consumables that have been granted, should the store deliver one again.
+    std::vector<std::string> grantedTransactions;
 
     // Power-ups.
     /// Always seven, in the order of `Powerup::PowerupType`.

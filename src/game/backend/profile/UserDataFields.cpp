@@ -7,6 +7,7 @@ void UserData::Fields(engine::JsonFields& f) {
     f("gameCenterId", gameCenterId)("country", country)("loginType", loginType)("userId", userId);
     f("isFbLinked", isFbLinked)("isStoredInDataBase", isStoredInDataBase);
     f("isDoneGettingUserData", isDoneGettingUserData)("serverSnapshot", serverSnapshot);
+    f("pendingPurchases", pendingPurchases)("grantedTransactions", grantedTransactions);
     f("coinCount", coinCount)("FeatherCount", FeatherCount)("headStartCount", headStartCount);
     f("carpetCount", carpetCount)("isDoubleCoinPurChased", isDoubleCoinPurChased);
     f("isRemoveAdPurchased", isRemoveAdPurchased)("isRiyadWorldPurchased", isRiyadWorldPurchased);

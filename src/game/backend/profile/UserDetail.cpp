@@ -60,8 +60,8 @@ void UserDetail::OnApplicationPause(bool paused) {
         Save();
 }
 
-void UserDetail::Save() {
-    SaveGameData::SaveUserDetail(userData, SavePath());
+bool UserDetail::Save() {
+    return SaveGameData::SaveUserDetail(userData, SavePath());
 }
 
 void UserDetail::InitialiseUserDetail() {

@@ -20,8 +20,8 @@ public:
     static Ref<UserDetail> GetInstance() { return engine::FindSingleton<UserDetail>(); }
     static UserData& Profile() { return GetInstance()->userData; }
 
-    /// Happens by itself on pausing, on quitting and with every upload.
-    void Save();
+    /// Happens by itself on pausing, on quitting and with every upload. False when it could not be written.
+    bool Save();
 
     /// Both of the next two: the profile of a new player, who keeps what was paid for.
     void InitialiseUserDetail();

@@ -1,13 +1,35 @@
-// PROVISIONAL
 #pragma once
 
 #include "game/ui/framework/ScreenBase.h"
 
+namespace engine::ui {
+class Button;
+class Image;
+class Text;
+} // namespace engine::ui
+
 namespace game {
 
+/// Offers the one coin pack that is nearest to what the player lacks.
 class CoinBundleScreen : public ScreenBase {
 public:
-    void PurchaseRequiredCoins(int /*coinsNeeded*/, Action onComplete) { onComplete(); }
+    /// After activating it. `onComplete` runs after each purchase, and when the player closes the screen.
+    void PurchaseRequiredCoins(int coin, Action onComplete);
+    void OnBuyClick();
+    void Close();
+    void OnBackKeyPressed() override { Close(); }
+
+private:
+    void Bind(Binder& scene) override;
+    void OnEnable() override { PurchaseRequiredCoins(0, nullptr); }
+    void OnDisable() override { whenComplete = nullptr; }
+    void OnSuccess(bool);
+
+    Ref<engine::ui::Image> icon;
+    Ref<engine::ui::Text> cost, countText;
+    Ref<engine::ui::Button> buyBtn;
+    int selectedProduct = 0;
+    Action whenComplete;
 };
 
 } // namespace game

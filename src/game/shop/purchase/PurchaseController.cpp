@@ -1,0 +1,178 @@
+#include "game/shop/purchase/PurchaseController.h"
+
+#include "engine/scene/Binder.h"
+#include "engine/time/Delay.h"
+#include "game/backend/models/PowerUpModels.h"
+#include "game/backend/profile/UserDetail.h"
+#include "game/core/common/Log.h"
+#include "game/core/common/Singleton.h"
+#include "game/hud/rewards/RewardScreen.h"
+#include "game/hud/run/GamePlayScreen.h"
+#include "game/services/analytics/AnalyticManager.h"
+#include "game/shop/purchase/PurchaseScript.h"
+#include "game/shop/vip/StoreData.h"
+#include "game/ui/framework/ScreenFactory.h"
+#include "game/ui/home/MainMenuScreen.h"
+#include "game/ui/popups/InternetConnection.h"
+#include "game/ui/popups/LoadingScreen.h"
+
+namespace game {
+
+REGISTER_COMPONENT(PurchaseController);
+
+namespace {
+
+constexpr float CONNECTION_CHECK_INTERVAL = 0.1f;
+constexpr float REPORT_RETRY_INTERVAL = 30;
+
+/// The products' names in analytics, by index.
+constexpr std::array<std::string_view, Products::COUNT> PRODUCT_KEYS{
+    "coins_pack_1", "coins_pack_2", "coins_pack_3", "coins_pack_4", "coins_pack_5", "permanent_double_coin",
+    "remove_Ads", "riyad", "vip_gold_subscription", "vip_platinum_subscription", "vip_diamond_subscription",
+    "special_coin_offer", "coin_pack_1", "coin_pack_2", "coin_pack_3", "feather_pack_1", "feather_pack_2",
+    "feather_pack_3", "carpet_pack_1", "carpet_pack_2", "carpet_pack_3"};
+
+template <class Screen>
+bool IsShowing() {
+    const auto factory = ScreenFactory::Instance();
+    const Ref<Screen> screen = factory ? factory->GetScreen<Screen>() : nullptr;
+    return screen && screen->IsActive();
+}
+
+} // namespace
+
+void PurchaseController::Bind(Binder& scene) {
+    std::string catalogue;
+    scene.RequiredValue("masterIapData", catalogue);
+    masterIapData = engine::LoadJsonAsset<MasterIapScriptableObject>(catalogue);
+    scene.Value("initialisationTime", initialisationTime);
+    scene.Records("iapPoint", [this](Binder& record) {
+        IAPPoint& point = iapPoints.emplace_back();
+        record.RequiredValue("name", point.name);
+        record.RequiredValue("coinCount", point.coinCount);
+        record.RequiredValue("xp", point.xp);
+        record.RequiredValue("headStartCount", point.headStartCount);
+        record.RequiredValue("masterIapId", point.master_iap_id);
+        record.RequiredValue("price", IAPPrice.emplace_back());
+    });
+}
+
+void PurchaseController::OnCreate() {
+    DestroyIfDuplicate(*this);
+    UserDetail::onUserDetailGet.Add({this, &PurchaseController::OnUserDetail});
+}
+
+void PurchaseController::OnStart() {
+    LoadEntitlements();
+    const auto retry = [this] {
+        if (InternetConnection::IsAvailable() && !IsShowing<GamePlayScreen>())
+            ReportPendingPurchases();
+    };
+    engine::CallRepeating(REPORT_RETRY_INTERVAL, REPORT_RETRY_INTERVAL, {this, retry}, engine::Timeline::Real);
+}
+
+void PurchaseController::InitialiseIAP() {
+    isInitialised = false;
+    canDeliver = true;
+    if (!InternetConnection::IsAvailable()) {
+        StartRoutine(InitialiseOnceOnline());
+        return;
+    }
+    Initialise();
+    ReportPendingPurchases();
+}
+
+Routine PurchaseController::InitialiseOnceOnline() {
+    while (!InternetConnection::IsAvailable() || !IsShowing<GamePlayScreen>())
+        co_await engine::Seconds(CONNECTION_CHECK_INTERVAL);
+    if (!PurchaseScript::Instance()->IsInitialized())
+        Initialise();
+}
+
+void PurchaseController::Initialise() {
+    PurchaseScript::Instance()->InitialiseProduct({this, &PurchaseController::InitialisingStates});
+}
+
+void PurchaseController::InitialisingStates(bool initialised) {
+    if (!initialised)
+        LoadingScreen::Hide();
+    engine::CallAfter(initialisationTime, {this, [this, initialised] { isInitialised = initialised; }});
+}
+
+void PurchaseController::PurchaseConsumableProduct(int index, Callback<bool> purchaseSuccess,
+                                                   IapTriggerPoint triggerPoint, std::optional<Goods> goods) {
+    Buy({index, std::move(purchaseSuccess), triggerPoint, goods});
+}
+
+void PurchaseController::PurchaseNonConsumableProduct(int index, Callback<bool> purchaseSuccess,
+                                                      IapTriggerPoint triggerPoint) {
+    Buy({index, std::move(purchaseSuccess), triggerPoint});
+}
+
+void PurchaseController::PurchaseSubscriptionProduct(int index, Callback<bool> purchaseResult,
+                                                     IapTriggerPoint triggerPoint) {
+    Buy({index, std::move(purchaseResult), triggerPoint});
+}
+
+void PurchaseController::Buy(Request request) {
+    const int index = request.index;
+    if (index < 0 || index >= Products::COUNT) {
+        LoadingScreen::Hide();
+        return Log::PrintWarning("There is no product {} to buy", index);
+    }
+    AnalyticManager::RegisterCoinPurchaseAttempt(PRODUCT_KEYS.at(index));
+    requests.push_back(std::move(request));
+    PurchaseScript::Instance()->BuyProduct(index);
+}
+
+PurchaseController::Request PurchaseController::TakeRequest(int index) {
+    const auto found = std::ranges::find(requests, index, &Request::index);
+    if (found == requests.end())
+        return {index};
+    Request request = std::move(*found);
+    requests.erase(found);
+    return request;
+}
+
+void PurchaseController::PurchaseResult(bool isSuccess, std::string_view reason,
+                                        const platform::StorePurchase& purchase) {
+    LoadingScreen::Hide();
+    const int index = PurchaseScript::Instance()->GetIndex(purchase.productId);
+    // Left with the store, for a version of the game that knows what it is.
+    if (index < 0)
+        return Log::PrintWarning("The store has delivered the unknown product {}", purchase.productId);
+
+    const Request request = TakeRequest(index);
+    if (!isSuccess) {
+        Log::Print("Purchase failed  reason : {}", reason);
+        // A store that was out of reach at launch gets another chance, for the player's next try.
+        if (reason == PurchaseScript::NOT_INITIALIZED)
+            Initialise();
+        if (reason != "DuplicateTransaction" || purchase.receipt.empty())
+            return;
+    }
+    HandleOnPurchseSuccess(request, purchase, !isSuccess);
+    if (index <= Products::SPECIAL_COIN_OFFER)
+        AnalyticManager::RegisterCoinPurchaseSuccess(PRODUCT_KEYS.at(index), isSuccess, request.triggerPoint);
+}
+
+int PurchaseController::GetNearestIndex(int coinRequired) const {
+    const auto enough = std::ranges::find_if(iapPoints, [=](const IAPPoint& p) { return p.coinCount > coinRequired; });
+    return static_cast<int>(std::min(enough - iapPoints.begin(), std::ssize(iapPoints) - 1));
+}
+
+void PurchaseController::UpdatePoints(int coins, int headStarts, const std::string& iapData) {
+    onSuccessfullCoinPurchase.Raise(coins, headStarts, iapData);
+}
+
+int PurchaseController::GetPetFoodCount() {
+    return StoreData::ActiveTier();
+}
+
+void PurchaseController::OnVipPetFoodDetails(const VipPetFoodGetDetailResponse& reply) {
+    if (reply.is_petfood_available && IsShowing<MainMenuScreen>())
+        ScreenFactory::Instance()->GetScreen<RewardScreen>()->ShowPetFoodRewardPopUp(GetPetFoodCount(),
+                                                                                     LoadingScreen::Hide);
+}
+
+} // namespace game

@@ -1,0 +1,78 @@
+#include "game/shop/purchase/StoreUtil.h"
+
+#include "engine/base/Strings.h"
+#include "game/backend/rest/ResponseMessage.h"
+#include "game/shop/offers/InAppOffer.h"
+#include "game/shop/purchase/PurchaseScript.h"
+#include "game/ui/popups/CommonPopUpScreen.h"
+#include "game/ui/popups/InternetConnection.h"
+#include "game/ui/text/Localizer.h"
+
+namespace game {
+
+namespace {
+
+/// A smaller discount stands for that of the sale.
+constexpr float LOWEST_OWN_DISCOUNT = 5;
+
+bool IsUsable(float discount) {
+    return discount > 0 && discount < 100;
+}
+
+bool StartsCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
+/// The amount and the one-character symbol, which may stand at either end.
+std::optional<std::pair<float, std::string>> SplitPrice(const std::string& price) {
+    if (price.empty())
+        return std::nullopt;
+    const auto second = std::find_if(price.begin() + 1, price.end(), StartsCharacter);
+    if (const auto amount = engine::ParseFloat(std::string(second, price.end())))
+        return std::pair(*amount, std::string(price.begin(), second));
+    const auto last = std::find_if(price.rbegin(), price.rend() - 1, StartsCharacter).base() - 1;
+    if (const auto amount = engine::ParseFloat(std::string(price.begin(), last)))
+        return std::pair(*amount, std::string(last, price.end()));
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string StoreUtil::GetPriceWithCurrency(const std::string& price, float offerDiscount) {
+    if (const auto sale = InAppOffer::Instance(); sale && offerDiscount < LOWEST_OWN_DISCOUNT)
+        offerDiscount = sale->masterOfferData ? static_cast<float>(sale->masterOfferData->offerDiscount) : 0;
+    const auto parts = SplitPrice(price);
+    if (!parts || !IsUsable(offerDiscount))
+        return price;
+    return fmt::format("{}{:.7g}", parts->second, GetActualPrice(parts->first, offerDiscount));
+}
+
+bool StoreUtil::IsDiscountActive() {
+    const auto sale = InAppOffer::Instance();
+    return sale && sale->masterOfferData && sale->masterOfferData->isActive &&
+           IsUsable(static_cast<float>(sale->masterOfferData->offerDiscount));
+}
+
+std::string StoreUtil::PriceLabel(int index) {
+    const std::string price = PurchaseScript::Instance()->GetLocalisedAmount(index);
+    return price.empty() ? "—" : price;
+}
+
+std::string StoreUtil::KeyOf(std::string_view text) {
+    return engine::ToUpper(engine::ReplaceAll(text, " ", "_"));
+}
+
+void StoreUtil::ShowAlert(std::string_view messageKey) {
+    CommonPopUpScreen::GetInstance()->ShowPopUp(Localizer::GetLocalizedValue(messageKey), {},
+                                                Localizer::GetLocalizedValue("ALERT"),
+                                                Localizer::GetLocalizedValue("OKAY"));
+}
+
+bool StoreUtil::RequireConnection() {
+    if (InternetConnection::IsAvailable())
+        return true;
+    CommonPopUpScreen::GetInstance()->ShowErrorPopUp(BadRequestType::NoInternet);
+    return false;
+}
+
+} // namespace game

@@ -1,0 +1,109 @@
+#include "game/shop/screens/Booster.h"
+
+#include "engine/scene/Binder.h"
+#include "engine/ui/Widgets.h"
+#include "game/backend/profile/UserDetail.h"
+#include "game/companion/tables/ScriptableObjectLoader.h"
+#include "game/core/audio/AudioManager.h"
+#include "game/core/flow/EventConstants.h"
+#include "game/shop/purchase/StoreUtil.h"
+#include "game/shop/screens/CoinBundleScreen.h"
+#include "game/shop/screens/ShopBoostersScreen.h"
+#include "game/track/powerups/PowerUpUtils.h"
+#include "game/ui/framework/ScreenFactory.h"
+
+namespace game {
+
+REGISTER_COMPONENT(Booster);
+
+namespace {
+
+constexpr int LEVELS_ON_BAR = 5;
+
+const SorrikUpgradeCostScriptableObject& Costs() {
+    return ScriptableObjectLoader::Instance()->SorrikUpgradeCostData();
+}
+
+} // namespace
+
+void Booster::Bind(Binder& scene) {
+    scene.Field("icon", icon);
+    scene.Field("level", level);
+    scene.Field("levelText", levelText);
+    scene.Field("nameText", nameText);
+    scene.Field("descriptionText", descriptionText);
+    scene.Field("coinCost", coinCost);
+    scene.RequiredValue("normalSprite", normalSprite);
+    scene.RequiredValue("maxedOutSprite", maxedOutSprite);
+    upgradeBtn = engine::ui::BindClick(scene, "upgradeBtn", {this, &Booster::OnUpgradeClick});
+}
+
+void Booster::Initialize(AttributeType type, ShopBoostersScreen& parent) {
+    boosterType = type;
+    parentObject = &parent;
+    UpdateInfo();
+    parent.OnPeerUpgrade.Add({this, &Booster::UpdateInfo});
+}
+
+int Booster::Level() const {
+    return PowerUpUtils::GetPowerUpUpgradeLevel(boosterType);
+}
+
+int Booster::Price() const {
+    return Costs().GetSorrikUpgradeCost(std::min(Level() + 1, Costs().MaxAttributeLevel())).value().Coins;
+}
+
+void Booster::UpdateInfo() {
+    const SorrikAttributeScriptableObject& attributes = ScriptableObjectLoader::Instance()->SorrikAttributeData();
+    icon->SetSprite(attributes.GetIcon(boosterType));
+    nameText->SetKey(StoreUtil::KeyOf(PowerUpUtils::GetPowerUpName(boosterType)));
+    descriptionText->SetKey(StoreUtil::KeyOf(attributes.GetDescription(boosterType)));
+    level->SetFillAmount(static_cast<float>(Level()) / LEVELS_ON_BAR);
+    levelText->SetText(fmt::format("{}/{}", Level(), LEVELS_ON_BAR));
+    SetCost();
+}
+
+void Booster::SetCost() {
+    const bool maxed = Level() >= Costs().MaxAttributeLevel();
+    const Object& button = upgradeBtn->GetObject();
+    button.Child(0).SetActive(!maxed);
+    button.Child(1).SetActive(!maxed);
+    button.Child(2).SetActive(maxed);
+    upgradeBtn->GetImage()->SetSprite(maxed ? maxedOutSprite : normalSprite);
+    upgradeBtn->SetInteractable(!maxed);
+    coinCost->SetText(fmt::format("<color={}>{}</color>", CanUpgrade().first ? "white" : "red", Price()));
+}
+
+std::pair<bool, int> Booster::CanUpgrade() const {
+    const int missing = std::max(Price() - UserDetail::Profile().coinCount, 0);
+    return {missing == 0, missing};
+}
+
+void Booster::OnUpgradeClick() {
+    AudioManager::PlayButtonSound();
+    if (const auto [can, missing] = CanUpgrade(); can)
+        Upgrade();
+    else
+        OfferCoins(missing);
+}
+
+void Booster::Upgrade() {
+    const int price = Price();
+    UserDetail::Profile().coinCount -= price;
+    EventConstants::SpendCoin.Broadcast(price);
+    PowerUpUtils::UpdateLevel(boosterType);
+    parentObject->OnPeerUpgrade.Raise();
+    EventConstants::ItemsModified.Broadcast();
+    PowerUpUtils::UpdateAnalytics(boosterType);
+    EventConstants::BoosterUpgrade.Broadcast();
+}
+
+void Booster::OfferCoins(int missing) {
+    const Action onStorePurchaseComplete = [] { EventConstants::ItemsModified.Broadcast(); };
+    if (!std::exchange(*IapDpShown, true))
+        EventConstants::IapDynamicPopUp.Broadcast(missing, onStorePurchaseComplete);
+    else
+        ScreenFactory::Instance()->Activate<CoinBundleScreen>()->PurchaseRequiredCoins(missing, onStorePurchaseComplete);
+}
+
+} // namespace game
