@@ -44,8 +44,8 @@ void Entitle(Call& call, const Row& product) {
 
 /// A receipt that came before the first sign-in belongs to nobody, until a user shows it.
 void Redeem(Call& call, const Receipt& receipt) {
-    const int owner = call.db.First("SELECT user_id FROM purchases WHERE transaction_id = ?", receipt.transactionId)
-                          .Int("user_id");
+    const int owner =
+        call.db.First("SELECT user_id FROM purchases WHERE transaction_id = ?", receipt.transactionId).Int("user_id");
     if (owner != 0 && owner != call.userId)
         throw Refusal{Code::PurchaseRefused, "The receipt is another player's"};
     if (owner != 0)

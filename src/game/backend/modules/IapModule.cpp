@@ -7,10 +7,10 @@ namespace game {
 PreparedRequest<IapPurchaseResponse> IapModule::CreateIapPurchaseRequest(int masterIapId, float amount,
                                                                          const std::string& iapData) {
     return PreparedRequest<IapPurchaseResponse>(Parameters::Identified()
-             .Add("master_iap_id", masterIapId)
-             .Add("amount", amount)
-             .Add("iap_data", iapData)
-             .Method("iap.purchase"));
+                                                    .Add("master_iap_id", masterIapId)
+                                                    .Add("amount", amount)
+                                                    .Add("iap_data", iapData)
+                                                    .Method("iap.purchase"));
 }
 
 void IapModule::IapPurchase(int masterIapId, float amount, const std::string& iapData) {

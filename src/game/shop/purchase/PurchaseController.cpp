@@ -26,11 +26,27 @@ constexpr float CONNECTION_CHECK_INTERVAL = 0.1f;
 constexpr float REPORT_RETRY_INTERVAL = 30;
 
 /// The products' names in analytics, by index.
-constexpr std::array<std::string_view, Products::COUNT> PRODUCT_KEYS{
-    "coins_pack_1", "coins_pack_2", "coins_pack_3", "coins_pack_4", "coins_pack_5", "permanent_double_coin",
-    "remove_Ads", "riyad", "vip_gold_subscription", "vip_platinum_subscription", "vip_diamond_subscription",
-    "special_coin_offer", "coin_pack_1", "coin_pack_2", "coin_pack_3", "feather_pack_1", "feather_pack_2",
-    "feather_pack_3", "carpet_pack_1", "carpet_pack_2", "carpet_pack_3"};
+constexpr std::array<std::string_view, Products::COUNT> PRODUCT_KEYS{"coins_pack_1",
+                                                                     "coins_pack_2",
+                                                                     "coins_pack_3",
+                                                                     "coins_pack_4",
+                                                                     "coins_pack_5",
+                                                                     "permanent_double_coin",
+                                                                     "remove_Ads",
+                                                                     "riyad",
+                                                                     "vip_gold_subscription",
+                                                                     "vip_platinum_subscription",
+                                                                     "vip_diamond_subscription",
+                                                                     "special_coin_offer",
+                                                                     "coin_pack_1",
+                                                                     "coin_pack_2",
+                                                                     "coin_pack_3",
+                                                                     "feather_pack_1",
+                                                                     "feather_pack_2",
+                                                                     "feather_pack_3",
+                                                                     "carpet_pack_1",
+                                                                     "carpet_pack_2",
+                                                                     "carpet_pack_3"};
 
 template <class Screen>
 bool IsShowing() {

@@ -49,7 +49,7 @@ std::string StoreUtil::GetPriceWithCurrency(const std::string& price, float offe
 
 bool StoreUtil::IsDiscountActive() {
     const auto sale = InAppOffer::Instance();
-    return sale && sale->masterOfferData && sale->masterOfferData->isActive &&
+    return sale && sale->masterOfferData && sale->masterOfferData->is_active &&
            IsUsable(static_cast<float>(sale->masterOfferData->offerDiscount));
 }
 

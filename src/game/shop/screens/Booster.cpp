@@ -103,7 +103,8 @@ void Booster::OfferCoins(int missing) {
     if (!std::exchange(*IapDpShown, true))
         EventConstants::IapDynamicPopUp.Broadcast(missing, onStorePurchaseComplete);
     else
-        ScreenFactory::Instance()->Activate<CoinBundleScreen>()->PurchaseRequiredCoins(missing, onStorePurchaseComplete);
+        ScreenFactory::Instance()->Activate<CoinBundleScreen>()->PurchaseRequiredCoins(missing,
+                                                                                       onStorePurchaseComplete);
 }
 
 } // namespace game

@@ -57,7 +57,8 @@ void BundleScreen::ItemPurchase(int index) {
                                               goods.coins);
         purchanseCallback(true);
     };
-    PurchaseController::Instance()->PurchaseConsumableProduct(index, {this, onConsumableSuccess}, iapTriggerPoint, goods);
+    PurchaseController::Instance()->PurchaseConsumableProduct(index, {this, onConsumableSuccess}, iapTriggerPoint,
+                                                              goods);
 }
 
 void BundleScreen::OnclosebtnClick() {

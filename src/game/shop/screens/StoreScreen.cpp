@@ -211,7 +211,8 @@ void StoreScreen::ItemPurchase(int index) {
     if (index == Products::RIYADH)
         return purchases->PurchaseNonConsumableProduct(index, OnRiyadWorldSuccess, HERE);
     if (Products::IsPermanent(index))
-        return purchases->PurchaseNonConsumableProduct(index, [](bool) { StoreUtil::ShowPurchaseSuccess(); }, HERE);
+        return purchases->PurchaseNonConsumableProduct(
+            index, [](bool) { StoreUtil::ShowPurchaseSuccess(); }, HERE);
 
     const MasterIapScriptableObject& catalogue = PurchaseController::Catalogue();
     const Goods goods = Products::IsBundle(index) ? catalogue.GetExitingBundle(index) : catalogue.GetGoods(index);
