@@ -95,12 +95,10 @@ void GameController::OnDisable() {
 }
 
 void GameController::UpdateMethod() {
-    if (!playerInitialised && playerController) {
-        if (const auto road = RoadController::GetInstance(); road && road->initialized) {
-            playerController->Reset();
-            playerInitialised = true;
-            ResetGameDetail.Raise();
-        }
+    if (!playerInitialised && RoadController::GetInstance()->initialized) {
+        playerController->Reset();
+        playerInitialised = true;
+        ResetGameDetail.Raise();
     }
     NoteSignIn();
     UpdateScore();

@@ -127,6 +127,7 @@ private:
     struct TimerBar {
         Ref<Object> panel;
         Ref<Image> icon, fill;
+        PowerupType shown = PowerupType::NONE;
     };
 
     // UIHandler.cpp

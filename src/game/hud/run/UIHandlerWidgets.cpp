@@ -137,6 +137,10 @@ void UIHandler::EnableHeadstart() {
 }
 
 void UIHandler::PowerUpCollectHandle(PowerupType type) {
+    // A carpet that a rocket has interrupted still has its bar when it resumes.
+    const auto showsIt = [type](const TimerBar& bar) { return bar.panel->IsActiveSelf() && bar.shown == type; };
+    if (std::ranges::any_of(timerBars, showsIt))
+        return;
     const int slot = timerBars.front().panel->IsActiveSelf() ? 1 : 0;
     if (slot == 0 || type != PowerupType::Headstart)
         StartRoutine(RunTimerBar(slot, type));
@@ -157,7 +161,8 @@ engine::ui::Sprite UIHandler::PowerUpIcon(PowerupType type) const {
 }
 
 Routine UIHandler::RunTimerBar(int slot, PowerupType type) {
-    const TimerBar& bar = timerBars.at(slot);
+    TimerBar& bar = timerBars.at(slot);
+    bar.shown = type;
     bar.panel->SetActive(true);
     bar.icon->SetSprite(PowerUpIcon(type));
     while (const auto remaining = Remaining(type)) {

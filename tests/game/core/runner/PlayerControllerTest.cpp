@@ -226,6 +226,7 @@ TEST_F(PowerupEffectTest, ARocketPausesTheCarpetAndLandsInvisible) {
     Run(0.25f);
     EXPECT_TRUE(Runner().FlyinCarpetActive());
     EXPECT_NEAR(PlayerController::flyingCarpetDuration, 5, 0.1f);
+    EXPECT_FALSE(engine::World::Current().Root().Find("powerUpPanel2")->IsActive()) << "the carpet has two bars";
 }
 
 TEST_F(PowerupEffectTest, AHeadStartEndsByDistance) {
