@@ -51,7 +51,7 @@ bool GameController::IsRunReady() {
 void GameController::Bind(Binder& scene) {
     scene.RequiredValue("sonCharacterTemplate", sonCharacterTemplate);
     scene.RequiredValue("sorrikTemplate", sorrikTemplate);
-    scene.Value("flyingCarpetTemplate", flyingCarpetTemplate);
+    scene.RequiredValue("flyingCarpetTemplate", flyingCarpetTemplate);
     scene.Value("tutorialEnabled", tutorialEnabled);
     scene.Value("powerUpTutorialEnabled", powerUpTutorialEnabled);
     scene.Value("cameraDefaultCullingMask", cameraDefaultCullingMask);
@@ -197,8 +197,6 @@ void GameController::CreateSorrik() {
 }
 
 void GameController::CreateCarpet() {
-    if (!flyingCarpetTemplate)
-        return;
     Object& carpet = flyingCarpetTemplate.Instantiate(&playerController->GetObject());
     playerController->FlyingCarpet = carpet.Get<FlyingCarpetController>();
 }

@@ -73,8 +73,7 @@ void GameController::ResetCounters() {
     totalPowerupCollected = UserDetail::Profile().powerupCollectedPendingToUpdate();
     std::ranges::replace(scoreReports, Report::Failed, Report::Due);
 
-    const auto purchases = PurchaseController::Instance();
-    coinMultiplier = purchases && purchases->isDoubleCoin ? 2 : 1;
+    coinMultiplier = PurchaseController::Instance()->isDoubleCoin ? 2 : 1;
     // A death under double coins or during the Sorrik's help leaves these two raised.
     coinValue = 1;
     SorrikMultiplier(1);
@@ -148,8 +147,7 @@ void GameController::CoinEvent() {
 void GameController::AddCoins(int coins) {
     run.currentCoins += coins;
     ShowCoins();
-    if (const auto toasts = ToastMessageController::Instance())
-        toasts->ShowCoinToastMessage(fmt::format("+ {}", coins));
+    ToastMessageController::Instance()->ShowCoinToastMessage(fmt::format("+ {}", coins));
 }
 
 void GameController::ReduceCoins(int coins) {

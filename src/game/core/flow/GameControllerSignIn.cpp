@@ -73,8 +73,7 @@ void GameController::RegisterLogoutEvent() {
 
 void GameController::LoginUser() {
     EventConstants::LogIn.Broadcast();
-    if (const auto purchases = PurchaseController::Instance())
-        purchases->ResetNonConsumableState();
+    PurchaseController::Instance()->ResetNonConsumableState();
     AwaitReply(LoginModule::onLoginSuccess, LoginModule::onLoginFailure, {this, &GameController::OnGuestLoggedIn},
                [](const LoginResponse&) { LoadingScreen::Hide(); });
     LoginModule::UserLogin(RestApiConstants::GUEST_LOGIN, "", "", "", "", platform::Services::Device().UniqueId());
@@ -91,9 +90,8 @@ void GameController::OnGuestDetailLoaded() {
     UserLogin::UpdateCoinValueChangeEvent();
     onCollectedItemCountValueChange.Raise();
     leaderBoardShow.Raise();
-    if (const auto purchases = PurchaseController::Instance())
-        purchases->SetNonConsumableState(UserDetail::Profile().isRemoveAdPurchased,
-                                         UserDetail::Profile().isDoubleCoinPurChased);
+    PurchaseController::Instance()->SetNonConsumableState(UserDetail::Profile().isRemoveAdPurchased,
+                                                          UserDetail::Profile().isDoubleCoinPurChased);
     LoadingScreen::Hide();
 }
 

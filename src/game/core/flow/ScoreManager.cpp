@@ -48,8 +48,7 @@ void ScoreManager::OnCreate() {
 }
 
 void ScoreManager::OnPrepareRun() {
-    const auto purchases = PurchaseController::Instance();
-    coinMultiplier = purchases && purchases->isDoubleCoin ? 2 : 1;
+    coinMultiplier = PurchaseController::Instance()->isDoubleCoin ? 2 : 1;
     // A run that ends under a power-up never reports the power-up's end.
     coinValue = 1;
     scoreBoosterMultiplier = 1;
