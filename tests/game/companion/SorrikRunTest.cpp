@@ -1,0 +1,205 @@
+#include "engine/render/ModelRenderer.h"
+#include "engine/ui/Rect.h"
+#include "game/backend/profile/UserDetail.h"
+#include "game/companion/assist/SorrikAssistManager.h"
+#include "game/companion/assist/SorrikReward.h"
+#include "game/companion/care/SorrikFeeding.h"
+#include "game/companion/flight/SorrikCoinCollectionController.h"
+#include "game/companion/flight/SorrikCoinCollectionManager.h"
+#include "game/companion/flight/SorrikController.h"
+#include "game/core/flow/EventConstants.h"
+#include "game/core/flow/GameController.h"
+#include "game/core/runner/RunnerTest.h"
+#include "game/hud/run/UIHandler.h"
+#include "game/shop/vip/SubscriptionController.h"
+#include "game/ui/framework/ScreenFactory.h"
+
+#include <set>
+
+namespace game {
+namespace {
+
+/// A run with a fed bird, on an empty road.
+class SorrikRunTest : public test::RunnerTest, public engine::Tracked {
+protected:
+    void SetUp() override {
+        Play("veteran");
+        SorrikFeeding::Feed();
+        EventConstants::UpdateSorrikMultiplier.AddListener({this, [this](int value) { multiplier = value; }});
+        EventConstants::GameplayStarted.AddListener({this, [this] { startedAt = Time::Now(); }});
+        EventConstants::SPAWN_THREE_POWERUPS.AddListener({this, [this] { ++drops; }});
+        Play("start");
+    }
+
+    static SorrikAssistManager& Schedule() { return *SorrikAssistManager::Instance(); }
+    static Object& Bird() { return SorrikController::GetInstance()->GetObject(); }
+    static int Goods() {
+        const UserData& p = UserDetail::Profile();
+        return p.coinCount + p.headStartCount + p.FeatherCount + p.carpetCount;
+    }
+
+    double SecondsUntil(const std::function<bool()>& condition) {
+        const double from = Time::Now();
+        for (int steps = 0; !condition() && steps < 60 * 60; ++steps)
+            Step();
+        return Time::Now() - from;
+    }
+    double UntilHelp() {
+        return SecondsUntil([this] { return multiplier > 1; });
+    }
+    double UntilHelpEnds() {
+        return SecondsUntil([this] { return multiplier == 1; });
+    }
+    void Lose() {
+        Runner().KillPlayer(Result::HitVehicle);
+        Play("until ReviveScreen; wait 0.5; tap closeBtn");
+    }
+
+    int multiplier = 1;
+    int drops = 0;
+    double startedAt = 0;
+};
+
+TEST_F(SorrikRunTest, AHelpComesOnScheduleHoversAheadAndLeavesThreeDrops) {
+    UntilHelp();
+    EXPECT_NEAR(Time::Now() - startedAt, 28, 5.6);
+    EXPECT_LE(multiplier, 6);
+    Run(2);
+    EXPECT_NEAR(Bird().Position().y, 4.5f, 0.05f);
+    EXPECT_NEAR(Bird().Position().z - At().z, 8 - Runner().playerSpeed / 5, 0.5f);
+    EXPECT_TRUE(Bird().Get<engine::ModelRenderer>()->IsVisible());
+
+    EXPECT_NEAR(2 + UntilHelpEnds(), 10, 2.3);
+    const test::BusCounter kinds(EventConstants::DropRewardType);
+    EXPECT_NEAR(SecondsUntil([this] { return drops > 0; }), 3, 0.1);
+    EXPECT_EQ(kinds.count, 3);
+    EXPECT_GE(Bird().Position().y, 15);
+}
+
+TEST_F(SorrikRunTest, ACarryHoldsTheHelpUntilASecondAfterIt) {
+    UntilHelp();
+    UserDetail::Profile().enduranceLevel = 3;
+    Runner().StartRocket();
+    Run(1);
+    EXPECT_LT(glm::distance(Bird().Position(), At() + engine::UP), 0.05f);
+    EXPECT_NEAR(Bird().WorldScale().x, 0.4f, 0.001f);
+    RunUntil([] { return !Runner().IsFlying(); });
+    EXPECT_NEAR(UntilHelpEnds(), 11, 3.2);
+}
+
+TEST_F(SorrikRunTest, ResumingDuringALongHelpStartsNoSecondOne) {
+    UntilHelp();
+    EventConstants::GAME_PAUSED.Broadcast(true);
+    EventConstants::GAME_PAUSED.Broadcast(false);
+    EventConstants::PauseSorrikAssist.Broadcast(true);
+    Run(40);
+    EXPECT_EQ(Schedule().SorrikAppearedCount(), 1);
+
+    EventConstants::PauseSorrikAssist.Broadcast(false);
+    UntilHelpEnds();
+    EXPECT_NEAR(UntilHelp(), 12 + 3, 0.4);
+    EXPECT_EQ(drops, 1);
+}
+
+TEST_F(SorrikRunTest, ARestartDuringACarryKeepsTheBirdAndTheNextHelpEnds) {
+    UntilHelp();
+    const Ref<Object> bird = Bird();
+    Runner().StartRocket();
+    Play("wait 1; tap pausebutton; wait 0.5; tap restartButton; wait 0.5; tap yesButton; until Playing");
+    ASSERT_TRUE(bird);
+    EXPECT_FALSE(bird->Parent());
+    EXPECT_EQ(multiplier, 1);
+
+    UntilHelp();
+    Run(3);
+    EXPECT_NEAR(bird->Position().z - At().z, 6, 1);
+    EXPECT_LT(UntilHelpEnds(), 10);
+    EXPECT_EQ(drops, 0);
+}
+
+TEST_F(SorrikRunTest, ARunLostDuringAHelpPaysOneRewardAndNothingGoesOnBehindIt) {
+    UntilHelp();
+    Lose();
+    Play("expect screens has SorrikReward; wait 45; expect screens lacks ResultScreen");
+    EXPECT_EQ(multiplier, 1);
+    EXPECT_EQ(drops, 0);
+    EXPECT_EQ(Schedule().SorrikAppearedCount(), 1);
+
+    const auto reward = ScreenFactory::Instance()->GetScreen<SorrikReward>();
+    ASSERT_GT(reward->ItemCount(), 0);
+    const int expected = Goods() + reward->ItemCount() + GameController::GetInstance()->run.currentCoins;
+    Play("back; until ResultScreen 0.1");
+    reward->OnCollect();
+    EXPECT_EQ(Goods(), expected);
+    EXPECT_FALSE(Schedule().isActive);
+}
+
+TEST_F(SorrikRunTest, WithoutAHelpOrWithoutTablesTheResultComesAtOnce) {
+    Lose();
+    Play("expect screens has ResultScreen");
+
+    for (const auto& record : {std::optional<SorrikRcData>(), std::optional(SorrikRcData())}) {
+        Schedule().sorrikRcData = record;
+        Play("wait 2; back; wait 1; start");
+        UntilHelp();
+        Lose();
+        Play("expect screens has ResultScreen; expect screens lacks SorrikReward");
+    }
+}
+
+TEST_F(SorrikRunTest, OnlyTheTopVipTierHasTheGoldenBird) {
+    const auto isGolden = [] {
+        return Bird().Get<engine::ModelRenderer>()->GetModel() == engine::LoadModel("figures/sorrik_golden");
+    };
+    UserDetail::Profile().is_vip_user = true;
+    for (const int tier : {3, 2}) {
+        UserDetail::Profile().vip_type = tier;
+        SorrikController::GetInstance()->CheckAndSetMaterial();
+        EXPECT_EQ(isGolden(), tier == 3);
+    }
+    SubscriptionController::onSubscribedDiamondPack.Raise();
+    EXPECT_TRUE(isGolden());
+}
+
+TEST_F(SorrikRunTest, OnceStartedTheSwoopsTakeCoinsAndFollowOneAnother) {
+    EventConstants::GAME_PAUSED.Broadcast(true);
+    const Object& counter = UIHandler::Instance()->CoinDestination()->GetObject();
+    const int idleChildren = counter.ChildCount();
+    bool coinFlew = false;
+    const auto swoop = SorrikCoinCollectionController::GetInstance();
+    engine::FindComponent<SorrikCoinCollectionManager>()->isActive = true;
+    EventConstants::SorrikFlyBack.Broadcast();
+    for (int round = 0; round < 5; ++round) {
+        EXPECT_NEAR(SecondsUntil([&] { return swoop->isSorrikCoinCollectionActive; }), 6.5, 1.6);
+        RunUntil([&] {
+            coinFlew |= counter.ChildCount() > idleChildren;
+            return !swoop->isSorrikCoinCollectionActive;
+        });
+    }
+    EXPECT_TRUE(coinFlew);
+}
+
+TEST_F(SorrikRunTest, ThePowerUpFlightWeavesUntilItsLastPowerUpEnds) {
+    Run(2);
+    SorrikController& bird = *SorrikController::GetInstance();
+    bird.OnPowerUpAction(true);
+    bird.OnPowerUpAction(true);
+    bird.OnPowerUpAction(false);
+    std::set<int> lanes;
+    for (int step = 0; step < 6 * 60; ++step) {
+        Step();
+        lanes.insert(engine::RoundToInt(Bird().Position().x / Sorrik::Right));
+    }
+    EXPECT_THAT(lanes, testing::ElementsAre(-1, 0, 1));
+    EXPECT_NEAR(Bird().Position().y, 4.5f, 0.05f);
+
+    bird.OnPowerUpAction(false);
+    Run(2);
+    const Vec3 gone = Bird().Position();
+    EXPECT_GE(gone.y, 15);
+    Run(3);
+    EXPECT_EQ(Bird().Position(), gone);
+}
+
+} // namespace
+} // namespace game
