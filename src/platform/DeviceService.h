@@ -5,7 +5,7 @@
 namespace platform {
 
 struct DeviceInfo {
-    std::string model, name, processorType;
+    std::string model, name, operatingSystem, processorType;
     int systemMemoryMb = 0, graphicsMemoryMb = 0, maxTextureSize = 0;
     int processorCount = 0, processorMhz = 0;
     /// 0..1, or -1 without a battery.

@@ -97,6 +97,12 @@ bool Input::WasKeyPressed(Key key) {
     return state->now.pressed[static_cast<int>(key)];
 }
 
+bool Input::TakeKeyPress(Key key) {
+    const bool pressed = WasKeyPressed(key);
+    state->now.pressed[static_cast<int>(key)] = false;
+    return pressed;
+}
+
 bool Input::WasKeyReleased(Key key) {
     return state->now.released[static_cast<int>(key)];
 }

@@ -35,6 +35,8 @@ public:
     static std::span<const Touch> Touches();
     static bool IsKeyHeld(Key key);
     static bool WasKeyPressed(Key key);
+    /// As `WasKeyPressed`, and hides the press from whoever asks later in the step.
+    static bool TakeKeyPress(Key key);
     static bool WasKeyReleased(Key key);
     static const std::string& TypedText();
     /// Notches of the mouse wheel, up positive, and where the pointer is.

@@ -3,12 +3,14 @@
 namespace platform::local {
 
 void Install() {
+    InstallAds();
     InstallAnalytics();
     InstallAttribution();
     InstallDevice();
     InstallGames();
     InstallPush();
     InstallReachability();
+    InstallReminders();
     InstallRemoteConfig();
     InstallSecrets();
     InstallShare();

@@ -6,12 +6,14 @@ namespace platform::local {
 void Install();
 
 // One each, in the stand-in's own file.
+void InstallAds();
 void InstallAnalytics();
 void InstallAttribution();
 void InstallDevice();
 void InstallGames();
 void InstallPush();
 void InstallReachability();
+void InstallReminders();
 void InstallRemoteConfig();
 void InstallSecrets();
 void InstallShare();

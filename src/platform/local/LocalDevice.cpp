@@ -33,6 +33,7 @@ class LocalDevice final : public DeviceService {
         DeviceInfo info{
             .model = fmt::format("{} desktop", system.sysname),
             .name = system.nodename,
+            .operatingSystem = fmt::format("{} {}", system.sysname, system.release),
             .processorType = system.machine,
             .systemMemoryMb = static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20),
             .graphicsMemoryMb = GRAPHICS_MEMORY_MB,

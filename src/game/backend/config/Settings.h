@@ -99,8 +99,11 @@ struct AnalyticSettings {
 
     AnalyticToggle development;
     AnalyticToggle production;
+    std::string attributionApiKey;
 
-    void Fields(engine::JsonFields& f) { f("development", development)("production", production); }
+    void Fields(engine::JsonFields& f) {
+        f("development", development)("production", production)("attributionApiKey", attributionApiKey);
+    }
 };
 
 struct EndPointAdUnitId {
@@ -125,10 +128,11 @@ struct AdsData {
     AdUnitId bannerAds;
     AdUnitId interstitialAds;
     AdUnitId rewardAds;
+    std::string mediationAppKey;
 
     void Fields(engine::JsonFields& f) {
         f("enableAds", enableAds)("appId", appId)("bannerAds", bannerAds)("interstitialAds", interstitialAds);
-        f("rewardAds", rewardAds);
+        f("rewardAds", rewardAds)("mediationAppKey", mediationAppKey);
     }
 };
 

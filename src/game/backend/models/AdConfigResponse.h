@@ -31,6 +31,8 @@ struct Adsource {
     std::vector<AdData> data;
 
     bool TestMode() const { return test_mode != AdMode::PRODUCTION; }
+    /// Null when the partner has no such unit.
+    const AdData* GetAdData(AdUnitType type) const;
 
     void Fields(engine::JsonFields& f) {
         f("ad_partner_id", ad_partner_id)("test_mode", test_mode)("ad_partner_name", ad_partner_name);
@@ -41,6 +43,12 @@ struct Adsource {
 struct AdConfigResponse : ResponseMessage {
     std::vector<Adsource> ad_partner;
     std::vector<std::string> test_devices;
+
+    // The first that fits, or null.
+    const Adsource* GetAdSource(AdSourceType type) const;
+    const Adsource* GetActiveAdSource() const;
+    std::vector<Adsource> GetAllActiveAdSources() const;
+    const std::vector<std::string>& GetTestDevices() const { return test_devices; }
 
     void Fields(engine::JsonFields& f) { f("ad_partner", ad_partner)("test_devices", test_devices); }
 };

@@ -5,7 +5,7 @@
 #include "game/core/flow/GameController.h"
 #include "game/core/runner/PlayerController.h"
 #include "game/hud/run/UIHandler.h"
-#include "game/services/ads/IronSourceAdsManager.h"
+#include "game/services/ads/legacy/IronSourceAdsManager.h"
 
 namespace game {
 

@@ -1,24 +1,34 @@
-// PROVISIONAL
 #pragma once
 
-#include "game/Engine.h"
-#include "game/hud/revive/ReviveType.h"
+#include "game/services/ads/BaseAdManager.h"
+#include "game/services/ads/ISorrikAdSource.h"
 
 namespace game {
 
-class SorrikAdManager : public Component {
+/// The screens' one way to ads. Every request ends in exactly one of its two callbacks; one that cannot be served
+/// fails inside the call.
+class SorrikAdManager : public BaseAdManager {
 public:
     static Ref<SorrikAdManager> Instance() { return engine::FindSingleton<SorrikAdManager>(); }
 
-    void ReloadAdsIfFailedToLoad() {}
-    bool IsRewardedVideoLoaded() const { return false; }
-    void ShowRewardReviveAds(Callback<ReviveType> /*success*/, Action failure) { failure(); }
-    void ShowInterstitialAds() {}
-    void OnInterstitialAddClosed(Action) {}
-    void OnInterstitialAddFailed(Action) {}
+    /// The music pauses meanwhile. A video that is closed early is a failure.
+    void ShowRewardReviveAds(Callback<ReviveType> success, Action failure);
+    bool IsRewardedVideoLoaded() const;
 
-    bool IsAdConfigFetched = false;
-    void FetchAdsConfig() {}
+    // Set both, then show. An empty one clears.
+    void OnInterstitialAddClosed(Action callback);
+    void OnInterstitialAddFailed(Action callback);
+    void ShowInterstitialAds();
+    bool IsInterstialAdLoaded() const;
+
+    void ReloadAdsIfFailedToLoad();
+    void ShowBannerAds() {}
+
+private:
+    void OnCreate() override;
+    ISorrikAdSource* Source() const;
+
+    Action onInterstitialWithoutSource;
 };
 
 } // namespace game

@@ -1,13 +1,17 @@
-// PROVISIONAL
 #pragma once
 
-#include "game/Engine.h"
+#include "game/services/kpi/KpiManager.h"
 
 namespace game {
 
-class LoadingTimeKpi : public Component {
+/// Reports the launch, and how long it took to reach the home screen.
+class LoadingTimeKpi : public KpiBase {
 public:
-    void OnCompleteLoading() {}
+    static constexpr char IsAlreadyInstalled[] = "IsAlreadyInstalled";
+
+    /// Until the first launch has been reported.
+    static bool IsNewInstall();
+    void OnCompleteLoading();
 };
 
 } // namespace game

@@ -1,13 +1,13 @@
-// PROVISIONAL
 #pragma once
 
-#include "game/Engine.h"
+#include "game/services/kpi/KpiManager.h"
 
 namespace game {
 
-class PetFeedingKpi : public Component {
+/// Reports where the Sorrik was fed.
+class PetFeedingKpi : public KpiBase {
 public:
-    void OnPetFeed() {}
+    void OnPetFeed();
 };
 
 } // namespace game

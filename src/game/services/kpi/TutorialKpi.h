@@ -1,13 +1,18 @@
-// PROVISIONAL
 #pragma once
 
-#include "game/Engine.h"
+#include "game/services/kpi/KpiManager.h"
 
 namespace game {
 
-class TutorialKpi : public Component {
+/// Reports the steps of the first-run tutorial, and takes back a launch that ends before the last.
+class TutorialKpi : public KpiBase {
 public:
-    void OnTutorialStep(int /*step*/) {}
+    static constexpr int LAST_STEP = 5;
+
+    void OnTutorialStep(int step);
+
+private:
+    void OnApplicationQuit() override;
 };
 
 } // namespace game

@@ -38,7 +38,7 @@ double SecondsSinceLaunch() {
 
 void ReportMilestone(float percent) {
     const auto seconds = static_cast<float>(SecondsSinceLaunch());
-    const bool isNewInstall = !Preferences::GetBool("IsAlreadyInstalled");
+    const bool isNewInstall = LoadingTimeKpi::IsNewInstall();
     Log::Print("[LoadingAnalytics] \n Percent: {} \n LoadingTime: {} \n NewInstall: {}", percent, seconds,
                isNewInstall);
     AnalyticManager::Report(AnalyticParameterName::LoadingProgress, percent, seconds, isNewInstall);

@@ -1,0 +1,28 @@
+#include "game/services/kpi/PetFeedingKpi.h"
+
+#include "engine/scene/Binder.h"
+#include "game/backend/profile/UserDetail.h"
+#include "game/core/common/Log.h"
+#include "game/hud/result/ResultScreen.h"
+#include "game/services/analytics/AnalyticManager.h"
+
+namespace game {
+
+REGISTER_COMPONENT(PetFeedingKpi);
+
+namespace {
+
+PetFeedTriggerPoint TriggerPoint() {
+    if (engine::FindComponent<ResultScreen>())
+        return PetFeedTriggerPoint::ResultScreen;
+    return PetFeedTriggerPoint::SorrikScreen;
+}
+
+} // namespace
+
+void PetFeedingKpi::OnPetFeed() {
+    Log::Print("Pet feed");
+    AnalyticManager::Report(AnalyticParameterName::PetFeed, TriggerPoint(), 1, UserDetail::Profile().FeatherCount);
+}
+
+} // namespace game
