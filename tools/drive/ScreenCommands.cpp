@@ -6,6 +6,7 @@
 #include "game/ui/popups/CommonPopUpScreen.h"
 #include "game/ui/text/Localizer.h"
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Inspect.h"
 
 namespace drive {
@@ -31,11 +32,17 @@ bool IsScreen(const Component& component) {
                        (name.ends_with("Screen") || name.ends_with("Popup") || name.ends_with("PopUp")));
 }
 
+/// A pop-up may wait for its turn with its object active and everything in it hidden.
+bool IsDormant(const engine::Object& screen) {
+    return screen.ChildCount() > 0 && !screen.Get<engine::ui::Image>() &&
+           std::ranges::none_of(screen.Children(), &engine::Object::IsActive);
+}
+
 engine::Json Screens() {
     engine::Json names = engine::Json::Array();
     for (const Ref<engine::Object>& widget : engine::ui::inspect::ActiveWidgets())
         for (const auto& component : widget->Components())
-            if (IsScreen(*component))
+            if (IsScreen(*component) && !IsDormant(*widget))
                 names.Add(ClassOf(*component));
     return names;
 }

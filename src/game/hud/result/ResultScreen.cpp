@@ -29,23 +29,14 @@ namespace {
 
 /// The balance counts up through its last so many coins.
 constexpr int BALANCE_COUNT_SPAN = 50;
-constexpr int LAMPS_PER_TIER = 5;
 constexpr float SHIMMER_TIME = 2;
 constexpr float SORRIK_MESSAGE_TIME = 4;
 constexpr float OPAQUE_ALPHA = 225;
 
 /// The first tier of the day's task that is unpaid, if its lamps are all there.
 std::optional<int> PayableTier() {
-    using Task = DailyTaskRewardData;
-    const std::pair<bool, int> tiers[] = {{Task::IsBronzeTaskCompleted(), Task::GetBronzeLampCount()},
-                                          {Task::IsSilverTaskCompleted(), Task::GetSilverLampCount()},
-                                          {Task::IsGoldTaskCompleted(), Task::GetGoldLampCount()}};
-    for (int tier = 0; const auto& [isPaid, lamps] : tiers) {
-        if (!isPaid)
-            return lamps >= LAMPS_PER_TIER ? std::optional(tier) : std::nullopt;
-        ++tier;
-    }
-    return std::nullopt;
+    const eAllLampTypes tier = DailyTaskRewardData::ClaimableTier();
+    return tier == eAllLampTypes::None ? std::nullopt : std::optional(static_cast<int>(tier));
 }
 
 } // namespace

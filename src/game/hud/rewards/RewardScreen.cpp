@@ -48,7 +48,7 @@ void RewardScreen::Bind(Binder& scene) {
 }
 
 void RewardScreen::SetUpRewardScreen(int tier, Action onCollected) {
-    const auto task = DailyTaskRewardData::GetTaskData().at(tier);
+    const TaskData task = DailyTaskRewardData::GetStoredTask(static_cast<eAllLampTypes>(tier));
     currentTaskId = tier;
     SetItem(static_cast<Item>(task.itemId), task.itemCount);
     if (item == Item::Carpet)
@@ -116,7 +116,7 @@ void RewardScreen::OnCollectBtnPressed() {
 void RewardScreen::Credit() {
     switch (kind) {
         case eRewardPopuptype::dailyReward:
-            DailyTaskRewardData::UpdateTaskcompletion(currentTaskId);
+            DailyTaskRewardData::UpdateTaskcompletion(static_cast<eAllLampTypes>(currentTaskId));
             Grant(item, count);
             break;
         case eRewardPopuptype::petFoodReward:

@@ -1,0 +1,43 @@
+#include "game/meta/challenges/ChallengeTab.h"
+
+#include "game/meta/challenges/BaseChallenge.h"
+#include "game/meta/challenges/ChallengeManager.h"
+#include "game/meta/challenges/ChallengeUI.h"
+#include "game/meta/goals/MissionAndChallengeScreen.h"
+
+namespace game {
+
+REGISTER_COMPONENT(ChallengeTab);
+
+void ChallengeTab::Bind(Binder& scene) {
+    BaseTab::Bind(scene);
+    scene.Field("containerRoot", containerRoot);
+    scene.RequiredValue("rowTemplate", rowTemplate);
+}
+
+void ChallengeTab::Enable(MissionAndChallengeScreen& parent) {
+    GetObject().SetActive(true);
+    manager = parent.challengeManager;
+    if (!manager)
+        return ShowContent(false);
+    manager->onFetched = {this, &ChallengeTab::Initialize};
+    if (manager->PlayableChallenges().empty())
+        manager->Fetch();
+    Initialize();
+}
+
+void ChallengeTab::Disable() {
+    GetObject().SetActive(false);
+    containerRoot->DestroyChildren();
+    if (manager)
+        manager->onFetched = {};
+}
+
+void ChallengeTab::Initialize() {
+    const std::vector<Ref<IChallenge>> challenges = manager->PlayableChallenges();
+    ShowContent(!challenges.empty());
+    for (const Ref<IChallenge>& challenge : challenges)
+        rowTemplate.Instantiate(containerRoot.Get()).Get<ChallengeUI>()->Initialize(*challenge);
+}
+
+} // namespace game

@@ -1,0 +1,31 @@
+#include "game/meta/goals/BaseMissionAndChallengeManager.h"
+
+#include "game/core/flow/EventConstants.h"
+#include "game/meta/goals/MissionAndChallengeScreen.h"
+#include "game/ui/framework/ScreenFactory.h"
+
+namespace game {
+
+void BaseMissionAndChallengeManager::Bind(Binder& scene) {
+    scene.Field("panelScreen", panelScreen);
+}
+
+void BaseMissionAndChallengeManager::OnEnable() {
+    EventConstants::McCtaPressed.AddListener({this, &BaseMissionAndChallengeManager::OnCtaButtonPressed});
+}
+
+void BaseMissionAndChallengeManager::OnDisable() {
+    EventConstants::McCtaPressed.RemoveListener({this, &BaseMissionAndChallengeManager::OnCtaButtonPressed});
+}
+
+void BaseMissionAndChallengeManager::OnCtaButtonPressed() {
+    Panel = ScreenFactory::Instance()->Activate(panelScreen).As<MissionAndChallengeScreen>();
+}
+
+void BaseMissionAndChallengeManager::ListenToGameOver() {
+    const Action listener{this, &BaseMissionAndChallengeManager::OnGameOver};
+    EventConstants::SorrikGameOver.RemoveListener(listener);
+    EventConstants::SorrikGameOver.AddListener(listener);
+}
+
+} // namespace game

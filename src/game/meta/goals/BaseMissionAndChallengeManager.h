@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/Engine.h"
+
+namespace game {
+
+class MissionAndChallengeScreen;
+
+/// Keeps goals in a file and on the server, and opens their screen for the home screen's missions button.
+class BaseMissionAndChallengeManager : public Component {
+public:
+    virtual void OnCtaButtonPressed();
+
+    bool IsFirstTimeFetched = false;
+
+protected:
+    /// Call it after activating goals, so that a run is reported only once they have all counted it.
+    void ListenToGameOver();
+    virtual void OnGameOver() = 0;
+
+    Ref<MissionAndChallengeScreen> Panel;
+
+private:
+    void Bind(Binder& scene) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Ref<MissionAndChallengeScreen> panelScreen;
+};
+
+} // namespace game

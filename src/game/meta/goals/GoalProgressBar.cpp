@@ -1,0 +1,19 @@
+#include "game/meta/goals/GoalProgressBar.h"
+
+#include "engine/ui/Widgets.h"
+#include "game/meta/goals/CountingGoal.h"
+
+namespace game {
+
+void GoalProgressBar::Bind(Binder& scene) {
+    scene.Field("progress", progress);
+    scene.Field("progressCount", progressCount);
+}
+
+void GoalProgressBar::Show(const CountingGoal& goal) const {
+    const int total = goal.TotalCount();
+    progressCount->SetText(fmt::format("{}/{}", std::clamp(goal.CurrentCount(), 0, total), total));
+    progress->SetFillAmount(static_cast<float>(goal.CurrentCount()) / static_cast<float>(total));
+}
+
+} // namespace game
