@@ -27,6 +27,9 @@ bool IsScreen(const Component& component) {
     if (const auto* dialog = dynamic_cast<const game::CommonPopUpScreen*>(&component))
         return dialog->IsOpen();
     const std::string name = ClassOf(component);
+    // The upsells' holders are always there; only their screens come and go.
+    if (name.ends_with("DynamicPopUp"))
+        return false;
     const bool isPanel = dynamic_cast<const game::PanelBase*>(&component) != nullptr;
     return isPanel || (!dynamic_cast<const engine::ui::Widget*>(&component) &&
                        (name.ends_with("Screen") || name.ends_with("Popup") || name.ends_with("PopUp")));

@@ -8,11 +8,11 @@
 #include "game/core/flow/EventConstants.h"
 #include "game/core/flow/GameController.h"
 #include "game/hud/revive/ReviveScreen.h"
-#include "game/hud/rewards/OutfitPicture.h"
 #include "game/hud/rewards/RewardScreen.h"
 #include "game/hud/run/UIHandler.h"
 #include "game/meta/daily/DailyTaskRewardData.h"
 #include "game/services/ads/SorrikAdManager.h"
+#include "game/shop/characters/Characters.h"
 #include "game/ui/effects/CoinAnimation.h"
 #include "game/ui/framework/ScreenFactory.h"
 #include "game/ui/popups/InternetConnection.h"
@@ -47,8 +47,6 @@ void ResultScreen::Bind(Binder& scene) {
     scene.Field("coinText", coinText);
     scene.Field("highScoreText", highScoreText);
     scene.Field("highScoreGradient", highScoreGradient);
-    scene.Field("runnerPicture", runnerPicture);
-    scene.RequiredValue("runnerPictures", runnerPictures);
     scene.Field("coinAnimator", coinAnimator);
     scene.Field("sorrikEnableMessage", sorrikEnableMessage);
     scene.Field("scrollrect", scrollrect);
@@ -94,9 +92,7 @@ void ResultScreen::Activate() {
 }
 
 void ResultScreen::OnEnable() {
-    const int outfit = engine::Preferences::GetInt(GameConstants::PreferenceKey::OutFitId, 1);
-    EventConstants::CharacterCameraSetPos.Broadcast(outfit - 1, GameState::GameOver);
-    runnerPicture->SetSprite(OfCurrentOutfit(runnerPictures));
+    EventConstants::CharacterCameraSetPos.Broadcast(Characters::SelectedId() - 1, GameState::GameOver);
     ScreenFactory::Instance()->Activate<SafeAreaBG>();
 
     isPlayingLevelUp = false;

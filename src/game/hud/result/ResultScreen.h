@@ -114,9 +114,8 @@ private:
 
     Ref<Text> coinCount, coinText, highScoreText;
     Ref<Object> scorePanel, SorrikPanel, sorrikBtn, adBtn;
-    Ref<Image> scoreBtnImg, sorrikBtnImg, highScoreGradient, runnerPicture;
+    Ref<Image> scoreBtnImg, sorrikBtnImg, highScoreGradient;
     Sprite defaultSprite, selectedSprite;
-    std::vector<Sprite> runnerPictures;
     Ref<engine::ui::Scroll> scrollrect;
     Ref<CoinAnimation> coinAnimator;
     Ref<AnimatePanel> sorrikEnableMessage;

@@ -1,0 +1,54 @@
+#include "game/shop/characters/Characters.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/storage/Preferences.h"
+#include "game/backend/modules/UserDetailsModule.h"
+#include "game/backend/profile/UserDetail.h"
+#include "game/core/common/GameConstants.h"
+#include "game/services/analytics/AnalyticManager.h"
+
+namespace game::Characters {
+
+int SelectedId() {
+    const int stored = engine::Preferences::GetInt(GameConstants::PreferenceKey::OutFitId, 1);
+    return UserDetail::Profile().FindCharacter(stored) ? stored : 1;
+}
+
+void StoreSelection(int characterId) {
+    engine::Preferences::SetInt(GameConstants::PreferenceKey::OutFitId, characterId);
+    engine::Preferences::Save();
+}
+
+UserCharacterDetail& Record(int characterId) {
+    const auto record = UserDetail::Profile().FindCharacter(characterId);
+    if (!record)
+        throw std::out_of_range(fmt::format("there is no character {}", characterId));
+    return *record;
+}
+
+const UserCharacterDetail& Shipped(int characterId) {
+    using Table = std::vector<UserCharacterDetail>;
+    static constexpr char FILE_NAME[] = "settings/characters.json";
+    const auto load = [] { return std::make_shared<Table>(engine::LoadJsonAsset<Table>(FILE_NAME)); };
+    return engine::Assets::Cached<Table>(FILE_NAME, load)->at(characterId - 1);
+}
+
+bool CanAfford(const UserCharacterDetail& character) {
+    return UserDetail::Profile().coinCount >= character.max_count;
+}
+
+engine::Color PriceColor(int price, int coins) {
+    return coins >= price ? engine::Color{1, 1, 1, 1} : engine::Color{1, 0, 0, 1};
+}
+
+void Buy(UserCharacterDetail& character, CoinDecreasedTriggerPoint where) {
+    UserData& profile = UserDetail::Profile();
+    profile.coinCount -= character.max_count;
+    character.is_character_unlocked = true;
+    UserDetail::GetInstance()->Save();
+    // A report that fails is made again after the next download of the profile.
+    UserDetailsModule::UpdateCharacterDetail(character.character_id, character.max_count);
+    AnalyticManager::ReportCoinsDecreased(profile.coinCount, where, character.max_count);
+}
+
+} // namespace game::Characters

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "game/shop/offers/TimedOffer.h"
+
+namespace game {
+
+/// An entry of the remote value "iap_offers". Its rewards are only shown: the store grants what the product holds.
+struct IapOfferData : OfferTerms {
+    int coinsReward = 0;
+    int xpReward = 0;
+    int sorrikFoodReward = 0;
+    std::string title, description;
+    /// The store's product index.
+    int androidIapId = 0;
+    int iosIapId = 0;
+
+    // The names of its templates.
+    std::string addressableBundleName() const { return "IapOffer_" + title; }
+    std::string addressableBundleButtonName() const { return "IapOfferButton_" + title; }
+
+    void Fields(engine::JsonFields& f);
+};
+
+class IapOffer;
+
+class IapOfferScreen : public QueuedScreen {
+public:
+    void Initialize(const IapOfferData& data, IapOffer& offer);
+
+private:
+    void Bind(Binder& scene) override;
+    void OnEnable() override;
+    void OnTimeUpdate(const std::string& remainingTime);
+    void OnClickBuy();
+
+    Ref<engine::ui::Text> title, description, timer, coinReward, xpReward, sorrikFood, priceText;
+    IapOfferData offerData;
+};
+
+/// One store product, on offer for a limited time.
+class IapOffer : public TimedOffer {
+public:
+    /// `button` may be empty.
+    void Initialize(const IapOfferData& data, Ref<OfferButton> button);
+
+private:
+    void Bind(Binder& scene) override;
+    void OnCreate() override;
+
+    Ref<IapOfferScreen> offerScreen;
+};
+
+/// Makes the running offers below its own object, from the templates that their titles name in `folder`.
+class IapOfferManager : public Component {
+public:
+    static bool IsOfferActive(const IapOfferData& offer);
+
+private:
+    void Bind(Binder& scene) override;
+    void OnStart() override { StartRoutine(FetchData()); }
+
+    Routine FetchData();
+    void CreateOffer(const IapOfferData& offer);
+    Ref<Object> Instantiate(const std::string& name, Object& parent) const;
+
+    std::string folder;
+    Ref<Object> contentRoot;
+};
+
+} // namespace game

@@ -1,0 +1,63 @@
+#include "game/shop/offers/SoftNotification.h"
+
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Widgets.h"
+#include "game/backend/profile/UserDetail.h"
+#include "game/shop/offers/OfferEntries.h"
+
+namespace game {
+
+REGISTER_COMPONENT(SoftNotificationScreen);
+REGISTER_COMPONENT(SoftNotification);
+REGISTER_COMPONENT(SoftNotificationManager);
+
+namespace {
+constexpr char LAST_VERSION_KEY[] = "OneTimeNotification";
+}
+
+void SoftNotificationScreen::Bind(Binder& scene) {
+    QueuedScreen::Bind(scene);
+    scene.Field("title", title);
+    scene.Field("description", description);
+    scene.Field("buttonContent", buttonContent);
+}
+
+void SoftNotificationScreen::OnEnable() {
+    const NotificationDetail& texts = UserDetail::Profile().isSelectedEnglishLanguage ? details.english : details.arabic;
+    title->SetText(texts.title);
+    description->SetText(texts.content);
+    buttonContent->SetText(texts.buttonContent);
+}
+
+void SoftNotification::Bind(Binder& scene) {
+    scene.Field("notificationScreen", notificationScreen);
+}
+
+void SoftNotificationManager::Bind(Binder& scene) {
+    scene.RequiredValue("softNotification", softNotification);
+}
+
+void SoftNotificationManager::OnStart() {
+    if (Instance().Get() == this)
+        StartRoutine(FetchData());
+    else
+        DestroyComponent();
+}
+
+Routine SoftNotificationManager::FetchData() {
+    co_await engine::Until(RemoteConfigInit::IsFetchComplete);
+    for (const SoftNotificationData& data :
+         ReadOfferEntries<SoftNotificationData>(RcConstant::OfferSystem::SoftNotification, "notifications")) {
+        if (data.isOneTime && engine::Preferences::GetInt(LAST_VERSION_KEY) == data.version)
+            continue;
+        engine::Preferences::SetInt(LAST_VERSION_KEY, data.version);
+        InstantiateSoftNotification(data);
+    }
+}
+
+void SoftNotificationManager::InstantiateSoftNotification(const SoftNotificationData& data) {
+    if (!SoftNotification::Instance())
+        softNotification.Instantiate(&GetObject()).Get<SoftNotification>()->Initialize(data);
+}
+
+} // namespace game

@@ -1,0 +1,88 @@
+#include "game/shop/characters/Characters.h"
+
+#include "engine/ui/Button.h"
+#include "game/GameTest.h"
+#include "game/core/flow/GameController.h"
+#include "game/core/runner/PlayerController.h"
+#include "game/hud/run/UIHandler.h"
+#include "game/shop/characters/OutFitPanel.h"
+
+namespace game {
+namespace {
+
+class CharactersTest : public test::GameTest {
+protected:
+    static bool IsUnlocked(int id) { return Characters::Record(id).is_character_unlocked; }
+    static Object& Runner() { return GameController::Runner()->GetObject(); }
+    void OpenShopTab() { Play("tap shopButton; wait 0.5; tap characterBtn; wait 0.5"); }
+};
+
+TEST_F(CharactersTest, RunsAddUpToTheThirdAndAnEmptyRunUnlocksNothing) {
+    LaunchAsReturningPlayer();
+    for (const int distance : {0, 48800, 1199}) {
+        UIHandler::characterUnlock.Raise(distance);
+        Play("wait 1; relaunch; home");
+        EXPECT_FALSE(IsUnlocked(3)) << distance;
+    }
+    UIHandler::characterUnlock.Raise(1);
+    EXPECT_TRUE(IsUnlocked(3));
+}
+
+TEST_F(CharactersTest, TheShopUnlocksTheThirdOnlyPastTheDistance) {
+    Play("veteran; set profile.totalDistanceTravelled 50000");
+    OpenShopTab();
+    Play("tap rightMoveBtn; tap rightMoveBtn; wait 0.5; expect texts has Locked");
+    Play("set profile.totalDistanceTravelled 50001; tap leftMoveBtn; tap rightMoveBtn; tap characterActionBtn");
+    EXPECT_EQ(GameController::Runner()->GetCharacterId(), 3);
+}
+
+TEST_F(CharactersTest, TheShopsButtonForgetsThePreviousVisit) {
+    Play("veteran; set profile.coins 25000");
+    OpenShopTab();
+    Play("tap rightMoveBtn; back; wait 0.5");
+    OpenShopTab();
+    Play("tap characterActionBtn; expect profile.coins == 25000");
+}
+
+TEST_F(CharactersTest, TheProfileStillPagesAfterARefusalAndAPurchaseOutlastsABackendThatIsDown) {
+    Play("veteran; set profile.coins 24999; tap profileButton; wait 1; tap 520 500; wait 1");
+    Play("tap buyBtn; until IapDynamicPopUpScreen 1; back; tap buyBtn; until BundleScreen 1; back; wait 0.5");
+    Play("tap 20 500; wait 1; expect texts has Fahed; tap 520 500; wait 1");
+
+    Play("service backend fail; set profile.coins 25000; tap buyBtn; wait 2; expect profile.coins == 0");
+    Play("service backend ok; relaunch; home; tap profileButton; wait 1; tap 520 500; wait 1; tap selectBtn");
+    Play("expect texts has Selected");
+    EXPECT_EQ(GameController::Runner()->GetCharacterId(), 2);
+}
+
+TEST_F(CharactersTest, AFedSorrikSitsOnTheHerosArmUntilTheRunStarts) {
+    LaunchAsReturningPlayer();
+    const Ref<Object> bird = Runner().Find("PerchedSorrik");
+    EXPECT_FALSE(bird->IsActive());
+    Play("set profile.sorrikActivatedTime 10:00:00 15 January, 2026; wait 0.2");
+    EXPECT_TRUE(bird->IsActive());
+    Play("start; wait 0.5");
+    EXPECT_FALSE(bird->IsActive());
+}
+
+TEST_F(CharactersTest, OutfitCardsSellAtTheirPriceAndOneIsSelected) {
+    Play("veteran; set profile.coins 500");
+    const Object& screen = engine::Template::FromText(R"(
+        <Canvas component="OutfitScreen"><Repeat count="2">
+          <Panel id="outfitPanels" component="OutFitPanel" outfitId="${n}" coinCount="500">
+            <Button id="buyButton buyButtonBG"/><Button id="selectButton" interactable="false"/>
+            <Panel id="selectedOutfitPanel"/><Panel id="notSelectedOutFitPanel"/>
+          </Panel>
+        </Repeat></Canvas>)").Instantiate();
+    const auto cards = screen.GetAllInChildren<OutFitPanel>();
+    for (const auto& card : {cards.at(1), cards.at(0)}) {
+        card->BuyOutFit();
+        card->GetObject().Find("selectButton")->Get<engine::ui::Button>()->Press();
+    }
+    EXPECT_EQ(Number("profile.coins"), 0);
+    EXPECT_EQ(Characters::SelectedId(), 2);
+    EXPECT_FALSE(cards.at(0)->GetObject().Find("selectedOutfitPanel")->IsActive());
+}
+
+} // namespace
+} // namespace game
