@@ -33,7 +33,8 @@ class LocalRemoteConfig final : public RemoteConfigService {
     Values Read() const {
         Values values;
         const DateTime today = engine::WallClock::Now().Date();
-        for (const Source& source : {engine::LoadJsonAsset<Source>(SHIPPED_VALUES), ValuesOf(today), standIn.Load<Source>()})
+        for (const Source& source :
+             {engine::LoadJsonAsset<Source>(SHIPPED_VALUES), ValuesOf(today), standIn.Load<Source>()})
             for (const auto& [key, value] : source)
                 values[key] = value.IsNull() ? "" : WithDates(value.AsText().value_or(value.Dump()), today);
         return values;
@@ -49,7 +50,8 @@ class LocalRemoteConfig final : public RemoteConfigService {
 
     StandIn standIn{"config"};
     /// Empty all through the first launch.
-    const std::optional<DateTime> firstDay = DateTime::Parse(engine::ReadFile(standIn.File(FIRST_DAY_EXTENSION)).value_or(""));
+    const std::optional<DateTime> firstDay =
+        DateTime::Parse(engine::ReadFile(standIn.File(FIRST_DAY_EXTENSION)).value_or(""));
 };
 
 } // namespace

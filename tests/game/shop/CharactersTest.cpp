@@ -73,7 +73,8 @@ TEST_F(CharactersTest, OutfitCardsSellAtTheirPriceAndOneIsSelected) {
             <Button id="buyButton buyButtonBG"/><Button id="selectButton" interactable="false"/>
             <Panel id="selectedOutfitPanel"/><Panel id="notSelectedOutFitPanel"/>
           </Panel>
-        </Repeat></Canvas>)").Instantiate();
+        </Repeat></Canvas>)")
+                               .Instantiate();
     const auto cards = screen.GetAllInChildren<OutFitPanel>();
     for (const auto& card : {cards.at(1), cards.at(0)}) {
         card->BuyOutFit();

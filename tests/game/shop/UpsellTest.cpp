@@ -57,7 +57,8 @@ TEST_F(UpsellTest, FeedingTakesOneFeatherAndTheButtonComesBackWhenHeSleepsAgain)
 }
 
 TEST_F(UpsellTest, AnUpgradeTakesOnlyCoinsAndLeavingTheShopLetsTheQueueGoOn) {
-    Play("veteran; set profile.coins 1500; set profile.feathers 1; set profile.sorrikActivatedTime 10:00:00 15 January, 2026");
+    Play("veteran; set profile.coins 1500; set profile.feathers 1; set profile.sorrikActivatedTime 10:00:00 15 "
+         "January, 2026");
     UserData& profile = UserDetail::Profile();
     profile.charmLevel = profile.enduranceLevel = profile.focusLevel = profile.powerLevel = profile.speedLevel = 5;
     EventConstants::OneGameplayComplete.Broadcast();

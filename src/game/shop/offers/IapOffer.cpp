@@ -59,8 +59,7 @@ void IapOfferScreen::Initialize(const IapOfferData& data, IapOffer& offer) {
 
 void IapOfferScreen::OnEnable() {
     // The store may not have had its prices yet when the offer was made.
-    UtilityExtensionMethods::RenderPrice(*priceText, offerData.discount,
-                                         StoreUtil::PriceLabel(offerData.androidIapId));
+    UtilityExtensionMethods::RenderPrice(*priceText, offerData.discount, StoreUtil::PriceLabel(offerData.androidIapId));
 }
 
 void IapOfferScreen::OnTimeUpdate(const std::string& remainingTime) {

@@ -17,11 +17,12 @@ std::optional<IapDiscountOfferData> ActiveSale(const MasterOfferDetail& reply) {
     const auto start = engine::DateTime::Parse(reply.start_time), end = engine::DateTime::Parse(reply.end_time);
     if (!reply.is_active || !start || !end)
         return std::nullopt;
-    return IapDiscountOfferData{{.offer_name = Localizer::GetStyledData(reply.offer_name, FormatOptions::ALL_UPPER_CASE),
-                                 .start_time = *start,
-                                 .end_time = *end,
-                                 .is_active = true},
-                                reply.discount};
+    return IapDiscountOfferData{
+        {.offer_name = Localizer::GetStyledData(reply.offer_name, FormatOptions::ALL_UPPER_CASE),
+         .start_time = *start,
+         .end_time = *end,
+         .is_active = true},
+        reply.discount};
 }
 
 } // namespace

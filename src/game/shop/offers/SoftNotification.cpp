@@ -23,7 +23,8 @@ void SoftNotificationScreen::Bind(Binder& scene) {
 }
 
 void SoftNotificationScreen::OnEnable() {
-    const NotificationDetail& texts = UserDetail::Profile().isSelectedEnglishLanguage ? details.english : details.arabic;
+    const NotificationDetail& texts =
+        UserDetail::Profile().isSelectedEnglishLanguage ? details.english : details.arabic;
     title->SetText(texts.title);
     description->SetText(texts.content);
     buttonContent->SetText(texts.buttonContent);

@@ -128,7 +128,8 @@ void PowerUpDetails::SetInfo(AttributeType attribute, ShopDynamicPopUpScreen& pa
     parentObject = &parent;
     parent.onPowerUpUpgrade.Add({this, &PowerUpDetails::UpdateInfo});
     powerUpSprite->SetSprite(ScriptableObjectLoader::Instance()->SorrikAttributeData().GetIcon(attribute));
-    powerUpName->SetKey(Localizer::GetStyledData(PowerUpUtils::GetPowerUpName(attribute), FormatOptions::ALL_UPPER_CASE));
+    powerUpName->SetKey(
+        Localizer::GetStyledData(PowerUpUtils::GetPowerUpName(attribute), FormatOptions::ALL_UPPER_CASE));
     UpdateInfo();
 }
 
