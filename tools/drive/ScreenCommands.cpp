@@ -37,7 +37,8 @@ bool IsScreen(const Component& component) {
 
 /// A pop-up may wait for its turn with its object active and everything in it hidden.
 bool IsDormant(const engine::Object& screen) {
-    return screen.ChildCount() > 0 && !screen.Get<engine::ui::Image>() &&
+    const auto ground = screen.Get<engine::ui::Image>();
+    return screen.ChildCount() > 0 && !(ground && ground->TakesTouches()) &&
            std::ranges::none_of(screen.Children(), &engine::Object::IsActive);
 }
 
