@@ -1,10 +1,13 @@
 #include "engine/ui/Inspect.h"
 #include "game/GameTest.h"
 #include "game/backend/profile/UserDetail.h"
+#include "game/companion/assist/SorrikRcData.h"
+#include "game/companion/assist/SorrikReward.h"
 #include "game/companion/care/SorrikFeeding.h"
 #include "game/companion/care/SorrikProfile.h"
 #include "game/core/flow/EventConstants.h"
 #include "game/track/powerups/StorePowerup.h"
+#include "game/ui/framework/ScreenFactory.h"
 
 namespace game {
 namespace {
@@ -93,6 +96,21 @@ TEST_F(SorrikCareTest, AShortfallCostsNothingAndSaysWhatIsMissing) {
     Play("tap gripUpgradeBtn; expect screens has BundleScreen");
     EXPECT_THAT(upsells, testing::ElementsAre(1));
     Play("expect profile.coins == 999; expect profile.feathers == 1; expect profile.gripLevel == 0");
+}
+
+TEST_F(SorrikCareTest, RewardsFollowTheirPercentagesAtEveryShowing) {
+    SorrikRcData record;
+    const std::vector<RewardInfo> table{{100, 50}, {7, 0}, {200, 30}, {500, 20}};
+    record.sorrikReward = {table, table, table, table};
+    const auto screen = ScreenFactory::Instance()->Activate<SorrikReward>();
+    std::map<int, int> draws;
+    for (int showing = 0; showing < 2000; ++showing) {
+        screen->Initialize({}, record);
+        ++draws[screen->ItemCount()];
+    }
+    EXPECT_EQ(draws[7], 0);
+    for (const RewardInfo& row : table)
+        EXPECT_NEAR(draws[row.value], row.probability * 20, 90) << row.value;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/render/ModelRenderer.h"
+#include "engine/ui/Inspect.h"
 #include "engine/ui/Rect.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/companion/assist/SorrikAssistManager.h"
@@ -61,8 +62,9 @@ protected:
 };
 
 TEST_F(SorrikRunTest, AHelpComesOnScheduleHoversAheadAndLeavesThreeDrops) {
-    UntilHelp();
-    EXPECT_NEAR(Time::Now() - startedAt, 28, 5.6);
+    RunUntil([] { return !engine::ui::inspect::Find("sorrikIncomingToastMessage").empty(); });
+    EXPECT_NEAR(Time::Now() - startedAt, 25, 5.6);
+    EXPECT_NEAR(UntilHelp(), 3, 0.1);
     EXPECT_LE(multiplier, 6);
     Run(2);
     EXPECT_NEAR(Bird().Position().y, 4.5f, 0.05f);

@@ -31,6 +31,7 @@ void SorrikFeedScreen::Bind(Binder& scene) {
     scene.Field("skeletonGraphic", skeletonGraphic);
     scene.Field("remainingTimeText", remainingTimeText);
     scene.Field("pricePanel", pricePanel);
+    scene.Field("closeBtn", closeBtn);
     scene.Field("timerText", timerText);
     scene.Field("blockersList", blockersList);
     scene.Field("sorrikFeedCtaAnim", sorrikFeedCtaAnim);
@@ -93,6 +94,7 @@ void SorrikFeedScreen::OnBackKeyPressed() {
 void SorrikFeedScreen::ShowBlockers(bool shown) {
     for (const auto& blocker : blockersList)
         blocker->SetActive(shown);
+    closeBtn->SetActive(!shown);
 }
 
 void SorrikFeedScreen::DisableTutorial() {

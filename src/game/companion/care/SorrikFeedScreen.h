@@ -43,7 +43,7 @@ private:
     void TrackFeedTime();
     void Announce(bool isActive);
 
-    Ref<Object> glow, darkTransparent, remainingTimeText, pricePanel;
+    Ref<Object> glow, darkTransparent, remainingTimeText, pricePanel, closeBtn;
     Ref<engine::ui::Button> petFeedButton;
     Ref<engine::ui::Text> petFoodCount, timerText;
     Ref<SorrikView> skeletonGraphic;
