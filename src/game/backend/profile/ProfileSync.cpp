@@ -106,6 +106,9 @@ Reply ProfileSync::KeepChangesSince(const Json& snapshot, const UserData& profil
 void ProfileSync::Adopt(UserData& profile, int userId) {
     profile.userId = userId;
     profile.serverSnapshot = nullptr;
+    for (PurchaseRecord& purchase : profile.pendingPurchases)
+        if (purchase.userId == 0)
+            purchase.userId = userId;
 }
 
 bool ProfileSync::IsUntouched(const Reply& reply) {

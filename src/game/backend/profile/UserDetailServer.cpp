@@ -65,6 +65,10 @@ void UserDetail::SetUserDetail(const UserdetailResponse& reply) {
 
 void UserDetail::ForgetPreviousUser() {
     userData.powerUpsUpgraded.clear();
+    // What was bought before the first sign-in goes with the profile that is being replaced, so it is due again.
+    for (PurchaseRecord& purchase : userData.pendingPurchases)
+        if (purchase.userId == 0)
+            purchase.isGranted = false;
     for (const auto& character : userData.userCharacterDetails) {
         character->is_character_unlocked = character->character_id == 1;
         character->user_count = 0;

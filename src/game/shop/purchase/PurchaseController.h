@@ -93,8 +93,8 @@ private:
     void Report(const PurchaseRecord& record, Callback<bool> done);
     void OnReportConfirmed(const std::string& transactionId, int userId, const Callback<bool>& done);
     void OnReportFailed(const std::string& transactionId, int responseCode, bool isBuyerWaiting);
-    void OnConsumableSuccess(PurchaseRecord record);
-    void OnEntitlementConfirmed(PurchaseRecord& record, int userId);
+    void OnConsumableSuccess(const PurchaseRecord& record);
+    void OnEntitlementConfirmed(const PurchaseRecord& record);
 
     void OnUserDetail();
     /// Sets the flags from the profile, and from the purchases that the server's copy may not show yet.

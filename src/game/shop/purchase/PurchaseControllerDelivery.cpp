@@ -153,23 +153,27 @@ void PurchaseController::OnReportConfirmed(const std::string& transactionId, int
         return;
     Log::Print("[HandleOnPurchase][{}] ::: success ::: {}", engine::EnumName(KindOf(*record)), record->productIndex);
 
-    const bool isNews = !record->isGranted;
-    if (KindOf(*record) == Kind::Consumable)
-        OnConsumableSuccess(*record);
-    else
-        OnEntitlementConfirmed(*record, userId);
+    const bool isNews = !std::exchange(record->isGranted, true);
+    const PurchaseRecord confirmed = *record;
+    // Without a user the server has nobody to remember it for: it is reported again after the first sign-in.
+    if (userId != 0)
+        StrikePending(transactionId);
+    const bool isConsumable = KindOf(confirmed) == Kind::Consumable;
+    if (!isConsumable)
+        OnEntitlementConfirmed(confirmed);
+    else if (isNews)
+        OnConsumableSuccess(confirmed);
     UserDetail::GetInstance()->Save();
 
-    if (done && isAwaited)
+    if (done && isAwaited && (isNews || !isConsumable))
         done(true);
     else if (isNews)
         Toast("PURCHASE_DELIVERED");
     EventConstants::ItemsModified.Broadcast();
 }
 
-void PurchaseController::OnConsumableSuccess(PurchaseRecord record) {
+void PurchaseController::OnConsumableSuccess(const PurchaseRecord& record) {
     UserData& profile = UserDetail::Profile();
-    StrikePending(record.transactionId);
     profile.grantedTransactions.push_back(record.transactionId);
     AddUpTo(profile.coinCount, record.goods.coins);
     AddUpTo(profile.FeatherCount, record.goods.feathers);
@@ -179,13 +183,9 @@ void PurchaseController::OnConsumableSuccess(PurchaseRecord record) {
         profile.UpdateXp(record.goods.xp);
 }
 
-void PurchaseController::OnEntitlementConfirmed(PurchaseRecord& record, int userId) {
-    record.isGranted = true;
-    // Without a user the server has nobody to remember it for: it is reported again after the first sign-in.
-    if (userId != 0) {
+void PurchaseController::OnEntitlementConfirmed(const PurchaseRecord& record) {
+    if (record.userId != 0)
         freshEntitlements.push_back(record);
-        StrikePending(freshEntitlements.back().transactionId);
-    }
     LoadEntitlements();
 }
 

@@ -28,7 +28,7 @@ struct PurchaseRecord {
     /// The buyer; 0 before the first sign-in, which then adopts it.
     int userId = 0;
     Goods goods;
-    /// The player has this permanent product or tier already, and only the server's copy of the user lacks it.
+    /// The profile has it already, and only the server has yet to hear whose it is.
     bool isGranted = false;
 
     void Fields(engine::JsonFields& f) {

@@ -1,6 +1,8 @@
 #include "game/shop/purchase/StoreUtil.h"
 
 #include "engine/base/Strings.h"
+#include "engine/ui/Text.h"
+#include "game/backend/profile/UserDetail.h"
 #include "game/backend/rest/ResponseMessage.h"
 #include "game/shop/offers/InAppOffer.h"
 #include "game/shop/purchase/PurchaseScript.h"
@@ -14,6 +16,7 @@ namespace {
 
 /// A smaller discount stands for that of the sale.
 constexpr float LOWEST_OWN_DISCOUNT = 5;
+constexpr Color WHITE{1, 1, 1, 1}, RED{1, 0, 0, 1}, INK{0.17f, 0.11f, 0.2f, 1};
 
 bool IsUsable(float discount) {
     return discount > 0 && discount < 100;
@@ -60,6 +63,13 @@ std::string StoreUtil::PriceLabel(int index) {
 
 std::string StoreUtil::KeyOf(std::string_view text) {
     return engine::ToUpper(engine::ReplaceAll(text, " ", "_"));
+}
+
+void StoreUtil::ShowCoinPrice(engine::ui::Text& label, int price) {
+    const bool isAffordable = UserDetail::Profile().coinCount >= price;
+    label.SetNumber(price);
+    label.SetColor(isAffordable ? WHITE : RED);
+    label.SetOutlineColor(isAffordable ? INK : WHITE);
 }
 
 void StoreUtil::ShowAlert(std::string_view messageKey) {

@@ -2,6 +2,10 @@
 
 #include <string>
 
+namespace engine::ui {
+class Text;
+}
+
 namespace game {
 
 /// The price texts and notices that the shop's screens share.
@@ -20,6 +24,9 @@ public:
     static std::string PriceLabel(int index);
     /// The text key of a catalogue text: "Coin bag" is COIN_BAG.
     static std::string KeyOf(std::string_view text);
+
+    /// White, or red on a white outline when the player has too few coins.
+    static void ShowCoinPrice(engine::ui::Text& label, int price);
 
     static void ShowAlert(std::string_view messageKey);
     static void ShowPurchaseSuccess() { ShowAlert("PURCHASE_SUCCESS"); }

@@ -71,7 +71,7 @@ void Booster::SetCost() {
     button.Child(2).SetActive(maxed);
     upgradeBtn->GetImage()->SetSprite(maxed ? maxedOutSprite : normalSprite);
     upgradeBtn->SetInteractable(!maxed);
-    coinCost->SetText(fmt::format("<color={}>{}</color>", CanUpgrade().first ? "white" : "red", Price()));
+    StoreUtil::ShowCoinPrice(*coinCost, Price());
 }
 
 std::pair<bool, int> Booster::CanUpgrade() const {

@@ -36,7 +36,6 @@ constexpr std::array<PetFoodPack, 3> PET_FOOD_PACKS{{{10000, 5, "pack1"}, {20000
 /// The other badges promise more, this one a lower price.
 constexpr int PET_FOOD_BADGE = 1;
 constexpr float FADE_MARGIN = 0.05f;
-constexpr Color AFFORDABLE{1, 1, 1, 1}, TOO_DEAR{1, 0, 0, 1};
 
 float PetFoodDiscount() {
     return StoreData::ActiveVipData().value_or(VIPData()).discountPercentOnPetFood;
@@ -164,11 +163,8 @@ void StoreScreen::UpdateVIPDiscountUI() {
         const std::string word = Localizer::GetLocalizedValue(i == PET_FOOD_BADGE ? "OFF" : "EXTRA");
         allOfferTexts.at(i)->SetText(fmt::format("{:.0f}% {}", PetFoodDiscount() * 100, word));
     }
-    for (int i = 0; const PetFoodPack& pack : PET_FOOD_PACKS) {
-        engine::ui::Text& label = *allPetFoodBtnAmountText.at(i++);
-        label.SetNumber(PriceOf(pack));
-        label.SetColor(UserDetail::Profile().coinCount >= PriceOf(pack) ? AFFORDABLE : TOO_DEAR);
-    }
+    for (int i = 0; const PetFoodPack& pack : PET_FOOD_PACKS)
+        StoreUtil::ShowCoinPrice(*allPetFoodBtnAmountText.at(i++), PriceOf(pack));
 }
 
 void StoreScreen::UpdateCoinCount() {
@@ -196,6 +192,7 @@ void StoreScreen::PurchasePetFood(int buttonIndex) {
     AnalyticManager::ReportWithoutDesignEvent("pet_food", "coin_purchase", pack.feathers);
     StoreUtil::ShowPurchaseSuccess();
     onStorePurchse.Raise();
+    EventConstants::ItemsModified.Broadcast();
 }
 
 void StoreScreen::ItemPurchase(int index) {

@@ -1,0 +1,236 @@
+#include "game/GameTest.h"
+
+#include "engine/storage/DataFolder.h"
+#include "game/backend/modules/UserDetailsModule.h"
+#include "game/backend/profile/UserDetail.h"
+#include "game/shop/purchase/PurchaseController.h"
+#include "game/shop/purchase/PurchaseScript.h"
+#include "game/shop/vip/StoreData.h"
+
+namespace game {
+namespace {
+
+struct Holdings {
+    int coins = 0, feathers = 0, headStarts = 0, carpets = 0;
+    bool doubleCoins = false, noAds = false, riyadh = false;
+    int tier = 0;
+
+    bool operator==(const Holdings&) const = default;
+    friend void PrintTo(const Holdings& h, std::ostream* out) {
+        *out << fmt::format("{} coins, {} feathers, {} head starts, {} carpets, double {}, no ads {}, Riyadh {}, VIP {}",
+                            h.coins, h.feathers, h.headStarts, h.carpets, h.doubleCoins, h.noAds, h.riyadh, h.tier);
+    }
+};
+
+const std::array<Holdings, Products::COUNT> GIVES{{
+    {5000, 2, 1, 2},
+    {12000, 5, 3, 5},
+    {30000, 12, 6, 10},
+    {65000, 25, 12, 20},
+    {150000, 60, 25, 45},
+    {.doubleCoins = true},
+    {.noAds = true},
+    {.riyadh = true},
+    {.noAds = true, .tier = 1},
+    {.noAds = true, .tier = 2},
+    {.noAds = true, .tier = 3},
+    {.coins = 20000},
+    {.coins = 5000},
+    {.coins = 12000},
+    {.coins = 30000},
+    {.feathers = 5},
+    {.feathers = 12},
+    {.feathers = 30},
+    {.carpets = 5},
+    {.carpets = 12},
+    {.carpets = 30},
+}};
+const Holdings NOTHING;
+
+class PurchaseTest : public test::GameTest {
+protected:
+    void Begin(std::string_view script = "veteran") {
+        Play(script);
+        Play("wait 1; set profile.coins 0; set profile.feathers 0; set profile.headStarts 0; set profile.carpets 0");
+    }
+
+    static Holdings Owned() {
+        const UserData& profile = UserDetail::Profile();
+        const auto shop = PurchaseController::Instance();
+        return {profile.coinCount,  profile.FeatherCount, profile.headStartCount, profile.carpetCount,
+                shop->isDoubleCoin, shop->isAdsRemoved,   shop->isRiyadPurchased, StoreData::ActiveTier()};
+    }
+
+    void Ask(int index, std::optional<Goods> goods = {}) {
+        const auto done = Callback<bool>::Unowned([this, index](bool) { told.push_back(index); });
+        const auto shop = PurchaseController::Instance();
+        if (Products::IsVip(index))
+            shop->PurchaseSubscriptionProduct(index, done, IapTriggerPoint::ShopScreen);
+        else if (Products::IsPermanent(index))
+            shop->PurchaseNonConsumableProduct(index, done, IapTriggerPoint::ShopScreen);
+        else
+            shop->PurchaseConsumableProduct(index, done, IapTriggerPoint::ShopScreen, goods);
+    }
+
+    void Buy(int index, std::optional<Goods> goods = {}) {
+        Ask(index, goods);
+        Play("wait 0.1; tap sheetConfirmBtn; wait 1");
+    }
+
+    /// Leaves the home screen's pop-ups open, so that no reward gets into the count.
+    void Restart() { Play("relaunch; until MainMenuScreen; wait 2"); }
+
+    /// Starts again from what is on the disk at this moment, with no chance to save.
+    void Kill() {
+        namespace fs = std::filesystem;
+        const fs::path data = engine::DataFolder::Path("").lexically_normal();
+        const fs::path copy = data.parent_path().string() + ".killed";
+        fs::copy(data, copy, fs::copy_options::recursive);
+        driver.reset();
+        fs::remove_all(data);
+        fs::rename(copy, data);
+        Play("service store ok; service backend ok; until MainMenuScreen; wait 2");
+    }
+
+    std::vector<int> told;
+};
+
+class EveryProduct : public PurchaseTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryProduct, ArrivesOnceAndStays) {
+    Begin();
+    Buy(GetParam());
+    EXPECT_EQ(Owned(), GIVES.at(GetParam()));
+    EXPECT_EQ(told, std::vector{GetParam()});
+    EXPECT_TRUE(UserDetail::Profile().pendingPurchases.empty());
+    Kill();
+    EXPECT_EQ(Owned(), GIVES.at(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shop, EveryProduct, testing::Range(0, Products::COUNT));
+
+class EachKind : public EveryProduct {
+protected:
+    void ExpectItOnceForGood() {
+        EXPECT_EQ(Owned(), GIVES.at(GetParam()));
+        Restart();
+        EXPECT_EQ(Owned(), GIVES.at(GetParam()));
+        EXPECT_TRUE(UserDetail::Profile().pendingPurchases.empty());
+    }
+};
+
+TEST_P(EachKind, GivesNothingWhenCancelledOrFailed) {
+    Begin();
+    Ask(GetParam());
+    Play("wait 0.1; tap sheetCloseBtn; wait 1; service store fail");
+    Ask(GetParam());
+    Play("wait 1; service store ok");
+    EXPECT_EQ(Owned(), NOTHING);
+    EXPECT_TRUE(told.empty());
+    Restart();
+    EXPECT_EQ(Owned(), NOTHING);
+}
+
+TEST_P(EachKind, IsNotGrantedAgainAsADuplicate) {
+    // The store goes down after the payment, so it never hears that the purchase is complete.
+    Begin();
+    Play("service store slow");
+    Buy(GetParam());
+    Play("service store fail; wait 16; service store ok");
+    EXPECT_EQ(Owned(), GIVES.at(GetParam()));
+    Ask(GetParam());
+    Play("wait 1; expect tappable lacks sheetConfirmBtn");
+    ExpectItOnceForGood();
+}
+
+TEST_P(EachKind, WaitsForABackendThatIsDown) {
+    Begin();
+    Play("service backend fail");
+    Buy(GetParam());
+    EXPECT_EQ(Owned().coins, 0);
+    EXPECT_EQ(UserDetail::Profile().pendingPurchases.size(), 1u);
+    Play("service backend ok; wait 31");
+    ExpectItOnceForGood();
+}
+
+TEST_P(EachKind, SurvivesAKillBeforeTheStoreAnswers) {
+    Begin();
+    UserDetail::GetInstance()->Save();
+    Play("service store slow");
+    Buy(GetParam());
+    EXPECT_EQ(Owned(), NOTHING);
+    Kill();
+    ExpectItOnceForGood();
+}
+
+TEST_P(EachKind, SurvivesAKillBeforeTheBackendAnswers) {
+    Begin();
+    Play("service backend slow");
+    Buy(GetParam());
+    EXPECT_EQ(Owned().coins, 0);
+    Kill();
+    ExpectItOnceForGood();
+}
+
+TEST_P(EachKind, BoughtBeforeTheFirstSignInIsKeptAfterIt) {
+    Begin("home");
+    Play("expect profile.userId == 0");
+    Buy(GetParam());
+    EXPECT_EQ(Owned(), GIVES.at(GetParam()));
+    Play("veteran popups; wait 3; expect profile.userId > 0");
+    ExpectItOnceForGood();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shop, EachKind, testing::Values(2, Products::DOUBLE_COINS, Products::VIP_DIAMOND));
+
+TEST_F(PurchaseTest, OverlappingPurchasesKeepTheirOwnGoodsAndBuyers) {
+    Begin();
+    Play("service backend slow");
+    Buy(12);
+    Buy(12, Goods{.coins = 7});
+    Buy(15);
+    Ask(20);
+    Play("wait 0.1; tap sheetCloseBtn; wait 17");
+    EXPECT_EQ(Owned(), (Holdings{.coins = 5007, .feathers = 5}));
+    EXPECT_THAT(told, testing::UnorderedElementsAre(12, 12, 15));
+}
+
+TEST_F(PurchaseTest, APackBoughtAfterAReinstallIsAddedToTheProgressThatComesBack) {
+    Begin();
+    Play("set profile.coins 300");
+    UserDetailsModule::UploadUserData();
+    Play("wait 1");
+    driver.reset();
+    std::filesystem::remove_all(folder.Path() / "User_data_7");
+    std::filesystem::remove(folder.Path() / "preferences.json");
+
+    Begin("home; expect profile.userId == 0");
+    Buy(12);
+    Play("veteran popups; wait 3; expect profile.coins == 5300");
+    Restart();
+    EXPECT_EQ(Owned().coins, 5300);
+}
+
+TEST_F(PurchaseTest, ARefusedReceiptIsDroppedAndGivesNothing) {
+    Begin();
+    const std::string id = PurchaseScript::Instance()->GetProduct(14).id;
+    PurchaseController::Instance()->PurchaseResult(true, "", {id, "1", id + ":1:forged"});
+    Play("wait 1; expect texts contains verified");
+    EXPECT_EQ(Owned(), NOTHING);
+    EXPECT_TRUE(UserDetail::Profile().pendingPurchases.empty());
+}
+
+TEST_F(PurchaseTest, ALateReportDoesNotBringBackAnEarlierTier) {
+    Begin();
+    Play("service backend fail");
+    Buy(Products::VIP_GOLD);
+    Play("service backend ok");
+    Buy(Products::VIP_DIAMOND);
+    Play("wait 31");
+    Restart();
+    EXPECT_EQ(Owned().tier, 3);
+    EXPECT_EQ(UserDetail::Profile().currentVipData.value().id, 2);
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,133 @@
+#include "game/GameTest.h"
+
+#include "engine/scene/Template.h"
+#include "engine/ui/Inspect.h"
+#include "engine/ui/Widgets.h"
+#include "game/backend/profile/UserDetail.h"
+#include "game/companion/tables/ScriptableObjectLoader.h"
+#include "game/core/flow/EventConstants.h"
+#include "game/shop/purchase/PurchaseController.h"
+#include "game/shop/purchase/ShopRemoteConfig.h"
+#include "game/shop/purchase/StoreUtil.h"
+#include "game/shop/screens/Booster.h"
+#include "game/shop/screens/BundleScreen.h"
+#include "game/shop/screens/SpecialRewardScreen.h"
+#include "game/shop/vip/StoreData.h"
+#include "game/ui/framework/ScreenFactory.h"
+
+namespace game {
+namespace {
+
+using ShopScreensTest = test::GameTest;
+
+TEST_F(ShopScreensTest, TheOldPriceIsWorkedBackFromTheDiscount) {
+    Launch();
+    const std::tuple<const char*, float, const char*> cases[] = {
+        {"$4.99", 50, "$9.98"}, {"4.99€", 50, "€9.98"},  {"£1", 70, "£3.333333"},
+        {"", 50, ""},           {"$4.99", 100, "$4.99"}, {"US$4.99", 50, "US$4.99"},
+    };
+    for (const auto& [price, discount, old] : cases)
+        EXPECT_EQ(StoreUtil::GetPriceWithCurrency(price, discount), old) << price;
+}
+
+TEST_F(ShopScreensTest, RemoteRewardsChangeOnlyWhatTheyNameProperly) {
+    LaunchToHome();
+    ShopRemoteConfig::Apply("{not json");
+    ShopRemoteConfig::Apply(R"({
+        "coinPacks": [{"master_iap_id": 16, "count": "many"}, {"master_iap_id": 17, "count": 8000},
+                      {"master_iap_id": 18, "count": 11000}, {"master_iap_id": 99, "count": 1}],
+        "iapBundles": [{"master_iap_id": 1, "rewards": {"vipType": [2, 3, -1], "coins": [0, 0, 9000],
+                        "headstart": [0, 0, 1], "feathers": [0, 0, 1], "carpets": [0, 0, 1]}}],
+        "boosters": [{"level": 1, "coins": 50}, {"level": 9, "coins": 1}]})");
+    const MasterIapScriptableObject& catalogue = PurchaseController::Catalogue();
+    EXPECT_EQ(catalogue.GetGoods(12).coins, 5000);
+    EXPECT_EQ(catalogue.NearestCoinPack(5000)->count, 8000);
+    EXPECT_EQ(catalogue.NearestCoinPack(9500)->count, 8000);
+    EXPECT_EQ(catalogue.NearestCoinPack(9501)->count, 11000);
+    for (const auto& [tier, coins] : {std::pair(0, 5000), {2, 9000}, {3, 6000}, {7, 5000}}) {
+        StoreData::SetTier(tier);
+        EXPECT_EQ(catalogue.GetConsumableMasterIapId(0), std::pair(1, coins));
+    }
+    EXPECT_EQ(ScriptableObjectLoader::Instance()->SorrikUpgradeCostData().GetSorrikUpgradeCost(1)->Coins, 50);
+}
+
+TEST_F(ShopScreensTest, BoosterCardsFadeInOneAfterAnotherAndStopAtTheHighestLevel) {
+    Play("veteran; set profile.coins 50000; set profile.charmLevel 4; open ShopScreen; wait 0.3");
+    const auto cards = engine::FindComponents<Booster>();
+    ASSERT_EQ(cards.size(), 6u);
+    const auto alpha = [&](int i) { return cards.at(i)->GetComponent<engine::ui::Group>()->Alpha(); };
+    EXPECT_NEAR(alpha(0) - alpha(1), 0.25, 0.05);
+    EXPECT_EQ(alpha(5), 0);
+    Play("wait 1; tap upgradeBtn; wait 0.1; expect profile.charmLevel == 5; expect profile.coins == 30000");
+    Play("expect texts has MAX; tap upgradeBtn; expect profile.charmLevel == 5");
+}
+
+TEST_F(ShopScreensTest, TheOffersFitInBothLanguages) {
+    Play("veteran; open ShopScreen");
+    for (const char* language : {"english", "arabic"})
+        for (const char* tab : {"boosterBtn", "offerBtn"}) {
+            Play(fmt::format("language {}; wait 0.5; tap {}; wait 3", language, tab));
+            EXPECT_THAT(engine::ui::inspect::OverflowingTexts(ScreenFactory::Instance()->currentScreen()->GetObject()),
+                        testing::IsEmpty());
+        }
+}
+
+TEST_F(ShopScreensTest, APackArrivesAfterItsCardIsGone) {
+    Play("veteran; set profile.coins 0; tap addCoinsButton; wait 3; service backend slow");
+    Play("tap coinPackBtn; wait 0.2; tap sheetConfirmBtn; wait 1; back; wait 16");
+    Play("expect profile.coins == 5000; expect texts contains successful");
+}
+
+TEST_F(ShopScreensTest, TheBundleScreenAnswersItsOpenerOnTheBackKeyAndOnAPurchase) {
+    std::vector<bool> answers;
+    const auto open = [&] {
+        Play("open BundleScreen; wait 1");
+        BundleScreen::GetInstance()->SetData(Callback<bool>::Unowned([&](bool bought) { answers.push_back(bought); }));
+    };
+    Play("veteran; set profile.coins 0; set profile.xp 0; set profile.carpets 0");
+    open();
+    Play("back; wait 0.5; expect screens lacks BundleScreen");
+    open();
+    Play("tap buyProduct0; wait 0.2; tap sheetConfirmBtn; wait 1");
+    Play("expect profile.coins == 5000; expect profile.xp == 100; expect profile.carpets == 0");
+    EXPECT_THAT(answers, testing::ElementsAre(false, true));
+}
+
+TEST_F(ShopScreensTest, TheStoreBuysWhatTheBusAsksForButNoTier) {
+    Play("veteran; set profile.carpets 0");
+    EventConstants::PurchaseItem.Broadcast(19);
+    Play("open StoreScreen; wait 1");
+    EventConstants::PurchaseItem.Broadcast(Products::VIP_GOLD);
+    Play("wait 0.5; expect tappable lacks sheetConfirmBtn");
+    EventConstants::PurchaseItem.Broadcast(19);
+    Play("wait 0.2; tap sheetConfirmBtn; wait 1; expect profile.carpets == 12");
+}
+
+TEST_F(ShopScreensTest, TheSpecialRewardIsClaimedOnce) {
+    Play("veteran; set profile.coins 10");
+    const auto screen = engine::Template("screens/shop/special-reward")
+                            .Instantiate(&ScreenFactory::Instance()->GetObject())
+                            .Get<SpecialRewardScreen>();
+    int closes = 0;
+    const int reward = engine::FromJson<int>(engine::LoadJsonAsset("server/rewards.json")["riyadhCoins"]).ValueOr(0);
+    for (int showing = 1; showing <= 2; ++showing) {
+        screen->ShowNotification(Action::Unowned([&] { ++closes; }));
+        screen->Close();
+        screen->Deactivate();
+        Play("wait 1");
+        EXPECT_EQ(closes, showing);
+        EXPECT_EQ(UserDetail::Profile().coinCount, 10 + reward);
+    }
+}
+
+TEST_F(ShopScreensTest, APowerUpRowSellsItsNextLevelAndTellsTheServer) {
+    Play("veteran; set profile.coins 2000");
+    engine::Template("screens/shop/power-up-upgrades").Instantiate(&ScreenFactory::Instance()->GetObject());
+    Play("wait 0.2; tap UpgradePanel; wait 1; expect profile.coins == 0");
+    EXPECT_EQ(UserDetail::Profile().powerUps.front().level, 2);
+    EXPECT_TRUE(UserDetail::Profile().powerUpsUpgraded.empty());
+    Play("tap UpgradePanel; until InformationPopup 1");
+}
+
+} // namespace
+} // namespace game
