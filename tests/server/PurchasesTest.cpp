@@ -23,7 +23,8 @@ TEST_F(PurchasesTest, OnlyTheReceiptSaysWhatWasBought) {
     EXPECT_EQ(Report("", "14"), 1);
     EXPECT_EQ(Report(Receipt("coin_pack_1", "a")), 1);
     EXPECT_EQ(Report(Receipt("permanent_double_coin", "b"), "7"), 1);
-    for (const std::string& forged : {std::string("x"), Receipt("no_such_thing", "c"), Receipt("remove_ads", "d") + "0"})
+    for (const std::string& forged :
+         {std::string("x"), Receipt("no_such_thing", "c"), Receipt("remove_ads", "d") + "0"})
         EXPECT_EQ(Report(forged), 257) << forged;
 
     const Reply user = Get("user.getDetail");

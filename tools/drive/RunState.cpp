@@ -30,7 +30,6 @@ Json ReadRun() {
     run.Set("distance", runner.DistanceTravelled());
     run.Set("score", game::ScoreManager::GetInstance()->totalScore());
     run.Set("coins", hub->run.currentCoins);
-    run.Set("coinMultiplier", hub->coinMultiplier);
     run.Set("speed", runner.playerSpeed);
     run.Set("lane", NameOf(runner.CurrentLane()));
     run.Set("action", NameOf(runner.CurrentAction()));

@@ -1,5 +1,6 @@
 #include "platform/local/Sheet.h"
 
+#include "engine/input/Input.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Widgets.h"
@@ -27,6 +28,11 @@ void Sheet::Bind(engine::Binder& scene) {
     scene.Field("sheetConfirmBtn", confirmButton);
     scene.Operation("Confirm", {this, [this] { Close(true); }});
     scene.Operation("Dismiss", {this, [this] { Close(false); }});
+}
+
+void Sheet::OnUpdate() {
+    if (engine::Input::TakeKeyPress(engine::Key::Escape))
+        Close(false);
 }
 
 void Sheet::Close(bool confirmed) {

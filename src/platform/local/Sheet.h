@@ -25,6 +25,9 @@ public:
 
 private:
     void Bind(engine::Binder& scene) override;
+    /// Before the game, which must not get a back key that was meant for the sheet.
+    int UpdateOrder() const override { return -1000; }
+    void OnUpdate() override;
     void Close(bool confirmed);
 
     engine::Ref<engine::ui::Text> title, heading, body, confirmLabel;

@@ -17,8 +17,9 @@ struct Holdings {
 
     bool operator==(const Holdings&) const = default;
     friend void PrintTo(const Holdings& h, std::ostream* out) {
-        *out << fmt::format("{} coins, {} feathers, {} head starts, {} carpets, double {}, no ads {}, Riyadh {}, VIP {}",
-                            h.coins, h.feathers, h.headStarts, h.carpets, h.doubleCoins, h.noAds, h.riyadh, h.tier);
+        *out << fmt::format(
+            "{} coins, {} feathers, {} head starts, {} carpets, double {}, no ads {}, Riyadh {}, VIP {}", h.coins,
+            h.feathers, h.headStarts, h.carpets, h.doubleCoins, h.noAds, h.riyadh, h.tier);
     }
 };
 
@@ -173,7 +174,7 @@ TEST_P(EachKind, SurvivesAKillBeforeTheBackendAnswers) {
 }
 
 TEST_P(EachKind, BoughtBeforeTheFirstSignInIsKeptAfterIt) {
-    Begin("home");
+    Begin("until MainMenuScreen");
     Play("expect profile.userId == 0");
     Buy(GetParam());
     EXPECT_EQ(Owned(), GIVES.at(GetParam()));
@@ -204,11 +205,29 @@ TEST_F(PurchaseTest, APackBoughtAfterAReinstallIsAddedToTheProgressThatComesBack
     std::filesystem::remove_all(folder.Path() / "User_data_7");
     std::filesystem::remove(folder.Path() / "preferences.json");
 
-    Begin("home; expect profile.userId == 0");
+    Begin("until MainMenuScreen; expect profile.userId == 0");
     Buy(12);
     Play("veteran popups; wait 3; expect profile.coins == 5300");
     Restart();
     EXPECT_EQ(Owned().coins, 5300);
+}
+
+TEST_F(PurchaseTest, DoubleCoinsCountTwiceAlsoAfterAnUploadAndARestart) {
+    const auto countsOneByOne = [this] {
+        Play("start");
+        bool sawOdd = false;
+        for (int look = 0; look < 600 && Number("run.coins") < 12; ++look) {
+            Play("auto 0.1");
+            sawOdd |= static_cast<int>(Number("run.coins")) % 2 == 1;
+        }
+        Play("expect run.coins >= 12; until ResultScreen 180; wait 3; relaunch; home");
+        return sawOdd;
+    };
+    Begin();
+    EXPECT_TRUE(countsOneByOne());
+    Buy(Products::DOUBLE_COINS);
+    EXPECT_FALSE(countsOneByOne());
+    EXPECT_FALSE(countsOneByOne());
 }
 
 TEST_F(PurchaseTest, ARefusedReceiptIsDroppedAndGivesNothing) {

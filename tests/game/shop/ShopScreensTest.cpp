@@ -11,6 +11,7 @@
 #include "game/shop/purchase/StoreUtil.h"
 #include "game/shop/screens/Booster.h"
 #include "game/shop/screens/BundleScreen.h"
+#include "game/shop/screens/ShopScreen.h"
 #include "game/shop/screens/SpecialRewardScreen.h"
 #include "game/shop/vip/StoreData.h"
 #include "game/ui/framework/ScreenFactory.h"
@@ -52,7 +53,9 @@ TEST_F(ShopScreensTest, RemoteRewardsChangeOnlyWhatTheyNameProperly) {
 }
 
 TEST_F(ShopScreensTest, BoosterCardsFadeInOneAfterAnotherAndStopAtTheHighestLevel) {
-    Play("veteran; set profile.coins 50000; set profile.charmLevel 4; open ShopScreen; wait 0.3");
+    Play("veteran; set profile.coins 50000; set profile.charmLevel 4");
+    ScreenFactory::Instance()->Activate<ShopScreen>();
+    Play("wait 0.3");
     const auto cards = engine::FindComponents<Booster>();
     ASSERT_EQ(cards.size(), 6u);
     const auto alpha = [&](int i) { return cards.at(i)->GetComponent<engine::ui::Group>()->Alpha(); };

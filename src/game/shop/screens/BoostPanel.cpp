@@ -80,14 +80,16 @@ void BoostPanel::SetLevelDetail() {
         object->SetActive(pip++ < currentLevel);
     upgradeCoinCount->SetNumber(Price());
     duration->GetObject().SetActive(!isLocked && !isMaxed);
-    duration->SetText(fmt::to_string(Powerup::PowerupLevelDuration.at(currentLevel + (isDistance ? Powerup::MAX_LEVEL : 0))));
+    duration->SetText(
+        fmt::to_string(Powerup::PowerupLevelDuration.at(currentLevel + (isDistance ? Powerup::MAX_LEVEL : 0))));
 
     if (isLocked)
         powerupUpgradeText->SetText("Purchase to unlock this Boost");
     else if (isMaxed)
         powerupUpgradeText->SetText("");
     else
-        powerupUpgradeText->SetText(isDistance ? "Upgrade to increase the distance." : " Upgrade to increase duration.");
+        powerupUpgradeText->SetText(isDistance ? "Upgrade to increase the distance."
+                                               : " Upgrade to increase duration.");
 }
 
 void BoostPanel::OnPanelClick() {
@@ -137,12 +139,13 @@ void BoostPanel::CheckAchievementComplete() const {
     if (profile.isUpgradeonePowerup)
         return;
     ++profile.upgradeOnePowerup;
-    AchievementManager::ReportAchievement(AchievementIds::Upgrade_a_Powerup, COMPLETE, [](const std::string&, bool taken) {
-        if (!taken)
-            return;
-        UserDetail::Profile().upgradeOnePowerup = 0;
-        UserDetail::Profile().isUpgradeonePowerup = true;
-    });
+    AchievementManager::ReportAchievement(AchievementIds::Upgrade_a_Powerup, COMPLETE,
+                                          [](const std::string&, bool taken) {
+                                              if (!taken)
+                                                  return;
+                                              UserDetail::Profile().upgradeOnePowerup = 0;
+                                              UserDetail::Profile().isUpgradeonePowerup = true;
+                                          });
 }
 
 void BoostUpgradeScreen::Bind(Binder& scene) {
