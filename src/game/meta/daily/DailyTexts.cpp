@@ -10,9 +10,8 @@ std::string Clock(int seconds) {
 }
 
 std::string ComeBack(int seconds, std::string_view reasonKey) {
-    const std::string comeBack = Localizer::GetLocalizedValue("COME_BACK_IN");
-    const std::string reason = Localizer::GetLocalizedValue(reasonKey);
-    return Localizer::IsArabic() ? reason + Clock(seconds) + comeBack : comeBack + Clock(seconds) + reason;
+    return Localizer::Shape(Localizer::GetLocalizedValue_N("COME_BACK_IN") + Clock(seconds) +
+                            Localizer::GetLocalizedValue_N(reasonKey));
 }
 
 std::string Day(int day) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-/// Wording that the lamp challenge and the login reward share. Their pieces change places in Arabic.
+/// Wording that the lamp challenge and the login reward share.
 namespace game::DailyTexts {
 
 /// "23:59:07"; the hours run past 24, and a negative time is zero.

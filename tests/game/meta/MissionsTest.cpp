@@ -1,0 +1,124 @@
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Files.h"
+#include "game/GameTest.h"
+#include "game/core/flow/EventConstants.h"
+#include "game/core/flow/GameController.h"
+#include "game/meta/challenges/BaseChallenge.h"
+#include "game/meta/challenges/ChallengeManager.h"
+#include "game/meta/missions/BaseMission.h"
+#include "game/meta/missions/MissionManager.h"
+#include "game/meta/missions/MissionsSet.h"
+#include "game/meta/rewards/GenericRewardScreen.h"
+#include "game/ui/framework/ScreenFactory.h"
+
+namespace game {
+namespace {
+
+using engine::DataFolder;
+
+class MissionsTest : public test::GameTest {
+protected:
+    MissionsTest() { LaunchAsReturningPlayer(); }
+
+    static IMission& Task(int number) {
+        return *MissionManager::GetInstance()->CurrentMission()->subMissions.at(number - 1).GetObject();
+    }
+    static void FinishSet() {
+        for (const int number : {1, 2, 3})
+            Task(number).MakeComplete();
+    }
+    /// Quits, changes one of the game's files, and launches again as far as the home screen.
+    void RelaunchWith(std::string_view name, const std::function<std::string(std::string)>& edit) {
+        const auto file = DataFolder::Path(name);
+        driver->Quit();
+        engine::WriteFile(file, edit(engine::ReadFile(file).value()));
+        driver->Relaunch();
+        Play("home");
+    }
+    static std::string Rename(std::string text, std::string_view from, std::string_view to) {
+        return text.replace(text.find(from), from.size(), to);
+    }
+};
+
+TEST_F(MissionsTest, ASetFinishedInARunIsAnnouncedAndWaitsForItsClaim) {
+    Play("start");
+    Task(2).MakeComplete();
+    Play("wait 0.5; expect texts contains Task #2");
+    Task(1).MakeComplete();
+    Task(3).MakeComplete();
+    const auto isAnnounced = [] {
+        return drive::ReadState("texts").Dump().find("SET 1 COMPLETE!") != std::string::npos;
+    };
+    EXPECT_TRUE(driver->WaitUntil(isAnnounced, 30));
+
+    Play("relaunch; home; tap missionAndChallengeBtn; wait 0.5; expect texts has 3/3; expect missions.set == 1");
+}
+
+TEST_F(MissionsTest, AClaimMadeOfflinePaysOnceAndIsReportedLater) {
+    FinishSet();
+    Play("set profile.coins 0; wait 1; net off; tap missionAndChallengeBtn; wait 0.5; tap rewardBtn; wait 0.5");
+    Play("back; expect profile.coins == 0; tap rewardBtn; wait 0.5; tap collectBtn; wait 1");
+    Play("relaunch; home; tap missionAndChallengeBtn; wait 0.5; expect missions.set == 1; expect tappable lacks "
+         "rewardBtn");
+    Play("net on; relaunch; home; expect missions.set == 2; expect missions.done == 0; expect profile.coins == 500");
+}
+
+TEST_F(MissionsTest, AnUnplayableFileGivesWayToTheServersCopy) {
+    Task(2).AddToCount(4);
+    EventConstants::SorrikGameOver.Broadcast();
+    Play("wait 1");
+    RelaunchWith("Mission", [](std::string text) { return Rename(std::move(text), "JumpMission", "DanceMission"); });
+    Play("expect missions.count2 == 4");
+    EXPECT_TRUE(engine::FileExists(DataFolder::Path("Mission.damaged")));
+}
+
+TEST_F(MissionsTest, AFailedSkipCostsAndChangesNothing) {
+    Task(1).SetSkipData(Mission::SkipBy::Coins, 500);
+    Play("set profile.coins 499; tap missionAndChallengeBtn; wait 0.5; tap completeNowBtn; until CommonPopUpScreen 1");
+    Task(1).SetSkipData(Mission::SkipBy::Ads, 500);
+    Play("home; service ads fail; tap missionAndChallengeBtn; wait 0.5; tap completeNowBtn; wait 8");
+    Play("expect screens lacks LoadingScreen; expect missions.done == 0; expect profile.coins == 499");
+}
+
+TEST_F(MissionsTest, AChallengeIsClaimedOnlyWhenItsRewardIsCollected) {
+    const auto first = [] { return ChallengeManager::GetInstance()->PlayableChallenges().front(); };
+    first()->MakeComplete();
+    Play("set profile.feathers 0; tap missionAndChallengeBtn; wait 0.5; tap challengeTabBtn; wait 0.5");
+    Play("tap claimRewardBtn; wait 0.5; back; expect screens lacks GenericRewardScreen");
+    EXPECT_FALSE(first()->Rewarded());
+    Play("tap claimRewardBtn; wait 0.5; tap collectBtn; wait 0.5; expect profile.feathers == 2");
+    Play("relaunch; home; tap missionAndChallengeBtn; wait 0.5; tap challengeTabBtn; wait 0.5");
+    Play("expect texts has COMPLETED; expect tappable lacks claimRewardBtn");
+}
+
+TEST_F(MissionsTest, AnUnknownChallengeIsHiddenButKept) {
+    const std::size_t all = ChallengeManager::GetInstance()->PlayableChallenges().size();
+    RelaunchWith("Challenge",
+                 [](std::string text) { return Rename(std::move(text), "RollChallenge", "DanceChallenge"); });
+    EXPECT_EQ(ChallengeManager::GetInstance()->PlayableChallenges().size(), all - 1);
+    EXPECT_THAT(*engine::ReadFile(DataFolder::Path("Challenge")), testing::HasSubstr("DanceChallenge"));
+}
+
+TEST_F(MissionsTest, ARealRunIsCountedAndStoredAtItsEnd) {
+    double distance = -1;
+    const engine::Tracked listener;
+    EventConstants::FatherCaught.AddListener({&listener, [&] { distance = Number("run.distance"); }});
+    Play("start; auto 12; until ResultScreen 120");
+    const auto stored = engine::LoadJsonFile<UpdateChallengeList>(DataFolder::Path("Challenge")).value().challengesSet;
+    EXPECT_EQ(std::ranges::find(stored, "RunChallenge", &Challenge::challengeType)->currentCount, distance);
+    const RunCounters& run = GameController::GetInstance()->run;
+    EXPECT_EQ(std::ranges::find(stored, "RollChallenge", &Challenge::challengeType)->currentCount, run.swipeDownCount);
+}
+
+TEST_F(MissionsTest, QueuedRewardsAreCreditedOneTapAtATime) {
+    Play("set profile.feathers 0; set profile.coins 0; set profile.carpets 0; set profile.headStarts 0");
+    const auto screen = ScreenFactory::Instance()->GetScreen<GenericRewardScreen>();
+    screen->TestMethodQueue();
+    Play("wait 0.5; tap collectBtn; expect profile.feathers == 1; expect profile.coins == 0");
+    Play("tap collectBtn; tap collectBtn; tap collectBtn; expect screens lacks GenericRewardScreen");
+    Play("expect profile.coins == 100; expect profile.carpets == 100; expect profile.headStarts == 100");
+    EXPECT_THROW(screen->InitializeQueue({}, {}), std::invalid_argument);
+}
+
+} // namespace
+} // namespace game
