@@ -10,6 +10,8 @@ public:
 
     /// Tells whether the service, and with it push and remote configuration, can be used. Needs no network.
     virtual void Start(engine::Callback<bool> ready) = 0;
+    /// Makes the service tell of its work in the log.
+    virtual void EnableDebugLog() {}
     virtual void SetUserId(std::string_view id) = 0;
     virtual void SetUserProperty(std::string_view name, std::string_view value) = 0;
     virtual void LogEvent(std::string_view name, const Parameters& parameters = {}) = 0;

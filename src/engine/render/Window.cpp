@@ -79,9 +79,11 @@ Window::Window(const Options& options)
     if (!options.icon.empty())
         SetIcon(options.icon);
     Screen::SetSize(GameArea().size);
+    current = this;
 }
 
 Window::~Window() {
+    current = nullptr;
     gl::ForgetContext();
 }
 

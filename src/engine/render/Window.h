@@ -35,6 +35,8 @@ public:
     /// Throws `GraphicsError`.
     explicit Window(const Options& options);
     ~Window();
+    /// Null while there is none.
+    static Window* Current() { return current; }
 
     /// Hands what has happened to `Input`, `Screen` and the current world.
     void PumpEvents();
@@ -65,6 +67,8 @@ private:
     void HandleWindowChange(int change);
     void HandleMouse(const SDL_Event& event);
     void HandleFinger(const SDL_Event& event);
+
+    static inline Window* current = nullptr;
 
     const bool offscreen;
     Video video;

@@ -14,6 +14,7 @@ class LocalAnalytics final : public AnalyticsService {
     void Start(engine::Callback<bool> ready) override {
         standIn.Answer({this, [this, ready] { ready(!standIn.IsRefusing()); }});
     }
+    void EnableDebugLog() override { isVerbose = true; }
     void SetUserId(std::string_view id) override { standIn.Record(Json::Object({{"userId", id}})); }
     void SetUserProperty(std::string_view name, std::string_view value) override {
         standIn.Record(Json::Object({{"property", name}, {"value", value}}));
@@ -23,10 +24,13 @@ class LocalAnalytics final : public AnalyticsService {
         for (const auto& [key, value] : parameters)
             entry.Set(key, value);
         standIn.Record(entry);
+        if (isVerbose)
+            engine::log::Info("Analytics: {}", entry.Dump());
     }
     void LogDesignEvent(std::string_view id) override { standIn.Record(Json::Object({{"designEvent", id}})); }
 
     StandIn standIn{"analytics"};
+    bool isVerbose = false;
 };
 
 } // namespace

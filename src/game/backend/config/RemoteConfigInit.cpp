@@ -54,6 +54,10 @@ void RemoteConfigInit::OnFetched(const std::optional<Values>& result) {
         fetched = result;
         EventConstants::RemoteConfigFetched.Broadcast();
     }
+    FetchedData();
+}
+
+void RemoteConfigInit::FetchedData() const {
     for (const auto& entry : defaults)
         Log::Print("[ConfigValue] ::: {}: {}", entry.first, GetData(entry.first).StringValue);
 }

@@ -38,6 +38,8 @@ public:
         engine::log::Warning("The remote value \"{}\" is malformed: {}", key, record.Error());
         return std::nullopt;
     }
+    /// Logs the value of every key that has a default.
+    void FetchedData() const;
 
 private:
     void Bind(Binder& scene) override;

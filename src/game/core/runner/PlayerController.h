@@ -126,6 +126,8 @@ public:
     void PlayDailyEffect();
 
     bool isInvisible() const { return invisibility.isActive; }
+    /// For testers: invisible until told otherwise.
+    void SetDebugInvisible(bool invisible) { isDebugging = invisibility.isActive = invisible; }
     bool isBoosting() const { return rocket.isActive; }
     bool isHeadstartBoosting() const { return headstart.isActive; }
     bool is2xCoinsActive() const { return doubleCoins.isActive; }

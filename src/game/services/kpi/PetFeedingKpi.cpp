@@ -5,6 +5,7 @@
 #include "game/core/common/Log.h"
 #include "game/hud/result/ResultScreen.h"
 #include "game/services/analytics/AnalyticManager.h"
+#include "game/shop/upsell/DynamicPopUp.h"
 
 namespace game {
 
@@ -15,6 +16,11 @@ namespace {
 PetFeedTriggerPoint TriggerPoint() {
     if (engine::FindComponent<ResultScreen>())
         return PetFeedTriggerPoint::ResultScreen;
+    const auto isCharacterOffer = [](const Ref<DynamicPopUp>& popUp) {
+        return popUp->popUpType == DpPopUpType::Character && popUp->PopUpScreen()->IsActive();
+    };
+    if (std::ranges::any_of(engine::FindComponents<DynamicPopUp>(), isCharacterOffer))
+        return PetFeedTriggerPoint::DynamicPopupHome;
     return PetFeedTriggerPoint::SorrikScreen;
 }
 
