@@ -26,6 +26,8 @@ function(sorrik_layer name folder)
   target_precompile_headers(${name} PRIVATE ${SORRIK_COMMON_HEADERS})
   if(name STREQUAL engine)
     target_compile_options(${name} PRIVATE $<$<CONFIG:Dev,Sanitize>:-O1>)
+  else()
+    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/EngineHeaders.h)
   endif()
 endfunction()
 

@@ -8,6 +8,23 @@
 
 namespace engine {
 
+/// The list behind every `Event`. Copies share their entries until one of them changes.
+class SubscriberList {
+public:
+    using Entries = std::vector<AnyCallback>;
+
+    void Add(AnyCallback subscriber);
+    void Remove(const AnyCallback& subscriber);
+    bool Contains(const AnyCallback& subscriber) const;
+    bool IsEmpty() const;
+    const Entries& All() const;
+
+private:
+    Entries& Edit();
+
+    std::shared_ptr<Entries> entries;
+};
+
 /// An ordered list of subscribers. A raise calls those who were subscribed when it began, so the list may change
 /// meanwhile. Subscribing twice means being called twice.
 template <class... Args>
@@ -15,49 +32,28 @@ class Event {
 public:
     using Subscriber = Callback<Args...>;
 
-    void Add(Subscriber subscriber) {
-        if (subscriber)
-            Edit().push_back(std::move(subscriber));
-    }
+    void Add(Subscriber subscriber) { subscribers.Add(std::move(subscriber)); }
     void AddIfAbsent(Subscriber subscriber) {
         if (!Contains(subscriber))
             Add(std::move(subscriber));
     }
     /// Removes the first equal subscriber.
-    void Remove(const Subscriber& subscriber) {
-        if (!Contains(subscriber))
-            return;
-        List& list = Edit();
-        list.erase(std::ranges::find(list, subscriber));
-    }
-    void Clear() { subscribers.reset(); }
+    void Remove(const Subscriber& subscriber) { subscribers.Remove(subscriber); }
+    void Clear() { subscribers = {}; }
 
-    bool Contains(const Subscriber& subscriber) const {
-        return subscriber && subscribers && std::ranges::find(*subscribers, subscriber) != subscribers->end();
-    }
-    bool IsEmpty() const { return !subscribers || std::ranges::none_of(*subscribers, &Subscriber::operator bool); }
+    bool Contains(const Subscriber& subscriber) const { return subscribers.Contains(subscriber); }
+    bool IsEmpty() const { return subscribers.IsEmpty(); }
 
     void Raise(Args... args) const {
-        if (const auto snapshot = subscribers)
-            for (const Subscriber& subscriber : *snapshot)
-                subscriber(args...);
+        const SubscriberList snapshot = subscribers;
+        for (const AnyCallback& subscriber : snapshot.All())
+            Subscriber::Restore(subscriber)(args...);
     }
     /// Empties the list, then calls those who were on it; whoever subscribes meanwhile stays for the next raise.
     void RaiseAndClear(Args... args) { std::exchange(*this, {}).Raise(args...); }
 
 private:
-    using List = std::vector<Subscriber>;
-
-    List& Edit() {
-        if (!subscribers)
-            subscribers = std::make_shared<List>();
-        else if (subscribers.use_count() > 1)
-            subscribers = std::make_shared<List>(*subscribers);
-        std::erase_if(*subscribers, [](const Subscriber& subscriber) { return !subscriber; });
-        return *subscribers;
-    }
-
-    std::shared_ptr<List> subscribers;
+    SubscriberList subscribers;
 };
 
 } // namespace engine
