@@ -72,6 +72,7 @@ Window::Window(const Options& options)
       context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
     if (!context)
         ThrowNoGles();
+    current = this;
     if (offscreen)
         return;
     SDL_GL_SetSwapInterval(1);
@@ -79,7 +80,6 @@ Window::Window(const Options& options)
     if (!options.icon.empty())
         SetIcon(options.icon);
     Screen::SetSize(GameArea().size);
-    current = this;
 }
 
 Window::~Window() {
