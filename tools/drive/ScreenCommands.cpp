@@ -1,6 +1,7 @@
 #include "drive/Command.h"
 #include "drive/State.h"
 #include "game/backend/profile/UserDetail.h"
+#include "game/meta/events/EventPopUp.h"
 #include "game/ui/framework/PopupFactory.h"
 #include "game/ui/framework/ScreenFactory.h"
 #include "game/ui/popups/CommonPopUpScreen.h"
@@ -26,6 +27,9 @@ std::string ClassOf(const Component& component) {
 bool IsScreen(const Component& component) {
     if (const auto* dialog = dynamic_cast<const game::CommonPopUpScreen*>(&component))
         return dialog->IsOpen();
+    // Only the frame of its screens, and active while they are closed.
+    if (dynamic_cast<const game::BaseEventPopUp*>(&component))
+        return false;
     const std::string name = ClassOf(component);
     // The upsells' holders are always there; only their screens come and go.
     if (name.ends_with("DynamicPopUp"))

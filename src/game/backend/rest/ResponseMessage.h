@@ -24,6 +24,7 @@ enum class BadRequestType {
     InsufficientResouce = 230,
     AlreadyLinkedAccount = 243,
     FbNotConnected = 249,
+    NoSuchMatch = 261,
     RunEventEnded = 262,
     RequestedResourceCouldNotBeFound = 404,
     InternalServerError = 500,

@@ -2,13 +2,13 @@
 
 #include "engine/base/Strings.h"
 #include "engine/ui/Widgets.h"
-#include "game/backend/config/Settings.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/common/Log.h"
 #include "game/core/flow/EventConstants.h"
 #include "game/core/flow/GameController.h"
 #include "game/core/flow/ScoreManager.h"
+#include "game/hud/result/ShareScore.h"
 #include "game/hud/run/HandOver.h"
 #include "game/hud/run/UIHandler.h"
 #include "game/services/ads/SorrikAdManager.h"
@@ -18,7 +18,6 @@
 #include "game/ui/effects/CoinAnimation.h"
 #include "game/ui/framework/ScreenFactory.h"
 #include "game/ui/home/MainMenuScreen.h"
-#include "platform/ShareService.h"
 
 namespace game {
 
@@ -55,11 +54,8 @@ void ResultScreen::RewardAdSuccess(ReviveType) {
 }
 
 void ResultScreen::ShareOnCLick() {
-    const int score = ScoreManager::GetInstance()->totalScore();
-    Log::Print("High Score : {}", score);
-    platform::Services::Share().ShareText("TALVEX",
-                                          fmt::format("I just scored {} in TALVEX! Come you beat my score? \n {}",
-                                                      score, LoadSettings<BuildSettings>().storePageUrl));
+    Log::Print("High Score : {}", ScoreManager::GetInstance()->totalScore());
+    ShareScore();
     AnalyticManager::Report(AnalyticParameterName::Share_Native, AnalyticParameterName::Result);
 }
 

@@ -1,0 +1,42 @@
+#include "game/meta/race/screens/RunEventPlayerProfile.h"
+
+#include "engine/ui/Widgets.h"
+#include "game/backend/models/RunEventModels.h"
+
+namespace game {
+
+REGISTER_COMPONENT(RunEventPlayerProfile);
+
+namespace {
+constexpr float TRAILING_SCALE = 0.9f;
+}
+
+void RunEventPlayerProfile::Bind(Binder& scene) {
+    scene.Field("playerName", playerName);
+    scene.Field("profilePic", profilePic);
+    scene.Field("crown", crown);
+    scene.Field("glow", glow);
+    scene.Field("score", score);
+    scene.OptionalField("winCount", winCount);
+    scene.OptionalField("winStreak", winStreak);
+    scene.RequiredValue("profileSprites", profileSprites);
+}
+
+void RunEventPlayerProfile::MakeLead(bool isLead) {
+    glow->SetActive(isLead);
+    crown->SetActive(isLead);
+    GetObject().SetLocalScale(Vec3(isLead ? 1 : TRAILING_SCALE));
+}
+
+void RunEventPlayerProfile::SetInfo(const RunEventPlayerInfo& info) {
+    playerName->SetText(info.user_name);
+    score->SetNumber(info.run_event_score);
+    if (winCount)
+        winCount->SetNumber(info.win_count);
+    if (winStreak)
+        winStreak->SetNumber(info.streak_count);
+    const bool hasPicture = info.profile_id >= 1 && info.profile_id <= std::ssize(profileSprites);
+    profilePic->SetSprite(profileSprites.at(hasPicture ? info.profile_id - 1 : 0));
+}
+
+} // namespace game

@@ -1,0 +1,113 @@
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Files.h"
+#include "game/core/flow/EventConstants.h"
+#include "game/hud/RunTest.h"
+#include "game/meta/race/RunEventDataHandler.h"
+#include "game/meta/race/RunEventManager.h"
+#include "game/meta/race/screens/RunEventInGame.h"
+
+namespace game {
+namespace {
+
+class RaceTest : public RunTest {
+protected:
+    static RunEventManager& Race() { return *RunEventManager::GetInstance(); }
+    static int Score() { return Race().eventDetails.user.run_event_score; }
+    static int Wealth() {
+        return Profile().coinCount + Profile().FeatherCount + Profile().carpetCount + Profile().headStartCount;
+    }
+
+    void FindRival() {
+        Play("veteran; tap eventBtn; wait 0.5; back; wait 0.5; tap findOpponentBtn; until RunEventOpponentFoundYouUI");
+        Play("home");
+    }
+    void TakeTheLead() {
+        FindRival();
+        Race().eventDetails.user.run_event_score = 1800;
+        Race().DataController().UpdateStats();
+        Play("wait 1");
+    }
+    /// Returns its distance.
+    int FinishRun(int seconds) {
+        Play(fmt::format("wait {}", seconds));
+        CrashUntil("ResultScreen");
+        Play("wait 3");
+        return GameController::Runner()->DistanceTravelled();
+    }
+};
+
+TEST_F(RaceTest, OnlyTheLongestRunCountsAndPlayAgainGoesOnPastTheMessages) {
+    FindRival();
+    StartRun();
+    const int longest = FinishRun(8);
+    EXPECT_EQ(Score(), longest);
+    PlayAgain();
+    PassOpening();
+    EXPECT_LT(FinishRun(0), longest);
+    EXPECT_EQ(Score(), longest);
+    PlayAgain();
+    Play("until Playing");
+}
+
+TEST_F(RaceTest, AScoreThatTheServerMissedIsSentLater) {
+    FindRival();
+    Race().eventDetails.user.run_event_score = 1800;
+    Race().DataController().FetchEventStats();
+    Play("wait 1; clock +3600; wait 2");
+    EXPECT_TRUE(Race().eventDetails.eventStatus.is_completed);
+    EXPECT_EQ(Score(), 1800);
+}
+
+TEST_F(RaceTest, TheMarkerStandsAtTheRivalsScoreAndLeavesTheBackKeyAlone) {
+    FindRival();
+    Play("clock +600");
+    Race().DataController().FetchEventStats();
+    Play("wait 1");
+    EventConstants::ActivateRunEventUI.Broadcast({});
+    Play("expect texts has You are behind!");
+    StartRun();
+    EXPECT_FLOAT_EQ(engine::FindComponent<RunEventInGame>()->GetObject().Position().z,
+                    Race().eventDetails.opponent.run_event_score + 5);
+    Play("back; until PauseScreen 2");
+}
+
+TEST_F(RaceTest, AWinSurvivesTheOtherTabAndPaysOnce) {
+    TakeTheLead();
+    Play("clock +3600; wait 2; tap eventBtn; wait 0.5; back; expect tappable has claimButton");
+    Play("tap leaderboardBtn; wait 1; back; wait 0.5; tap eventBtn; wait 0.5");
+    const int before = Wealth();
+    Play("tap claimButton; wait 1; tap collectBtn; wait 0.5");
+    const int after = Wealth();
+    EXPECT_THAT(after - before, testing::AnyOf(1000, 5, 3));
+    Play("tap findOpponentBtn; until RunEventOpponentFoundYouUI; back; wait 0.5");
+    Play("expect screens has RunEventOnGoingScreen");
+    EXPECT_EQ(Wealth(), after);
+}
+
+TEST_F(RaceTest, ADrawnPrizeIsPaidWithoutCollecting) {
+    TakeTheLead();
+    Play("clock +3600; wait 2; tap eventBtn; wait 0.5; tap claimButton; wait 1");
+    const int before = Wealth();
+    Play("relaunch; until MainMenuScreen; wait 0.3");
+    EXPECT_THAT(Wealth() - before, testing::AnyOf(1000, 5, 3));
+    EXPECT_FALSE(Race().eventDetails.isMatched);
+}
+
+TEST_F(RaceTest, AStoredRaceOutlivesAFailedFetchAndTheEventsEnd) {
+    TakeTheLead();
+    Play("service config fail; relaunch; home; expect tappable lacks eventBtn");
+    StartRun();
+    FinishRun(0);
+    PlayAgain();
+    Play("until Playing");
+
+    engine::WriteFile(engine::DataFolder::Path("services/config.json"),
+                      R"({"run_event": {"eventEndDateTime": "01-01-2020 00:00:00", "reward": {"coin": 7}}})");
+    Play("service config ok; clock +3600; relaunch; until MainMenuScreen; wait 0.3");
+    EXPECT_FALSE(Race().rcData.IsActive());
+    Race().OnEventClick();
+    Play("wait 0.3; expect texts has You won the race!");
+}
+
+} // namespace
+} // namespace game
