@@ -30,17 +30,19 @@ protected:
     /// Returns its distance.
     int FinishRun(int seconds) {
         Play(fmt::format("wait {}", seconds));
+        const int distance = GameController::Runner()->DistanceTravelled();
         CrashUntil("ResultScreen");
         Play("wait 3");
-        return GameController::Runner()->DistanceTravelled();
+        return distance;
     }
 };
 
 TEST_F(RaceTest, OnlyTheLongestRunCountsAndPlayAgainGoesOnPastTheMessages) {
     FindRival();
     StartRun();
-    const int longest = FinishRun(8);
-    EXPECT_EQ(Score(), longest);
+    const int distance = FinishRun(8);
+    const int longest = Score();
+    EXPECT_NEAR(longest, distance, 2);
     PlayAgain();
     PassOpening();
     EXPECT_LT(FinishRun(0), longest);

@@ -105,7 +105,9 @@ void Leaderboardscreen::GetFacebookLeaderboard() {
 
     _isCalled = true;
     LoadingScreen::Show();
-    ForceLinkAccount({this, [this] { FacebookLogin::GetInstance()->GetFbFriends({this, &Leaderboardscreen::OnFriends}); }});
+    ForceLinkAccount({this, [this] {
+                          FacebookLogin::GetInstance()->GetFbFriends({this, &Leaderboardscreen::OnFriends});
+                      }});
 }
 
 void Leaderboardscreen::OnFriends(const std::string& ids, int count) {

@@ -26,9 +26,9 @@ void RunEventMessageController::Bind(Binder& scene) {
 
 const EventMessage& RunEventMessageController::GetMessage(MessageType type) const {
     switch (type) {
-    case MessageType::Warning: return eventMessage.notPlayedMessage;
-    case MessageType::HighScoreBroke: return eventMessage.highScoreBrokeMessage;
-    case MessageType::HighScoreCreated: return eventMessage.highScoreCreatedMessage;
+        case MessageType::Warning: return eventMessage.notPlayedMessage;
+        case MessageType::HighScoreBroke: return eventMessage.highScoreBrokeMessage;
+        case MessageType::HighScoreCreated: return eventMessage.highScoreCreatedMessage;
     }
     throw std::out_of_range("type");
 }

@@ -48,10 +48,10 @@ void RunEventPlayerStateController::InitializePlayerState() {
 
 void RunEventPlayerStateController::CheckState() {
     switch (static_cast<Reason>(_runEventManager->eventDetails.eventStatus.reason_id)) {
-    case Reason::Running:
-    case Reason::Overtaken: return CompareScores();
-    case Reason::NotPlayed: return CheckPlayedInTime();
-    case Reason::Ended: return _runEventManager->ShowWinner();
+        case Reason::Running:
+        case Reason::Overtaken: return CompareScores();
+        case Reason::NotPlayed: return CheckPlayedInTime();
+        case Reason::Ended: return _runEventManager->ShowWinner();
     }
     // A reason from a newer server must not hold up "play again".
     _runEventManager->DeactivateUI();

@@ -1,6 +1,8 @@
 #include "game/meta/race/screens/RunEventInGame.h"
 
 #include "engine/ui/Widgets.h"
+#include "game/core/flow/GameController.h"
+#include "game/core/runner/PlayerController.h"
 
 namespace game {
 
@@ -13,6 +15,13 @@ void RunEventInGameScreen::Bind(Binder& scene) {
 
 void RunEventInGameScreen::SetScore(int score) {
     highScoreText->SetNumber(score);
+}
+
+void RunEventInGameScreen::OnUpdate() {
+    // Gone before the camera flies through it and the player loses sight of the road.
+    if (GameController::IsInState(GameState::Playing) &&
+        GameController::Runner()->Position().z >= GetObject().Position().z)
+        GetObject().SetActive(false);
 }
 
 void RunEventInGame::Bind(Binder& scene) {

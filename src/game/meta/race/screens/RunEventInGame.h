@@ -15,6 +15,7 @@ public:
 
 private:
     void Bind(Binder& scene) override;
+    void OnUpdate() override;
 
     Ref<engine::ui::Text> highScoreText;
 };

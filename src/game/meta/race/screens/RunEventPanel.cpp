@@ -28,10 +28,10 @@ void RunEventPanel::Bind(Binder& scene) {
 void RunEventPanel::Enable(Component& parentPanel) {
     EventChildScreen::Enable(parentPanel);
     switch (RunEventManager::GetInstance()->status) {
-    case EventStatus::NotStarted: return _activeScreen.Show(*findOpponentChildScreen, *this);
-    case EventStatus::InProcess: return _activeScreen.Show(*eventChildOnGoingScreen, *this);
-    case EventStatus::End: return _activeScreen.Show(*winnerChildScreen, *this);
-    case EventStatus::OpponentFoundYou: return _activeScreen.Clear();
+        case EventStatus::NotStarted: return _activeScreen.Show(*findOpponentChildScreen, *this);
+        case EventStatus::InProcess: return _activeScreen.Show(*eventChildOnGoingScreen, *this);
+        case EventStatus::End: return _activeScreen.Show(*winnerChildScreen, *this);
+        case EventStatus::OpponentFoundYou: return _activeScreen.Clear();
     }
 }
 
