@@ -5,7 +5,7 @@ A set of places along the road is an integer, with one bit for each unit of dist
 
 from math import ceil, floor
 
-from layout import CELL_LENGTH, LANES, ROW_LENGTH, Category
+from layout import CELL_LENGTH, LANES, ROW_LENGTH, ROWS, Category
 
 SPEEDS = (8, 11, 14, 18)
 VEHICLE_SPEED = 7.8
@@ -14,6 +14,7 @@ RAMP_LENGTH = 6
 # A jump covers 17 units at top speed, and a roll always 8.
 GAP_AFTER_JUMP = 12
 GAP_AFTER_ROLL = 9
+ROWS_CLEAR_AFTER_ROOF = 2
 
 # What the player is allowed, in seconds.
 LANE_CHANGE_TIME = 0.22
@@ -145,8 +146,18 @@ def is_enterable(platform):
     return all(course.is_passable(lane, -lead) for course in courses for lane in range(LANES))
 
 
+def hides(first, second):
+    """Whether a runner who leaves the first platform's roofs would drop onto something low at the second's start."""
+    roofs = [obstacle for obstacle in first if obstacle.length > 1 and not obstacle.moves]
+    return any(roof.has_ramp for roof in roofs) and any(
+        low.length == 1 and low.lane == roof.lane and ROWS + low.row - roof.row - roof.length < ROWS_CLEAR_AFTER_ROOF
+        for roof in roofs for low in second)
+
+
 def fits(first, second):
     """Whether every way into the first platform still leads through when the second follows it."""
+    if hides(first, second):
+        return False
     for speed in SPEEDS:
         alone, both = Course([first], speed), Course([first, second], speed)
         for lane in range(LANES):

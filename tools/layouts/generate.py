@@ -14,6 +14,8 @@ SYMBOLS = dict(J=Category.Jump, U=Category.Roll, E=Category.RollOrJump,
                R=Category.RampStaticBlocker, r=Category.RampMovingBlocker, T=Category.StaticMetro,
                t=Category.MovingMetro, P=Category.StaticRampMetro, p=Category.RampMovingMetro)
 SUCCESSORS = 8
+# What one listing counts for. Most platforms have their power-up on the left, so the others are listed more often.
+USE_BY_PICKUP_LANE = (6, 2, 1)
 MIRRORED = "_mirrored"
 
 
@@ -36,7 +38,7 @@ def read_designs(group):
 
 
 def chain(platforms, candidates):
-    """Gives each platform the successors that fit it and have been used least, so that all are seen equally often."""
+    """Gives each platform the successors that fit it and have been used least, so that all of them are seen."""
     uses = dict.fromkeys(candidates, 0)
     table = {}
     for name, platform in platforms.items():
@@ -45,7 +47,7 @@ def chain(platforms, candidates):
         dice = random.Random(name)
         table[name] = sorted(sorted(fitting, key=lambda other: (uses[other], dice.random()))[:SUCCESSORS])
         for other in table[name]:
-            uses[other] += 1
+            uses[other] += USE_BY_PICKUP_LANE[layout.pickup_lane(candidates[other])]
     return table
 
 

@@ -53,6 +53,16 @@ class Obstacle(NamedTuple):
         return "Metro" in self.category.name
 
 
+def free_points(platform):
+    taken = {point for obstacle in platform for point in obstacle.points}
+    return [point for point in range(ROWS * LANES) if point not in taken]
+
+
+def pickup_lane(platform):
+    """A power-up takes the first free point, so it stands on the left unless row 0 has an obstacle there."""
+    return free_points(platform)[0] % LANES
+
+
 def to_text(platform):
     entries = [{"index": o.points[0], "category": int(o.category), "length": o.length} for o in platform]
     return json.dumps({"obstacles": entries}, separators=(",", ":"))

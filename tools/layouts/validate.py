@@ -4,22 +4,28 @@
 import json
 import random
 import sys
+from collections import Counter, defaultdict, deque
+from itertools import cycle, islice
 
 import generate
 import layout
-from course import SPEEDS, Course, fits, gap_needed_after, is_enterable
+from course import ROWS_CLEAR_AFTER_ROOF, SPEEDS, Course, fits, gap_needed_after, is_enterable
 from layout import LANES, ROW_LENGTH, ROWS, Category
 
 PICKUPS_PER_CELL = 3
 COIN_ROWS = 4
-ROWS_CLEAR_AFTER_ROOF = 2
 ROWS_CLEAR_AT_START = 3
 SAMPLE_ROADS = 300
+LEAST_PICKUP_SHARE = 0.1
+# The runner's cell, the one behind, four ahead, and the new one that is laid before the last is released.
+LIVE_CELLS = 7
+# In cells: eight hours of running.
+LONG_ROAD = 20000
 
 
 def grid_faults(platform):
     taken = [point for obstacle in platform for point in obstacle.points]
-    free = [point for point in range(ROWS * LANES) if point not in taken]
+    free = layout.free_points(platform)
     if len(taken) != len(set(taken)):
         yield "obstacles overlap"
     if any(point >= (ROWS - 1) * LANES for point in taken):
@@ -64,10 +70,16 @@ class Tables:
                 if not table.get(name):
                     yield f"{name} has no successor"
 
+    def obstacle_entries(self):
+        """Each template's record in the settings, with its category and length."""
+        return [((Category[element["obstacleCategory"]], data["obstacleLength"]), data)
+                for element in self.theme["obstacleDictionary"] for data in element["obstaclesData"]]
+
     def template_faults(self):
-        offered = {(Category[element["obstacleCategory"]], data["obstacleLength"])
-                   for element in self.theme["obstacleDictionary"] for data in element["obstaclesData"]}
+        offered = {kind for kind, _ in self.obstacle_entries()}
         used = {(o.category, o.length) for platform in self.platforms.values() for o in platform}
+        for category in sorted(set(Category) - {category for category, _ in used}):
+            yield f"no layout has a {category.name}"
         for category, length in sorted(offered ^ used):
             yield f"{category.name} of length {length} " + ("is in no layout" if (category, length) in offered
                                                            else "has no template")
@@ -87,7 +99,7 @@ class Tables:
     def openers(self, kind):
         if kind == "RegularPlatform":
             return list(self.starting)
-        return sorted(set().union(*self.successors[kind].values()))
+        return [name for names in self.successors[kind].values() for name in names]
 
     def cells(self):
         """For each cell of one round of the sequence: the names that may be laid after a given one."""
@@ -101,7 +113,7 @@ class Tables:
         cells = list(self.cells())
         names, joins, seen = cells[0](None), set(), set()
         for following in cells[1:] + cells[:1]:
-            pairs = {(first, second) for first in names for second in following(first)}
+            pairs = {(first, second) for first in names for second in set(following(first))}
             names = {second for _, second in pairs}
             joins |= pairs
             seen |= names
@@ -111,17 +123,50 @@ class Tables:
             if not fits(self.platforms[first], self.platforms[second]):
                 yield f"{second} closes the way through {first}"
 
-    def road_faults(self):
-        """Pairs cannot show what traffic does across three cells, so whole rounds are sampled too."""
+    def sample_roads(self):
+        """The names of a round of the sequence and of the cell after it, many times."""
         dice = random.Random(1)
         cells = list(self.cells())
         for _ in range(SAMPLE_ROADS):
             names = [None]
             for following in cells + cells[:1]:
                 names.append(dice.choice(following(names[-1])))
-            road = [self.platforms[name] for name in names[1:]]
+            yield names[1:]
+
+    def road_faults(self):
+        """Pairs cannot show what traffic does across three cells, so whole rounds are sampled too."""
+        for names in self.sample_roads():
+            road = [self.platforms[name] for name in names]
             if not all(Course(road, speed).is_passable(1, -ROW_LENGTH) for speed in SPEEDS):
-                yield "there is no way through " + " ".join(names[1:])
+                yield "there is no way through " + " ".join(names)
+
+    def pickup_faults(self):
+        lanes = [layout.pickup_lane(self.platforms[name]) for names in self.sample_roads() for name in names[1:]]
+        for lane in range(LANES):
+            if (share := lanes.count(lane) / len(lanes)) < LEAST_PICKUP_SHARE:
+                yield f"only {share:.0%} of the power-ups stand in lane {lane}"
+
+    def pool_peaks(self):
+        """For each template of `obstacle_entries`, the most that were out at once on a very long road."""
+        dice = random.Random(1)
+        offered = defaultdict(list)
+        for index, (kind, _) in enumerate(self.obstacle_entries()):
+            offered[kind].append(index)
+        live, out, peaks, name = deque(), Counter(), Counter(), None
+        for following in islice(cycle(self.cells()), LONG_ROAD):
+            name = dice.choice(following(name))
+            live.append([dice.choice(offered[o.category, o.length]) for o in self.platforms[name]])
+            out.update(live[-1])
+            peaks |= out
+            if len(live) == LIVE_CELLS:
+                out.subtract(live.popleft())
+        return peaks
+
+    def pool_faults(self):
+        peaks = self.pool_peaks()
+        for index, (_, data) in enumerate(self.obstacle_entries()):
+            if data["poolSize"] < peaks[index]:
+                yield f"{data['obstacleObject']} needs a poolSize of {peaks[index]}, or a long run keeps making more"
 
 
 def faults():
@@ -129,13 +174,14 @@ def faults():
         if (layout.FOLDER / file_name).read_text() != content:
             yield f"{file_name} is out of date: run generate.py"
     tables = Tables()
-    if broken := list(tables.closure_faults()):
+    if broken := [*tables.closure_faults(), *tables.template_faults()]:
         yield from broken
         return
-    yield from tables.template_faults()
     yield from tables.platform_faults()
     yield from tables.join_faults()
     yield from tables.road_faults()
+    yield from tables.pickup_faults()
+    yield from tables.pool_faults()
 
 
 if __name__ == "__main__":

@@ -1,8 +1,10 @@
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Text.h"
 #include "game/GameTest.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/track/cities/EnvironmentManager.h"
 #include "game/track/cities/EnvironmentThemeManager.h"
+#include "game/track/cities/LocationSelectionScreen.h"
 
 namespace game {
 namespace {
@@ -14,6 +16,10 @@ protected:
     CitiesTest() { LaunchAsReturningPlayer(); }
 
     void Open() { Play("tap locationButton; wait 1"); }
+    static std::string DammamPrice() {
+        const auto card = engine::FindComponent<LocationSelectionScreen>()->GetObject().Find("dammamBtn");
+        return card->GetInChildren<engine::ui::Text>()->GetText();
+    }
     static bool HasSceneryOf(std::string_view city) {
         return engine::FindComponent<EnvironmentThemeManager>()->GetObject().Find(city)->IsActive();
     }
@@ -43,6 +49,37 @@ TEST_F(CitiesTest, DammamIsPaidForOnceAndRunsBeginThereFromThenOn) {
 
     Play("relaunch; home; expect run.city == Dammam");
     EXPECT_TRUE(HasSceneryOf("dammam"));
+}
+
+TEST_F(CitiesTest, OneCoinShortOfDammamOffersBundlesAndABoughtOnePaysForIt) {
+    Play("set profile.coins 9999");
+    Open();
+    EXPECT_EQ(DammamPrice(), "<color=red>10000</color>");
+    Play("tap dammamBtn; until BundleScreen; wait 1; back; wait 1; expect screens lacks BundleScreen");
+    EXPECT_FALSE(EnvironmentManager::IsUnlocked(Dammam));
+
+    Play("tap dammamBtn; until BundleScreen; wait 1; tap buyProduct0; wait 1; tap sheetConfirmBtn; wait 2");
+    Play("expect screens lacks BundleScreen; expect profile.coins == 14999");
+    EXPECT_EQ(DammamPrice(), "<color=white>10000</color>");
+    Play("home");
+    Open();
+    Play("tap dammamBtn; wait 0.5; expect profile.coins == 4999");
+    EXPECT_TRUE(EnvironmentManager::IsUnlocked(Dammam));
+}
+
+TEST_F(CitiesTest, RiyadhOpensOnlyOnceItIsPaidFor) {
+    Open();
+    Play("drag 270 200 270 800; wait 1; tap riyadhBtn; wait 1; tap sheetCloseBtn; wait 2");
+    EXPECT_FALSE(EnvironmentManager::IsUnlocked(Riyadh));
+
+    Play("home");
+    Open();
+    Play("drag 270 200 270 800; wait 1; tap riyadhBtn; wait 1; tap sheetConfirmBtn; until CommonPopUpScreen; wait 1");
+    EXPECT_TRUE(UserDetail::Profile().isRiyadWorldPurchased);
+    EXPECT_EQ(engine::Preferences::GetInt("IsRiyadPurchased"), 1);
+    Play("back; wait 1; expect tappable lacks riyadhBtn; tap riyadh; wait 0.5; tap closeBtn; wait 1");
+    Play("relaunch; home; expect run.city == Riyadh");
+    EXPECT_TRUE(EnvironmentManager::IsUnlockedAndViewed(Riyadh));
 }
 
 TEST_F(CitiesTest, TabukShowsHowFarThePlayerHasCome) {

@@ -21,18 +21,39 @@ protected:
     }
 };
 
-TEST_F(FairRoadTest, TheBotPassesThreeThousandUnitsOnNearlyEverySeed) {
-    std::vector<int> lost;
-    LaunchAsReturningPlayer();
-    for (int seed = 1; seed <= 20; ++seed) {
+#if __has_feature(address_sanitizer)
+// Two rounds of the platforms reach all the code that a longer run does.
+constexpr int SEEDS = 2;
+constexpr float FAIR_DISTANCE = 700;
+#else
+constexpr int SEEDS = 20;
+constexpr float FAIR_DISTANCE = 3000;
+#endif
+constexpr int LOSSES_ALLOWED = SEEDS / 10;
+
+class FairSeedTest : public FairRoadTest, public testing::WithParamInterface<int> {
+protected:
+    bool Survives(int seed) {
         driver.reset();
         settings.game.seed = seed;
         Play("start");
-        if (!RunTo(3000))
-            lost.push_back(seed);
+        return RunTo(FAIR_DISTANCE);
     }
-    EXPECT_THAT(lost, testing::SizeIs(testing::Le(2)));
+};
+
+TEST_P(FairSeedTest, TheBotGoesTheDistanceOnNineSeedsInTen) {
+    LaunchAsReturningPlayer();
+    if (Survives(GetParam()))
+        return;
+    // The cases run apart, so one that is lost has to count the others' losses itself.
+    std::vector<int> lost{GetParam()};
+    for (int seed = 1; seed <= SEEDS && std::ssize(lost) <= LOSSES_ALLOWED; ++seed)
+        if (seed != GetParam() && !Survives(seed))
+            lost.push_back(seed);
+    EXPECT_THAT(lost, testing::SizeIs(testing::Le(LOSSES_ALLOWED)));
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FairSeedTest, testing::Range(1, SEEDS + 1), testing::PrintToStringParamName());
 
 TEST_F(FairRoadTest, ARunnerLeftAloneDies) {
     LaunchAsReturningPlayer();

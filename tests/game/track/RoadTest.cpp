@@ -97,7 +97,8 @@ TEST_F(RoadTest, CellsEightToTenAreATunnelWithAnEntranceAndAFoggedExit) {
 
     const auto fog = engine::FindComponent<TunnelFogController>()->GetComponent<engine::Billboard>();
     for (const auto& [distance, alpha] : {std::pair(11.0f, 1.0f), {10.5f, 0.5f}, {10.0f, 0.0f}}) {
-        GameController::Runner()->GetObject().SetPosition({0, 2, fog->GetObject().Position().z - distance});
+        // Above the trains, which would push the runner away.
+        GameController::Runner()->GetObject().SetPosition({0, 6, fog->GetObject().Position().z - distance});
         driver->Step();
         EXPECT_FLOAT_EQ(fog->color.a, alpha);
     }
@@ -163,12 +164,44 @@ TEST_F(RoadTest, TheGridHandsOutWhatObstaclesLeaveFree) {
     EXPECT_EQ(grid->GetCellIndexPosition(28), SegmentManager::NO_POINT);
 }
 
+TEST_F(RoadTest, DustRisesWithAlKharjAtCellThirtySevenAndSettlesAfterTheGame) {
+    const auto fogStart = [] { return engine::Atmosphere::Current().fog.start; };
+    const float clear = fogStart();
+    Walk(32);
+    EXPECT_EQ(SceneryOf(*road->lastCreatedCell()), Dammam);
+    EXPECT_EQ(fogStart(), clear);
+    Walk(1);
+    EXPECT_EQ(road->lastCreatedCell()->position.z, -12 + 37 * RoadCell::LENGTH);
+    EXPECT_EQ(SceneryOf(*road->lastCreatedCell()), Al_Kharj);
+    EXPECT_LT(fogStart(), clear);
+    Rebuild();
+    EXPECT_EQ(fogStart(), clear);
+}
+
+TEST_F(RoadTest, PoolsCanBeTakenDownAndBuiltAgainInStages) {
+    const auto pools = RoadObjectsPoolController::GetInstance();
+    const int objects = driver->GetWorld().ObjectCount();
+    pools->CleanUp();
+    driver->Step(6);
+    EXPECT_LT(driver->GetWorld().ObjectCount(), objects - 1000);
+    EXPECT_EQ(pools->FetchObstacle(ObstacleCategory::Jump, ObstacleLengthEnum::LengthOne), nullptr);
+
+    pools->CreatePools(true);
+    EXPECT_FALSE(pools->themeReady());
+    driver->Step(6);
+    EXPECT_TRUE(pools->themeReady());
+    EXPECT_TRUE(pools->CanFetchTile(RoadCell::cellType::I_Tile_OpeningTile));
+    EXPECT_NE(pools->FetchObstacle(ObstacleCategory::Jump, ObstacleLengthEnum::LengthOne), nullptr);
+}
+
 TEST_F(RoadTest, TheNumberOfObjectsStopsGrowing) {
-    Walk(1000);
+    // Half an hour of running, and a whole number of rounds of both the platforms and the cities.
+    constexpr int STRETCH = 8 * 13 * 12;
+    Walk(STRETCH);
     const int settled = driver->GetWorld().ObjectCount();
-    Walk(1000);
-    // A pool still grows when more of its kind are out at once than ever before.
-    EXPECT_LT(driver->GetWorld().ObjectCount(), settled * 1.05);
+    Walk(STRETCH / 2);
+    // A pool may still meet a peak that it has never seen, and grow by a tile or an obstacle.
+    EXPECT_NEAR(driver->GetWorld().ObjectCount(), settled, 50);
 }
 
 } // namespace

@@ -14,7 +14,10 @@ from world.cities import CITIES
 def write_looks():
     path = ASSETS / "settings" / "city_looks.json"
     path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(json.dumps({name: city.LOOK for name, city in CITIES.items()}, indent=2) + "\n")
+    # The fog is for previews; the game's is set in its scene.
+    looks = {name: {key: value for key, value in city.LOOK.items() if not key.startswith("fog")}
+             for name, city in CITIES.items()}
+    path.write_text(json.dumps(looks, indent=2) + "\n")
 
 
 def main():

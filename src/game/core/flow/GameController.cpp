@@ -19,7 +19,7 @@
 #include "game/core/runner/PlayerController.h"
 #include "game/hud/run/UIHandler.h"
 #include "game/meta/daily/DailyTaskRewardData.h"
-#include "game/track/cities/LocationSelectionScreen.h"
+#include "game/track/cities/EnvironmentThemeSelection.h"
 #include "game/track/collectibles/FlyingCarpetController.h"
 #include "game/track/road/RoadController.h"
 
@@ -74,7 +74,8 @@ void GameController::Bind(Binder& scene) {
 void GameController::OnCreate() {
     CreateCharacter();
     ListenToRun();
-    LocationSelectionScreen::onThemeChange.Add({this, [this](GameplayRoadTheme theme) { currentRoadTheme = theme; }});
+    EnvironmentThemeSelection::onThemeChange.Add(
+        {this, [this](GameplayRoadTheme city, GameplayRoadTheme) { currentRoadTheme = city; }});
 }
 
 void GameController::OnEnable() {

@@ -1,6 +1,5 @@
 #include "game/track/cities/LocationItem.h"
 
-#include "engine/storage/Preferences.h"
 #include "engine/ui/Widgets.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/backend/rest/RestApiMethods.h"
@@ -8,12 +7,11 @@
 #include "game/core/common/Log.h"
 #include "game/shop/purchase/PurchaseController.h"
 #include "game/shop/purchase/PurchaseScript.h"
+#include "game/shop/purchase/StoreUtil.h"
 #include "game/shop/screens/BundleScreen.h"
 #include "game/track/cities/EnvironmentManager.h"
 #include "game/ui/framework/ScreenFactory.h"
 #include "game/ui/home/MainMenuScreen.h"
-#include "game/ui/popups/CommonPopUpScreen.h"
-#include "game/ui/popups/InternetConnection.h"
 #include "game/ui/text/Localizer.h"
 
 namespace game {
@@ -22,7 +20,6 @@ REGISTER_COMPONENT(LocationItem);
 
 namespace {
 
-constexpr int RIYADH_PRODUCT = 7;
 constexpr int DAMMAM_PRICE = EnvironmentManager::DAMMAM_UNLOCK_COUNT;
 
 bool CanAffordDammam() {
@@ -78,12 +75,15 @@ void LocationItem::Refresh() {
         unLockValueText->SetText(
             fmt::format("{}/{}", UserDetail::Profile().powerUpsCollected, EnvironmentManager::TABUK_UNLOCK_COUNT));
     } else if (location == GameplayRoadTheme::Riyadh) {
-        // The store has no prices until it has been reached.
-        const auto store = PurchaseScript::Instance();
-        const std::string price = store ? store->GetLocalisedAmount(RIYADH_PRODUCT) : "";
-        riyadhPrice->SetText(price.empty() ? Localizer::GetLocalizedValue("BUY") : price);
+        SetPrice();
     }
     CheckForNotification();
+}
+
+void LocationItem::SetPrice() {
+    // The store has no prices until it has been reached.
+    const std::string price = PurchaseScript::Instance()->GetLocalisedAmount(Products::RIYADH);
+    riyadhPrice->SetText(price.empty() ? Localizer::GetLocalizedValue("BUY") : price);
 }
 
 void LocationItem::CheckForNotification() {
@@ -102,8 +102,7 @@ void LocationItem::LocationClicked(GameplayRoadTheme city) {
 void LocationItem::OnSelfItemClick() {
     if (!EnvironmentManager::IsUnlocked(location)) {
         // A restored purchase is known to the store before the profile has heard of it.
-        const auto purchases = PurchaseController::Instance();
-        if (!IsIAPItem || !purchases || !purchases->isRiyadPurchased)
+        if (!IsIAPItem || !PurchaseController::Instance()->isRiyadPurchased)
             return;
         EnvironmentManager::UnlockEnvironment(location);
         Refresh();
@@ -154,25 +153,18 @@ void LocationItem::OnBundleClosed(bool bought) {
 }
 
 void LocationItem::BuyInStore() {
-    if (InternetConnection::IsAvailable()) {
+    if (StoreUtil::RequireConnection())
         PurchaseController::Instance()->PurchaseNonConsumableProduct(
-            RIYADH_PRODUCT, {this, &LocationItem::OnRiyadWorldSuccess}, IapTriggerPoint::ShopScreen);
-    } else {
-        CommonPopUpScreen::GetInstance()->ShowErrorPopUp(BadRequestType::NoInternet);
-    }
+            Products::RIYADH, {this, &LocationItem::OnRiyadWorldSuccess}, IapTriggerPoint::ShopScreen);
 }
 
 void LocationItem::OnRiyadWorldSuccess(bool success) {
     if (!success)
         return;
-    UserDetail::Profile().isRiyadWorldPurchased = true;
-    engine::Preferences::SetBool("IsRiyadPurchased", true);
-    EnvironmentManager::UnlockEnvironment(location);
+    // The purchase controller has opened the city and saved the profile by now.
     Refresh();
     TellServerUnlocked(location);
-    CommonPopUpScreen::GetInstance()->ShowPopUp(Localizer::GetLocalizedValue("PURCHASE_SUCCESS"), {},
-                                                Localizer::GetLocalizedValue("ALERT"),
-                                                Localizer::GetLocalizedValue("OKAY"));
+    StoreUtil::ShowPurchaseSuccess();
 }
 
 } // namespace game

@@ -26,6 +26,7 @@ private:
     void OnDisable() override;
 
     void Refresh();
+    void SetPrice();
     void CheckForNotification();
     void LocationClicked(GameplayRoadTheme city);
     void OnSelfItemClick();

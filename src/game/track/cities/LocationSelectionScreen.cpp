@@ -33,8 +33,13 @@ void LocationSelectionScreen::OnEnable() {
     LocationItem::OnLocationItemClick.Add({this, &LocationSelectionScreen::LocationClicked});
     selectedLocation = EnvironmentManager::SelectedCity();
     SetEnvironment();
-    coinPanel->SetActive(!EnvironmentManager::IsUnlocked(GameplayRoadTheme::Dammam));
+    ShowCoinPanel();
     UpdateCoinCount();
+}
+
+void LocationSelectionScreen::ShowCoinPanel() {
+    // Dammam is all that coins buy here.
+    coinPanel->SetActive(!EnvironmentManager::IsUnlocked(GameplayRoadTheme::Dammam));
 }
 
 void LocationSelectionScreen::OnDisable() {

@@ -26,6 +26,7 @@ private:
     void OnUpdate() override;
 
     void SetEnvironment();
+    void ShowCoinPanel();
     void UpdateCoinCount();
     void LocationCallback() { onCoinValueChanged.Raise(); }
     void LocationClicked(GameplayRoadTheme city) { selectedLocation = city; }

@@ -51,7 +51,12 @@ void FlyingCarpetController::SetCarpetPosition(bool isActive) {
     GetObject().SetLocalPosition({0, isActive ? activeheight : inactiveHight, 0});
     look.MatchOutfit();
     ride->SetActive(isActive);
-    if (isActive && CarpetLook::SelectedOutfit() == SHIELDED_OUTFIT)
+    if (isActive)
+        ShieldTrails(CarpetLook::SelectedOutfit());
+}
+
+void FlyingCarpetController::ShieldTrails(int outfitId) {
+    if (outfitId == SHIELDED_OUTFIT)
         GameController::GetInstance()->PowerupEvent(PowerupType::ShortInvisible);
 }
 

@@ -40,6 +40,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    static void ShieldTrails(int outfitId);
+
     float activeheight = 0.15f;
     float inactiveHight = -1;
     CarpetLook look;

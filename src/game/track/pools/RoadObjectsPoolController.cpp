@@ -79,9 +79,9 @@ void RoadObjectsPoolController::AddPool(TilePools& pools, cellType type, int cou
 void RoadObjectsPoolController::InitObstaclesPool() {
     obstacleCategoryPools = {};
     for (const auto& [category, templates] : roadCellResources.obstacleDictionary)
-        for (const auto& [length, name] : templates) {
+        for (const auto& [length, name, poolSize] : templates) {
             auto& pools = obstacleCategoryPools.categoryPool[category].obstacles[length];
-            pools.emplace_back().Initialise(obstaclePoolInstanceCount, engine::Template(name));
+            pools.emplace_back().Initialise(std::max(obstaclePoolInstanceCount, poolSize), engine::Template(name));
         }
 }
 

@@ -45,7 +45,7 @@ void PowerupsController::OnCreate() {
     GameController::OnPrepareRun.Add({this, &PowerupsController::Reset});
 }
 
-void PowerupsController::OnStart() {
+void PowerupsController::CreatePowerupInstance() {
     for (const engine::Template& pickup : templates)
         powerUps.push_back({pickup.Instantiate(PoolItem::PARKING_POSITION).Get<PowerupController>()});
 }
@@ -58,9 +58,13 @@ void PowerupsController::Reset() {
         stock.pickup->ResetPos(PoolItem::PARKING_POSITION);
         stock.placements = 0;
     }
+    InitPowerUpData();
+}
+
+void PowerupsController::InitPowerUpData() {
     activePowerUps.clear();
     weights.Reset(powerUpProbDistribution);
-    gates.Rearm();
+    ResetProbabilityFactors();
 }
 
 bool PowerupsController::CanSpawnPowerup() {
@@ -69,7 +73,7 @@ bool PowerupsController::CanSpawnPowerup() {
 }
 
 Ref<PowerupController> PowerupsController::GetPowerupTypeToSpawn() {
-    gates.Rearm();
+    ResetProbabilityFactors();
     const auto pickup = GetPowerUp(weights.Pick(Random::Range(0.0f, 100.0f)).value_or(PowerupType::NONE));
     if (pickup && !IsInPlay(*pickup))
         activePowerUps.push_back(pickup->powerupType);
@@ -107,11 +111,16 @@ void PowerupsController::AttachThreeSequentialPowerupToCell(RoadCell& cell) {
     for (int slot = 0; slot < slots; ++slot) {
         const bool isBag = hasBag && slot == bagSlot;
         EventConstants::DropRewardType.Broadcast(slot, isBag ? DROPPED_COIN_BAG : DROPPED_POWERUP);
-        if (!isBag)
+        if (isBag)
+            SpawnCoinBag(cell, cell.position + points.at(slot));
+        else
             PlacePowerUp(*candidates.at(slot).pickup, cell, points.at(slot));
-        else if (const auto bags = CoinBagManager::GetInstance(); bags->CanSpawn())
-            bags->AttachToCell(cell, cell.position + points.at(slot));
     }
+}
+
+void PowerupsController::SpawnCoinBag(RoadCell& cell, const Vec3& position) {
+    if (const auto bags = CoinBagManager::GetInstance(); bags->CanSpawn())
+        bags->AttachToCell(cell, position);
 }
 
 void PowerupsController::PlacePowerUp(PowerupController& pickup, RoadCell& cell, const Vec3& point) {

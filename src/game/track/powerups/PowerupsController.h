@@ -58,6 +58,8 @@ public:
     int GetActiveCount() const;
 
     void Reset();
+    /// Counts the distance to the next power-up from here.
+    void ResetProbabilityFactors() { gates.Rearm(); }
 
 private:
     struct Stock {
@@ -67,7 +69,11 @@ private:
 
     void Bind(Binder& scene) override;
     void OnCreate() override;
-    void OnStart() override;
+    void OnStart() override { CreatePowerupInstance(); }
+
+    void CreatePowerupInstance();
+    void InitPowerUpData();
+    static void SpawnCoinBag(RoadCell& cell, const Vec3& position);
 
     template <class Kind>
     const Stock* StockOf() const {

@@ -56,7 +56,7 @@ void RoadPatternScriptableObject::Fields(engine::JsonFields& f) {
 }
 
 void RoadThemeScriptableObject::ObstacleData::Fields(engine::JsonFields& f) {
-    f("obstacleLength", obstacleLength)("obstacleObject", obstacleObject);
+    f("obstacleLength", obstacleLength)("obstacleObject", obstacleObject)("poolSize", poolSize);
 }
 
 void RoadThemeScriptableObject::ObstacleDictionaryElement::Fields(engine::JsonFields& f) {

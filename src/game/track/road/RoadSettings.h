@@ -28,6 +28,8 @@ struct RoadThemeScriptableObject {
     struct ObstacleData {
         ObstacleLengthEnum obstacleLength = ObstacleLengthEnum::None;
         std::string obstacleObject;
+        /// How many to make in advance, where that is more than the pools make of every obstacle.
+        int poolSize = 0;
 
         void Fields(engine::JsonFields& f);
     };

@@ -1,6 +1,7 @@
 #include "game/track/road/RoadVariationController.h"
 
 #include "engine/scene/Binder.h"
+#include "game/track/powerups/PowerupSpawnController.h"
 #include "game/track/road/EnvironmentSelector.h"
 #include "game/track/road/SegmentManager.h"
 
@@ -10,6 +11,7 @@ REGISTER_COMPONENT(RoadVariationController);
 
 void RoadVariationController::Bind(Binder& scene) {
     scene.OptionalField("segmentManager", segmentManager);
+    scene.OptionalField("powerupSpawnController", powerupSpawnController);
 }
 
 void RoadVariationController::OnCreate() {
