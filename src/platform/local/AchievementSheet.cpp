@@ -1,5 +1,6 @@
 #include "platform/local/AchievementSheet.h"
 
+#include "engine/input/Input.h"
 #include "engine/ui/Widgets.h"
 
 namespace platform::local {
@@ -34,6 +35,11 @@ void AchievementSheet::Bind(engine::Binder& scene) {
     scene.Field("list", list);
     scene.RequiredValue("rowTemplate", rowTemplate);
     scene.Operation("Dismiss", {this, [this] { GetObject().Destroy(); }});
+}
+
+void AchievementSheet::OnUpdate() {
+    if (engine::Input::TakeKeyPress(engine::Key::Escape))
+        GetObject().Destroy();
 }
 
 } // namespace platform::local

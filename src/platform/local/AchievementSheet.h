@@ -32,6 +32,9 @@ public:
 
 private:
     void Bind(engine::Binder& scene) override;
+    /// Before the game, which must not get a back key that was meant for the sheet.
+    int UpdateOrder() const override { return -1000; }
+    void OnUpdate() override;
 
     engine::Ref<engine::ui::Text> heading;
     engine::Ref<engine::Object> list;

@@ -1,10 +1,13 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Inspect.h"
 #include "game/GameTest.h"
 #include "game/backend/modules/RewardsModule.h"
 #include "game/backend/profile/UserDetail.h"
-#include "game/core/common/GameConstants.h"
+#include "game/core/audio/AudioManager.h"
+#include "game/core/common/GameVariables.h"
 #include "game/core/flow/EventConstants.h"
+#include "game/meta/daily/DailyTaskRewardData.h"
 #include "game/ui/framework/ScreenFactory.h"
 #include "game/ui/home/MainMenuScreen.h"
 #include "game/ui/menus/PauseScreen.h"
@@ -35,18 +38,76 @@ TEST_F(HomeTest, ADemandFromBeforeTheUpdateDoesNotStrandTheSplash) {
 }
 
 TEST_F(HomeTest, TheFirstFeedingGivesPlayBack) {
-    Play("until MainMenuScreen; set profile.gameplayTutorialPlayed 1; relaunch; until MainMenuScreen; wait 1");
+    LaunchToHome();
+    Preferences::SetInt(GameVariables::GAMEPLAY_TUTORIAL, 1);
+    Play("relaunch; until MainMenuScreen; wait 1");
     EXPECT_FALSE(IsShown("tutorialFoodFeedHandIcon"));
-    Play("wait 3");
+    Play("until OfferScreen 2; back; wait 3");
     EXPECT_TRUE(IsShown("tutorialFoodFeedHandIcon"));
     Play("expect tappable has sorrikFeedBtnTutorial; expect tappable lacks TaptoPlayButton");
     Play("expect tappable lacks sorrikActivateBtn; expect tappable lacks shopButton");
 
-    UserDetail::Profile().sorrikActivatedTime =
-        engine::WallClock::Now().Format(GameConstants::SorrikFeedDateTimeFormat);
-    EventConstants::SorrikFeedTimeEnd.Broadcast(true);
-    Play("wait 0.1; expect tappable has TaptoPlayButton; expect tappable has shopButton");
+    Play("tap sorrikFeedBtnTutorial; until SorrikFeedScreen 1; wait 0.5; tap petFeedButton; wait 3; tap closeBtn");
+    Play("expect profile.feathers == 4; expect tappable has TaptoPlayButton");
     EXPECT_FALSE(IsShown("sorrikActivatePanel"));
+}
+
+TEST_F(HomeTest, EveryDoorOpensItsScreenAndTheBackKeyReturns) {
+    LaunchAsReturningPlayer();
+    for (const auto& [door, screen] : {std::pair{"shopButton", "ShopScreen"},
+                                       {"addCoinsButton", "ShopScreen"},
+                                       {"featherPanelBtn", "ShopScreen"},
+                                       {"carpetPanelBtn", "ShopScreen"},
+                                       {"goalButton", "DailyRewardScreen"},
+                                       {"missionAndChallengeBtn", "MissionAndChallengeScreen"},
+                                       {"leaderboardButton", "Leaderboardscreen"},
+                                       {"locationButton", "LocationSelectionScreen"},
+                                       {"sorrikFeedBtn", "SorrikFeedScreen"},
+                                       {"sorrikActivateBtn", "SorrikActivatePopup"}}) {
+        SCOPED_TRACE(door);
+        Play(fmt::format("tap {0}; until {1} 2; wait 0.6; back; wait 0.4; expect screens lacks {1}", door, screen));
+        Play("expect screens lacks AlertpopupScreen; expect screens lacks SafeAreaBG");
+    }
+}
+
+TEST_F(HomeTest, TheBackKeyClosesTheAchievementsAndNothingElse) {
+    LaunchAsReturningPlayer();
+    Play("tap achievementBtn; wait 1; tap sheetConfirmBtn; wait 2; expect texts has Collect 1,000 coins");
+    Play("back; wait 0.2; expect texts lacks Collect 1,000 coins; expect screens lacks AlertpopupScreen");
+}
+
+TEST_F(HomeTest, TheLanguageChangesOfflineWithoutAComplaint) {
+    LaunchAsReturningPlayer();
+    Play("net off; tap settingButton; wait 0.5; tap arabicToggle; wait 0.5; expect tappable has englishToggle");
+    Play("net on; relaunch; home; expect profile.english == false");
+}
+
+TEST_F(HomeTest, OnlyAnAdWatchedToTheEndIsRewarded) {
+    LaunchAsReturningPlayer();
+    const auto items = [] {
+        const UserData& profile = UserDetail::Profile();
+        return profile.FeatherCount + profile.carpetCount + profile.headStartCount;
+    };
+    const int before = items();
+    Play("service ads cancel; tap rewardAdBtn; wait 6; expect screens lacks RewardScreen");
+    Play("expect screens lacks LoadingScreen; service ads ok; net off; wait 2.1; net on; wait 2.5");
+    EXPECT_EQ(items(), before);
+
+    Play("tap rewardAdBtn; until RewardScreen 8; wait 1; tap collectBtn; wait 1; expect tappable lacks rewardAdBtn");
+    EXPECT_GT(items(), before);
+}
+
+TEST_F(HomeTest, PauseShowsTheLampsOfTheOpenTierAndLowersTheMusic) {
+    LaunchAsReturningPlayer();
+    Play("lamps 7");
+    DailyTaskRewardData::UpdateTaskcompletion(eAllLampTypes::bronze);
+    Play("start; auto 7; tap pausebutton; wait 0.5; expect texts has Collect 5 silver lamps");
+    const auto isSilver = [](const auto& lamp) {
+        return lamp->template Get<engine::ui::Image>()->GetSprite() == engine::ui::Sprite("lamp_silver");
+    };
+    EXPECT_EQ(std::ranges::count_if(engine::ui::inspect::Find("allLampsImgs"), isSilver), 2);
+    const auto music = AudioManager::Instance()->GetObject().Find("bgMusicSource")->Get<engine::AudioSource>();
+    EXPECT_FLOAT_EQ(music->volume, 0.2f);
 }
 
 TEST_F(HomeTest, TheAdButtonFollowsTheServerAndTheConnection) {

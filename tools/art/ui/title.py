@@ -84,7 +84,7 @@ def window_icon():
 def sprites():
     return {
         "logo": logo("Sorrik", (450, 290, 820, 230), crest, (450, 128, 1.95)),
-        "logo_ar": logo("سُرّيك", (562, 226, 610, 340), sorrik, (128, 196, 2, -8)),
+        "logo_ar": logo("سوريك", (562, 226, 610, 340), sorrik, (128, 196, 2, -8)),
         "splash": splash(),
         "window_icon": window_icon(),
     }.items()

@@ -133,8 +133,9 @@ void ReviveScreen::ShowGift() {
         return;
     const std::string_view name = engine::EnumName(gift->powerupType);
     powerUpIconPlaceHolder->SetSprite(gift->Icon());
-    powerUpTypeText->SetText(Localizer::GetLocalizedValue_N("FREE") + " " +
-                             Localizer::GetLocalizedValue_N(engine::ToUpper(name)));
+    // Joined as isolates, Arabic reads the name first.
+    powerUpTypeText->SetText(Localizer::GetLocalizedValue("FREE") + " " +
+                             Localizer::GetLocalizedValue(engine::ToUpper(name)));
     Log::Print("[ReviveScreen] ::: Chosen PowerUp Type: {}", name);
 }
 

@@ -98,7 +98,7 @@ void RewardScreen::Open(eRewardPopuptype newKind, Action onCollected) {
     const bool isVipBonus = kind == eRewardPopuptype::petFoodReward;
     rewardPanel1->SetActive(kind == eRewardPopuptype::facebookReward);
     rewardPanel2->SetActive(kind != eRewardPopuptype::facebookReward);
-    titleText->SetText(isVipBonus ? "VIP BONUS" : "REWARDS");
+    titleText->SetKey(isVipBonus ? "VIP_BONUS" : "REWARDS");
     subTitle->SetActive(isVipBonus);
     // On the factory's list it keeps the back key from the screen below.
     ScreenFactory::Instance()->Activate(*this);

@@ -8,7 +8,6 @@
 #include "game/services/analytics/AnalyticManager.h"
 #include "game/shop/characters/Characters.h"
 #include "game/ui/framework/PopupFactory.h"
-#include "game/ui/popups/PopUp.h"
 
 namespace game {
 
@@ -44,8 +43,8 @@ void OutFitPanel::BuyOutFit() {
     AudioManager::PlayButtonSound();
     UserData& profile = UserDetail::Profile();
     if (profile.coinCount < coinCount) {
-        if (const auto popUp = PopUp::GetInstance())
-            popUp->SetPopup(" You don't have enough coins", DeactivatePopup);
+        PopupFactory::Instance()->Activate<InformationPopup>()->SetPopup(" You don't have enough coins",
+                                                                         DeactivatePopup);
         return;
     }
 

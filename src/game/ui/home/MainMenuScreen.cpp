@@ -107,8 +107,7 @@ void MainMenuScreen::OnEnable() {
     SetScreenOnEnable();
     if (const auto offer = InAppOffer::Instance())
         offer->isGameStarted = false;
-    if (const auto feedScreen = ScreenFactory::Instance()->GetScreen<SorrikFeedScreen>())
-        feedScreen->Initialize();
+    ScreenFactory::Instance()->GetScreen<SorrikFeedScreen>()->Initialize();
 }
 
 void MainMenuScreen::OnDisable() {
@@ -164,8 +163,7 @@ void MainMenuScreen::Activate() {
 
 void MainMenuScreen::Deactivate() {
     ScreenFactory& screens = *ScreenFactory::Instance();
-    const auto hud = screens.GetScreen<GamePlayScreen>();
-    if (UIHandler::isBackButtonPressed && !(hud && hud->IsRunning()))
+    if (UIHandler::isBackButtonPressed && !screens.GetScreen<GamePlayScreen>()->IsRunning())
         screens.Activate<AlertpopupScreen>()->DisplayLocalizedMessage();
     else
         ScreenBase::Deactivate();

@@ -88,11 +88,8 @@ void MainMenuScreen::OnRewardAdBtnClick() {
 }
 
 void MainMenuScreen::PlayAd() {
-    const auto ads = SorrikAdManager::Instance();
-    if (!ads)
-        return OnRewardAdFailure();
-    ads->ShowRewardReviveAds({this, [this](ReviveType) { OnRewardAdSuccess(); }},
-                             {this, &MainMenuScreen::OnRewardAdFailure});
+    SorrikAdManager::Instance()->ShowRewardReviveAds({this, [this](ReviveType) { OnRewardAdSuccess(); }},
+                                                     {this, &MainMenuScreen::OnRewardAdFailure});
 }
 
 void MainMenuScreen::LeaveAd() {

@@ -20,7 +20,7 @@ REGISTER_COMPONENT(PauseScreen);
 namespace {
 
 constexpr float PAUSED_MUSIC_VOLUME = 0.2f;
-constexpr int LAMPS_PER_TIER = 5;
+constexpr int LAMPS_PER_TIER = DailyTaskRewardData::LAMPS_PER_TIER;
 enum Tier { BRONZE, SILVER, GOLD };
 
 Tier TierToShow(int totalLamps, bool bronzeDone, bool silverDone, bool goldDone) {
@@ -51,7 +51,7 @@ void PauseScreen::Bind(Binder& scene) {
     soundToggle->onValueChanged.Add({this, &PauseScreen::OnSoundValueChange});
     musicToggle->onValueChanged.Add({this, &PauseScreen::OnMusicValueChange});
 
-    scene.OptionalField("mission", mission);
+    scene.Field("mission", mission);
     scene.Field("allLampsImgs", allLampsImgs);
     scene.Field("itemIconImg", itemIconImg);
     scene.Field("itemCountText", itemCountText);
@@ -72,8 +72,7 @@ void PauseScreen::Activate() {
     audio.PauseVoiceSound(true);
     soundToggle->SetOnWithoutNotify(AudioManager::IsSoundOn());
     musicToggle->SetOnWithoutNotify(AudioManager::IsMusicOn());
-    if (mission)
-        mission->Initialize();
+    mission->Initialize();
 }
 
 void PauseScreen::OnDisable() {

@@ -77,8 +77,7 @@ Routine ProfileScreen::WatchCoins() {
     while (true) {
         const int coins = UserDetail::Profile().coinCount;
         coinCount->SetNumber(coins);
-        if (characterSelectionScreen)
-            characterSelectionScreen->PurchaseCoinTextColor(coins);
+        characterSelectionScreen->PurchaseCoinTextColor(coins);
         while (UserDetail::Profile().coinCount == coins)
             co_await engine::NextPhysicsStep();
     }

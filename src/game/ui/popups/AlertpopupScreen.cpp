@@ -1,18 +1,13 @@
 #include "game/ui/popups/AlertpopupScreen.h"
 
 #include "game/core/audio/AudioManager.h"
+#include "game/core/common/GameVariables.h"
 #include "game/core/flow/GameController.h"
 #include "game/hud/run/UIHandler.h"
 #include "game/ui/framework/ScreenFactory.h"
 #include "game/ui/menus/PauseScreen.h"
 
 namespace game {
-namespace {
-
-constexpr int RESTART_QUESTION = 1;
-constexpr int LEAVE_QUESTION = 2;
-
-} // namespace
 
 REGISTER_COMPONENT(AlertpopupScreen);
 
@@ -35,8 +30,8 @@ void AlertpopupScreen::DisplayLocalizedMessage() {
 
 void AlertpopupScreen::SetMessage(const std::string& messageKey, int type) {
     switch (type) {
-        case RESTART_QUESTION: Ask("QUIT?", messageKey, "RESTART", "STAY"); break;
-        case LEAVE_QUESTION: Ask("LEAVE?", messageKey, "LEAVE", "STAY"); break;
+        case GameVariables::RESTART_POPUP: Ask("QUIT?", messageKey, "RESTART", "STAY"); break;
+        case GameVariables::EXIT_POPUP: Ask("LEAVE?", messageKey, "LEAVE", "STAY"); break;
         default: Ask("QUIT?", messageKey, "YES", "NO");
     }
 }
@@ -57,10 +52,12 @@ void AlertpopupScreen::OnyesButtonPress() {
         return;
     }
 
-    if (PauseScreen::isRestart)
+    if (PauseScreen::isRestart) {
         UIHandler::Instance()->RestartGame();
-    else
+        GameController::GetInstance()->StopCelebration();
+    } else {
         LeaveRun();
+    }
     ScreenFactory::Instance()->Deactivate<PauseScreen>();
     Deactivate();
 }

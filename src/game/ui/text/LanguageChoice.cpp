@@ -5,6 +5,7 @@
 #include "game/backend/rest/RestApiMethods.h"
 #include "game/core/common/Log.h"
 #include "game/services/analytics/AnalyticManager.h"
+#include "game/ui/popups/InternetConnection.h"
 #include "game/ui/text/Localizer.h"
 
 namespace game::LanguageChoice {
@@ -21,7 +22,8 @@ bool Choose(bool english, std::string_view analyticsScreen) {
         return false;
     ApplyProfile();
     ReportToAnalytics();
-    if (UserLogin::IsLoggedIn)
+    // Offline the request would only put up an error; the next upload carries the language.
+    if (UserLogin::IsLoggedIn && InternetConnection::IsAvailable())
         RestApiMethods::UpdateLanguage(
             [](BadRequestType) { Log::Print("Could not update selected language to server"); }, {});
     AnalyticManager::ReportButton(analyticsScreen, Name::Language_Change);
