@@ -19,12 +19,31 @@ bool IsWhole(const std::string& request) {
     return length > headEnd || request.size() >= headEnd + 4 + std::stoul(request.substr(length + LENGTH.size(), 12));
 }
 
-std::string ReadRequest(int connection) {
+std::string ReadMessage(int connection) {
     std::string request;
     char buffer[4096];
     for (ssize_t count = 0; !IsWhole(request) && (count = read(connection, buffer, sizeof buffer)) > 0;)
         request.append(buffer, count);
     return request;
+}
+
+std::string Response(const std::string& body, int status = 200) {
+    return fmt::format("HTTP/1.1 {} Canned\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}", status, body.size(),
+                       body);
+}
+
+/// The body of the answer.
+std::string Forward(const std::string& request, int port) {
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    std::string response;
+    if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        send(connection, request.data(), request.size(), MSG_NOSIGNAL);
+        response = ReadMessage(connection);
+    }
+    close(connection);
+    const std::size_t headEnd = response.find("\r\n\r\n");
+    return headEnd == std::string::npos ? "" : response.substr(headEnd + 4);
 }
 
 } // namespace
@@ -52,8 +71,13 @@ std::string CannedServer::Url() const {
 
 void CannedServer::Answer(const std::string& body, int status) {
     const std::scoped_lock lock(mutex);
-    answer = fmt::format("HTTP/1.1 {} Canned\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}", status, body.size(),
-                         body);
+    answer = Response(body, status);
+}
+
+void CannedServer::Relay(const std::string& endpoint, Rewrite how) {
+    const std::scoped_lock lock(mutex);
+    relayPort = std::stoi(endpoint.substr(endpoint.rfind(':') + 1));
+    rewrite = std::move(how);
 }
 
 void CannedServer::Hang() {
@@ -69,8 +93,10 @@ std::vector<std::string> CannedServer::Requests() {
 void CannedServer::Serve() {
     std::vector<int> waiting;
     for (int connection = 0; (connection = accept(listener, nullptr, nullptr)) >= 0;) {
-        std::string request = ReadRequest(connection);
+        std::string request = ReadMessage(connection);
         const std::scoped_lock lock(mutex);
+        if (rewrite)
+            answer = Response(rewrite(request, Forward(request, relayPort)));
         requests.push_back(std::move(request));
         if (answer.empty()) {
             waiting.push_back(connection);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -18,6 +19,10 @@ public:
     void Answer(const std::string& body, int status = 200);
     /// From now on connections are accepted and then left waiting.
     void Hang();
+    /// Gets a request and the body of the real answer, on the server's thread.
+    using Rewrite = std::function<std::string(const std::string& request, const std::string& body)>;
+    /// From now on requests go on to a real server on loopback, whose answers come back rewritten.
+    void Relay(const std::string& endpoint, Rewrite how);
     /// Each as it came, with its headers and its body.
     std::vector<std::string> Requests();
 
@@ -28,6 +33,8 @@ private:
     int port = 0;
     std::mutex mutex;
     std::string answer;
+    int relayPort = 0;
+    Rewrite rewrite;
     std::vector<std::string> requests;
     std::thread thread;
 };

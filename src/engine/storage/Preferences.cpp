@@ -19,6 +19,12 @@ public:
             return;
         file = DataFolder::Path("preferences.json");
         values = LoadJsonFile<Values>(file).value_or(Values());
+        changed = std::erase_if(
+                      values, [](const auto& entry) { return entry.second.IsArray() || entry.second.IsObject(); }) > 0;
+        if (changed) {
+            SetFileAside(file, "a value is neither a number nor a text");
+            Save();
+        }
     }
     ~PreferenceFile() override { Save(); }
 

@@ -23,17 +23,16 @@ struct Goal {
 };
 
 struct SavedAccount {
-    bool signedIn = false;
     std::map<std::string, double> percentById;
 
-    void Fields(engine::JsonFields& f) { f("signedIn", signedIn)("achievements", percentById); }
+    void Fields(engine::JsonFields& f) { f("achievements", percentById); }
 };
 
 class LocalGames final : public GameServices {
     void SignIn(bool interactive, engine::Callback<bool> done) override {
         // A sign-in never lapses by itself: the game would take that for a sign-out and start a new player.
-        if (saved.signedIn || !interactive || standIn.IsRefusing())
-            return Answer(done, saved.signedIn);
+        if (signedIn || !interactive || standIn.IsRefusing())
+            return Answer(done, signedIn);
         Sheet::Show({.titleKey = "TEST_GAME_SERVICES", .heading = account.name, .confirmKey = "SHEET_SIGN_IN"},
                     {this, [this, done](bool confirmed) {
                          SetSignedIn(confirmed);
@@ -42,9 +41,9 @@ class LocalGames final : public GameServices {
     }
 
     void SignOut() override { SetSignedIn(false); }
-    bool IsSignedIn() const override { return saved.signedIn; }
-    std::string PlayerId() const override { return saved.signedIn ? account.id : ""; }
-    std::string PlayerName() const override { return saved.signedIn ? account.name : ""; }
+    bool IsSignedIn() const override { return signedIn; }
+    std::string PlayerId() const override { return signedIn ? account.id : ""; }
+    std::string PlayerName() const override { return signedIn ? account.name : ""; }
 
     void ReportProgress(std::string_view id, double percent, engine::Callback<bool> done) override {
         const bool accepted = IsServing() && FindGoal(id);
@@ -84,11 +83,14 @@ class LocalGames final : public GameServices {
             Sheet::Show({.titleKey = "TEST_GAME_SERVICES", .heading = account.name});
     }
 
-    bool IsServing() const { return saved.signedIn && !standIn.IsRefusing(); }
+    bool IsServing() const { return signedIn && !standIn.IsRefusing(); }
 
-    void SetSignedIn(bool signedIn) {
-        saved.signedIn = signedIn;
-        standIn.Save(saved);
+    void SetSignedIn(bool value) {
+        signedIn = value;
+        if (signedIn)
+            engine::WriteFile(sessionFile, "");
+        else
+            engine::RemoveFile(sessionFile);
     }
 
     void Answer(engine::Callback<bool> done, bool success) {
@@ -106,6 +108,9 @@ class LocalGames final : public GameServices {
     }
 
     StandIn standIn{"games"};
+    /// That it exists is all it says, so no damage to a file can sign the player out.
+    const std::filesystem::path sessionFile = standIn.File(".session");
+    bool signedIn = engine::FileExists(sessionFile);
     SavedAccount saved = standIn.Load<SavedAccount>();
     const TestAccount account = TestAccounts::Load().games;
     const std::vector<Goal> goals = engine::LoadJsonAsset<std::vector<Goal>>("settings/achievements.json");

@@ -9,12 +9,32 @@ namespace {
 constexpr int STATUS_OPEN = 1;
 constexpr int STATUS_COMPLETE = 2;
 
-int StatusOf(const Row& goal) {
-    return goal.Int("status") == STATUS_COMPLETE ? STATUS_COMPLETE : STATUS_OPEN;
+/// What the game reports of a challenge, a mission set or one of a set's tasks.
+struct Report {
+    int id = 0, missionId = 0, currentCount = 0, status = 0;
+    bool rewarded = false;
+    std::vector<Report> subMissions;
+
+    void Fields(engine::JsonFields& f) {
+        f("id", id)("missionId", missionId)("currentCount", currentCount)("status", status)("rewarded", rewarded);
+        f("subMissions", subMissions);
+    }
+};
+
+std::vector<Report> Reports(const Call& call, std::string_view listName) {
+    const Json data = call.Record<Json>("data");
+    const auto reports = engine::FromJson<std::vector<Report>>(data[listName]);
+    if (!data[listName].IsArray() || !reports)
+        throw Refusal{Code::InvalidString, "data holds no well-formed list"};
+    return *reports;
 }
 
-int CountOf(const Row& goal) {
-    return static_cast<int>(std::clamp<std::int64_t>(goal.Int64("currentCount"), 0, Call::MAX_INT));
+int StatusOf(int status) {
+    return status == STATUS_COMPLETE ? STATUS_COMPLETE : STATUS_OPEN;
+}
+
+int StatusOf(const Row& goal) {
+    return StatusOf(goal.Int("status"));
 }
 
 int CurrentSetId(Call& call) {
@@ -30,7 +50,9 @@ Json CurrentSet(Call& call) {
     for (int missionId = 1; Json task : set["subMissions"].Items()) {
         const Row progress =
             call.db.First("SELECT * FROM mission_tasks WHERE user_id = ? AND mission_id = ?", call.userId, missionId);
-        task.Set("missionId", missionId++).Set("currentCount", CountOf(progress)).Set("status", StatusOf(progress));
+        task.Set("missionId", missionId++)
+            .Set("currentCount", progress.Int("currentCount"))
+            .Set("status", StatusOf(progress));
         tasks.Add(task);
     }
     return set.Set("id", id).Set("subMissions", tasks).Set("status", STATUS_OPEN);
@@ -42,14 +64,16 @@ Json MissionList(Call& call) {
     return Json::Object({{"missionsSet", sets}});
 }
 
-void StoreSet(Call& call, const Json& set) {
-    for (const Json& reported : set["subMissions"].Items()) {
-        const Row task{reported};
-        call.db.Run("INSERT OR REPLACE INTO mission_tasks VALUES (?, ?, ?, ?)", call.userId, task.Int("missionId"),
-                    CountOf(task), StatusOf(task));
+void StoreSet(Call& call, const Report& set) {
+    const auto taskCount = std::ssize(CurrentSet(call)["subMissions"].Items());
+    for (const Report& task : set.subMissions) {
+        if (task.missionId < 1 || task.missionId > taskCount)
+            throw Refusal{Code::InvalidInteger, "There is no such task"};
+        call.db.Run("INSERT OR REPLACE INTO mission_tasks VALUES (?, ?, ?, ?)", call.userId, task.missionId,
+                    std::max(task.currentCount, 0), StatusOf(task.status));
     }
     const Json stored = CurrentSet(call);
-    const auto isComplete = [](const Json& task) { return StatusOf({task}) == STATUS_COMPLETE; };
+    const auto isComplete = [](const Json& task) { return StatusOf(Row{task}) == STATUS_COMPLETE; };
     if (std::ranges::all_of(stored["subMissions"].Items(), isComplete)) {
         call.db.Run("INSERT OR REPLACE INTO mission_sets VALUES (?, ?)", call.userId, CurrentSetId(call));
         call.db.Run("DELETE FROM mission_tasks WHERE user_id = ?", call.userId);
@@ -57,9 +81,8 @@ void StoreSet(Call& call, const Json& set) {
 }
 
 Json MissionUpdate(Call& call) {
-    const Json data = call.Record<Json>("data");
-    for (const Json& set : data["missionsSet"].Items())
-        if (Row{set}.Int("id") == CurrentSetId(call))
+    for (const Report& set : Reports(call, "missionsSet"))
+        if (set.id == CurrentSetId(call))
             StoreSet(call, set);
     return MissionList(call);
 }
@@ -69,23 +92,26 @@ Json ChallengeList(Call& call) {
     for (Json challenge : call.Catalogue("challenges").Items()) {
         const Row progress = call.db.First("SELECT * FROM challenges WHERE user_id = ? AND challenge_id = ?",
                                            call.userId, challenge["id"]);
-        challenge.Set("currentCount", CountOf(progress)).Set("status", StatusOf(progress));
+        challenge.Set("currentCount", progress.Int("currentCount")).Set("status", StatusOf(progress));
         challenges.Add(challenge.Set("rewarded", progress.Int("rewarded")));
     }
     return Json::Object({{"challengesSet", challenges}});
 }
 
 Json ChallengeUpdate(Call& call) {
-    const Json data = call.OptionalText("data", Call::LONG_TEXT).empty() ? Json() : call.Record<Json>("data");
-    for (const Json& reported : data["challengesSet"].Items()) {
-        const Row challenge{reported};
+    if (!call.Has("data"))
+        return nullptr;
+    for (const Report& challenge : Reports(call, "challengesSet")) {
+        const auto isReported = [&](const Json& known) { return known["id"] == challenge.id; };
+        if (std::ranges::none_of(call.Catalogue("challenges").Items(), isReported))
+            throw Refusal{Code::InvalidInteger, "There is no such challenge"};
         // A second device that is behind must not reopen what has been finished or paid.
         call.db.Run(R"(INSERT INTO challenges VALUES (?, ?, ?, ?, ?) ON CONFLICT DO UPDATE SET
                            currentCount = excluded.currentCount, status = excluded.status,
                            rewarded = max(rewarded, excluded.rewarded)
                        WHERE excluded.status >= status)",
-                    call.userId, challenge.Int("id"), CountOf(challenge), StatusOf(challenge),
-                    int{challenge.Bool("rewarded")});
+                    call.userId, challenge.id, std::max(challenge.currentCount, 0), StatusOf(challenge.status),
+                    challenge.rewarded);
     }
     return Json::Object();
 }

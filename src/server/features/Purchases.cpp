@@ -59,6 +59,8 @@ void Redeem(Call& call, const Receipt& receipt) {
 /// The master id is only echoed: the game numbers the permanent products in two ways, and a receipt cannot lie.
 Json Purchase(Call& call) {
     const int masterIapId = call.Int("master_iap_id", -1);
+    if (call.Has("amount") && !engine::ParseFloat(call.Text("amount")))
+        throw Refusal{Code::InvalidInteger, "amount must be a number"};
     if (call.Has("iap_data"))
         Redeem(call, Verify(call, call.Text("iap_data", Call::LONG_TEXT)));
     return Json::Object({{"master_iap_id", masterIapId}});

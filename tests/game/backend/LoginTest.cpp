@@ -7,7 +7,9 @@
 #include "game/backend/login/UserLogin.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/backend/rest/Identity.h"
+#include "game/backend/rest/RESTApiService.h"
 #include "game/core/common/GameVariables.h"
+#include "game/core/flow/GameController.h"
 #include "platform/GameServices.h"
 #include "platform/SocialService.h"
 
@@ -144,6 +146,47 @@ TEST_F(LoginTest, UpgradesStayPendingUntilTheServerHasThem) {
     Reinstall();
     Play("until LanguageSelector; tap syncBtn; wait 2");
     EXPECT_EQ(UserLogin::GetJsonString(UserDetail::Profile().powerUps), levels);
+}
+
+TEST_F(LoginTest, SigningOutLeavesTheLatestProgressWithTheAccount) {
+    LaunchAsReturningPlayer();
+    SignInToGameServices();
+    for (const char* noticed :
+         {"focus off; focus on; wait 3", "relaunch; until MainMenuScreen; wait 3; back; wait 1"}) {
+        SCOPED_TRACE(noticed);
+        const int coins = UserDetail::Profile().coinCount += 300;
+        platform::Services::Games().SignOut();
+        Play(noticed);
+        Play("expect profile.googleId != test-player-1");
+        SignInToGameServices();
+        Play("until DataSyncPopup; wait 0.5; tap serverDataBtn; wait 2");
+        EXPECT_EQ(UserDetail::Profile().coinCount, coins);
+    }
+}
+
+TEST_F(LoginTest, NobodySignsOutOfProgressThatTheServerCannotTake) {
+    LaunchAsReturningPlayer();
+    SignInToGameServices();
+    Play("home; set profile.coins 300; service backend fail; tap settingButton; wait 0.5; tap gSignoutBtn; wait 0.5");
+    Play("tap okayBtn; wait 3; expect profile.coins == 300; expect tappable has okayBtn");
+    EXPECT_TRUE(GooglePlayServices::IsSignedIn());
+}
+
+TEST_F(LoginTest, AnAccountWithARevokedTokenNeverComesBackAsAGuest) {
+    LaunchAsReturningPlayer();
+    SignInToGameServices();
+    const int user = GameVariables::UserId;
+    Preferences::DeleteKey("lastLogin");
+    RESTApiService::RetryLogin();
+    Play("wait 1");
+    EXPECT_EQ(GameVariables::UserId, user);
+
+    Play("service backend fail");
+    RESTApiService::RetryLogin();
+    Play("wait 1; service backend ok");
+    GameController::OnPrepareRun.Raise();
+    Play("wait 1");
+    EXPECT_EQ(UserDetail::Profile().userId, user);
 }
 
 TEST_F(LoginTest, ACancelledOrFailedSocialLoginLeavesTheGameRunning) {

@@ -71,6 +71,19 @@ TEST_F(ProfileTransferTest, OneUsersProgressStaysOutOfAnothersAccount) {
     EXPECT_FALSE(Profile().FindCharacter(2)->is_character_unlocked);
 }
 
+TEST_F(ProfileTransferTest, APermanentPurchaseOutlastsALostUserButNotASignOut) {
+    SignIn();
+    Profile().isDoubleCoinPurChased = true;
+    SignIn("an id that was made anew");
+    Upload();
+    EXPECT_TRUE(Profile().isDoubleCoinPurChased);
+
+    UserDetail::GetInstance()->InitialiseUserDetail();
+    SignIn("the guest after a sign-out");
+    Upload();
+    EXPECT_FALSE(Profile().isDoubleCoinPurChased);
+}
+
 TEST_F(ProfileTransferTest, ALostFirstLoginReplyDoesNotCostTheFirstSession) {
     SignIn();
     Profile().userId = 0;

@@ -55,6 +55,7 @@ void UserLogin::PerformGuestLogin() {
     // The progress of an account that has signed out stays with that account.
     UserData& profile = UserDetail::Profile();
     if (!GooglePlayServices::IsSignedIn() && !profile.googleId.empty()) {
+        UploadBeforeLeaving();
         profile.googleId.clear();
         profile.facebookAccessToken.clear();
         Identity::Clear();

@@ -32,6 +32,8 @@ public:
     void LoginUser(int loginType, const std::string& token, const std::string& name);
     /// `isDone` runs twice, success or not: after the user detail and after the power-ups.
     void GetServerData(Action isDone);
+    /// Before a sign-out resets the profile: sends the account what it has not had yet.
+    void UploadBeforeLeaving();
 
 private:
     /// Whom to sign in as. The token is a device id, an account id or a social token, so never log it.

@@ -5,6 +5,7 @@
 #include "game/backend/modules/LoginModule.h"
 #include "game/backend/modules/PowerUpModule.h"
 #include "game/backend/modules/UserDetailsModule.h"
+#include "game/backend/profile/ProfileSync.h"
 #include "game/backend/profile/SaveGameData.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/backend/rest/AwaitReply.h"
@@ -32,6 +33,15 @@ namespace {
 
 bool IsProfileOfSignedInUser() {
     return UserDetail::Profile().userId == GameVariables::UserId;
+}
+
+bool ArePowerUpsDue() {
+    return engine::Preferences::GetBool(ProfileSync::POWERUPS_DUE_KEY);
+}
+
+/// All seven levels go up together, so never those of a profile that is, or lately was, somebody else's.
+bool HasPowerUpsToUpload() {
+    return !UserDetail::Profile().powerUpsUpgraded.empty() && IsProfileOfSignedInUser() && !ArePowerUpsDue();
 }
 
 /// The game-services sign-in that a social login was waiting for may need no link at all.
@@ -138,9 +148,18 @@ void UserLogin::DeactivateallScreen() {
     screens.Deactivate<LoadingScreen>();
 }
 
+void UserLogin::UploadBeforeLeaving() {
+    if (GameVariables::UserId == 0 || !IsProfileOfSignedInUser())
+        return;
+    if (HasPowerUpsToUpload())
+        UploadPowerUpDetails({});
+    UserDetailsModule::UploadUserData();
+}
+
 void UserLogin::UploadLocalData(Action isDone) {
-    // The levels of somebody else's profile must not reach this user; the other half downloads in that case.
-    if (UserDetail::Profile().powerUpsUpgraded.empty() || !IsProfileOfSignedInUser())
+    if (IsProfileOfSignedInUser() && ArePowerUpsDue())
+        GetPowerUpDetail({});
+    if (!HasPowerUpsToUpload())
         return UploadGameDetail(isDone);
 
     const Action halfDone{this, [isDone, halvesLeft = std::make_shared<int>(2)] {

@@ -1,5 +1,6 @@
 #include "game/backend/modules/UserDetailsModule.h"
 
+#include "engine/storage/Preferences.h"
 #include "game/backend/models/PowerUpModels.h"
 #include "game/backend/profile/ProfileSync.h"
 #include "game/backend/profile/UserDetail.h"
@@ -11,8 +12,8 @@ namespace game {
 
 namespace {
 
-/// Bronze, silver and gold.
-using Lamps = std::array<int, 3>;
+using Lamps = DailyTaskRewardData::Lamps;
+using ProfileSync::IsSignedInUser;
 
 /// Lamps travel as increments, so those of an unanswered upload must stay out of the next.
 Global<Lamps> lampsInFlight;
@@ -30,8 +31,11 @@ Lamps TakeUnsentLamps() {
 void SettleLamps(const Lamps& sent, bool arrived) {
     for (std::size_t tier = 0; tier < sent.size(); ++tier)
         lampsInFlight->at(tier) -= sent.at(tier);
-    if (arrived)
-        DailyTaskRewardData::DeductLampCount(sent);
+    if (!arrived)
+        return;
+    DailyTaskRewardData::DeductLampCount(sent);
+    // Or a crash would have them sent again.
+    engine::Preferences::Save();
 }
 
 void AddProgress(Parameters& form, const UserData& profile, const Lamps& lamps) {
@@ -56,11 +60,6 @@ void AddProgress(Parameters& form, const UserData& profile, const Lamps& lamps) 
         .Add("gameplay_tutorial", profile.gameplayTutorialPlayed)
         .Add("menu_tutorial", profile.menuTutorialPlayed)
         .Add("sorrik_coin_collect_tutorial", profile.coinCollectTutorialPlayed);
-}
-
-/// False for an empty success, and for a reply that was on its way while the player changed accounts.
-bool IsSignedInUser(const UserdetailResponse& reply) {
-    return reply.user_id != 0 && reply.user_id == GameVariables::UserId;
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "game/backend/profile/ProfileSync.h"
 
+#include "engine/storage/Preferences.h"
 #include "game/backend/rest/RestApiConstants.h"
+#include "game/core/common/GameVariables.h"
 
 namespace game {
 
@@ -80,6 +82,11 @@ int ProfileSync::LanguageOf(const UserData& profile) {
     return profile.isSelectedEnglishLanguage ? RestApiConstants::ENGLISH : RestApiConstants::ARABIC;
 }
 
+bool ProfileSync::IsSignedInUser(const Reply& reply) {
+    const bool isHollow = reply.sorrik_level == 0 && reply.user_language == 0 && reply.user_character_detail.empty();
+    return !isHollow && reply.user_id != 0 && reply.user_id == GameVariables::UserId;
+}
+
 Json ProfileSync::Snapshot(const UserData& profile) {
     Json values = Json::Object({{"language", LanguageOf(profile)}});
     ForEachPlayerValue([&](const char* name, auto local, auto) { values.Set(name, profile.*local); });
@@ -104,11 +111,20 @@ Reply ProfileSync::KeepChangesSince(const Json& snapshot, const UserData& profil
 }
 
 void ProfileSync::Adopt(UserData& profile, int userId) {
+    // What a sign-out has left behind was bought by the account.
+    if (profile.userId == 0 && profile.isStoredInDataBase)
+        profile.isDoubleCoinPurChased = profile.isRemoveAdPurchased = false;
     profile.userId = userId;
     profile.serverSnapshot = nullptr;
     for (PurchaseRecord& purchase : profile.pendingPurchases)
         if (purchase.userId == 0)
             purchase.userId = userId;
+
+    engine::Preferences::DeleteKey(POWERUPS_DUE_KEY);
+    profile.powerUpsUpgraded.clear();
+    for (int id = 1; id <= std::ssize(profile.powerUps); ++id)
+        if (profile.powerUps.at(id - 1).level > 1)
+            profile.powerUpsUpgraded.push_back(id);
 }
 
 bool ProfileSync::IsUntouched(const Reply& reply) {
@@ -117,9 +133,15 @@ bool ProfileSync::IsUntouched(const Reply& reply) {
 }
 
 void ProfileSync::Copy(const Reply& reply, UserData& profile) {
+    // What was bought for good outlasts a server that has forgotten it. A VIP's freedom from ads is only lent.
+    const bool isSameUser = reply.user_id == profile.userId;
+    const bool ownsDoubleCoins = isSameUser && profile.isDoubleCoinPurChased;
+    const bool ownsNoAds = isSameUser && profile.isRemoveAdPurchased && !profile.is_vip_user;
     CopyIdentity(reply, profile);
     CopyServersOwn(reply, profile);
     ForEachPlayerValue([&](const char*, auto local, auto remote) { profile.*local = reply.*remote; });
+    profile.isDoubleCoinPurChased |= ownsDoubleCoins;
+    profile.isRemoveAdPurchased |= ownsNoAds;
     profile.level = std::max(profile.level, 1);
     profile.isSelectedEnglishLanguage = reply.user_language == RestApiConstants::ENGLISH;
     PickAdSource(reply.ad_type, profile);

@@ -7,7 +7,12 @@
 /// applied it takes over whatever the player has changed on the device in the meantime.
 namespace game::ProfileSync {
 
+/// The preference that is set from taking over a user's detail until that user's power-up levels have followed.
+inline constexpr char POWERUPS_DUE_KEY[] = "PowerUpsAwaitDownload";
+
 int LanguageOf(const UserData& profile);
+/// False for a success with no profile in it, and for a reply that was on its way while the player changed accounts.
+bool IsSignedInUser(const UserdetailResponse& reply);
 
 /// The values that the player can change, in a form that can be saved and compared.
 engine::Json Snapshot(const UserData& profile);

@@ -93,6 +93,7 @@ void UserDetail::InitializeUserDetail() {
 
 void UserDetail::InitialisePowerUpDetail() {
     userData.powerUps.clear();
+    userData.powerUpsUpgraded.clear();
     for (const PowerupKind& kind : POWERUP_KINDS)
         SetPowerUpNameandDescription(userData.powerUps.emplace_back(Powerup{.powerupType = kind.type}));
 }

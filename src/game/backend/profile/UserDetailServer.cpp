@@ -6,7 +6,6 @@
 #include "game/backend/profile/ProfileSync.h"
 #include "game/backend/rest/RestApiManager.h"
 #include "game/core/common/GameConstants.h"
-#include "game/core/common/GameVariables.h"
 #include "game/core/flow/EventConstants.h"
 #include "game/hud/run/UIHandler.h"
 #include "game/track/road/RoadController.h"
@@ -16,9 +15,7 @@ namespace game {
 
 namespace {
 
-bool IsSignedInUser(const UserdetailResponse& reply) {
-    return reply.user_id != 0 && reply.user_id == GameVariables::UserId;
-}
+using ProfileSync::IsSignedInUser;
 
 /// Past the modules' one-shot events, whose handlers are waiting for replies of their own.
 void SendQuietly(const Parameters& parameters) {
@@ -65,6 +62,7 @@ void UserDetail::SetUserDetail(const UserdetailResponse& reply) {
 
 void UserDetail::ForgetPreviousUser() {
     userData.powerUpsUpgraded.clear();
+    engine::Preferences::SetBool(ProfileSync::POWERUPS_DUE_KEY, true);
     // What was bought before the first sign-in goes with the profile that is being replaced, so it is due again.
     for (PurchaseRecord& purchase : userData.pendingPurchases)
         if (purchase.userId == 0)
@@ -135,6 +133,9 @@ void UserDetail::SetPowerupDetail(const PowerUpResponse& reply) {
         powerup.SetLevel(std::max(reply.user_powerup_list.at(id - 1).powerup_level, awaitsUpload ? powerup.level : 0));
         ++id;
     }
+    // Saved first, so that a crash cannot leave the old levels behind as if they were this user's.
+    if (engine::Preferences::GetBool(ProfileSync::POWERUPS_DUE_KEY) && Save())
+        engine::Preferences::DeleteKey(ProfileSync::POWERUPS_DUE_KEY);
 }
 
 void UserDetail::UpdateUser(const GameUpdate& update) {

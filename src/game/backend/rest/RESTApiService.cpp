@@ -142,7 +142,9 @@ void RESTApiService::RetryLogin() {
     if (!InternetConnection::IsAvailable())
         return;
     Identity::Clear();
-    const bool wasGoogle = engine::Preferences::GetInt(LoginKeys::LAST_LOGIN) == RestApiConstants::GOOGLE_LOGIN;
+    // Only a link writes the preference, and as a guest the owner of an account would come back as somebody else.
+    const bool wasGoogle = engine::Preferences::GetInt(LoginKeys::LAST_LOGIN) == RestApiConstants::GOOGLE_LOGIN ||
+                           FacebookLogin::IsGoogleAccountReady();
     if (wasGoogle && !GooglePlayServices::IsSignedIn())
         return;
 

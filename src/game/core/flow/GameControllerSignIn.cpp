@@ -51,6 +51,7 @@ Routine GameController::CheckGoogleLogin() {
 
 void GameController::HandleSignOut() {
     wasSignedInToGameServices = false;
+    UserLogin::GetInstance()->UploadBeforeLeaving();
     engine::Preferences::DeleteKey("IsGoogleLoginSuccessful");
     UserDetail::Profile().googleId.clear();
     UserDetail::Profile().facebookAccessToken.clear();

@@ -1,6 +1,5 @@
 #include "game/hud/result/ResultScreen.h"
 
-#include "engine/storage/Preferences.h"
 #include "game/backend/login/DataSyncPopup.h"
 #include "game/backend/login/FacebookLogin.h"
 #include "game/backend/login/GooglePlayServices.h"
@@ -12,7 +11,6 @@
 #include "game/hud/run/FriendsHighScore.h"
 #include "game/meta/daily/DailyRewardCompletePnael.h"
 #include "game/meta/daily/DailyRewardTimer.h"
-#include "game/ui/framework/PopupFactory.h"
 #include "game/ui/framework/ScreenFactory.h"
 #include "game/ui/popups/InternetConnection.h"
 #include "platform/DeviceService.h"
@@ -49,17 +47,16 @@ void ResultScreen::ForceLinkAccount(Action isDone) {
     if (profile.googleId.empty())
         return;
 
-    const auto onRefused = [isDone](const LinkUserResponse& reply) {
+    const std::string token = FacebookLogin::GetInstance()->GetAccessToken();
+    const std::string name = FacebookLogin::GetInstance()->GetUserName();
+    const auto onRefused = [isDone, token, name](const LinkUserResponse& reply) {
         isDone();
-        if (!reply.Is(BadRequestType::AlreadyLinkedAccount))
-            return;
-        engine::Preferences::SetInt("IsGoogleLoginSuccessful", 0);
-        PopupFactory::Instance()->Activate<DataSyncPopup>();
+        if (reply.Is(BadRequestType::AlreadyLinkedAccount))
+            DataSyncPopup::Open(RestApiConstants::FACEBOOK_LOGIN, token, name);
     };
     LoginModule::onLinkFailure.Add({this, onRefused});
     LoginModule::onLinkSuccess.Add({this, [isDone](const LinkUserResponse&) { isDone(); }});
-    const FacebookLogin& social = *FacebookLogin::GetInstance();
-    LoginModule::LinkAccount(RestApiConstants::FACEBOOK_LOGIN, social.GetAccessToken(), social.GetUserName(), 0, 0);
+    LoginModule::LinkAccount(RestApiConstants::FACEBOOK_LOGIN, token, name, 0, 0);
 }
 
 void ResultScreen::RefreshFriendsHighScore() {

@@ -4,6 +4,7 @@
 #include "game/backend/login/FacebookLogin.h"
 #include "game/backend/login/LoginUtility.h"
 #include "game/backend/modules/LoginModule.h"
+#include "game/backend/profile/UserDetail.h"
 #include "game/backend/rest/AwaitReply.h"
 #include "game/backend/rest/Identity.h"
 #include "game/backend/rest/RestApiConstants.h"
@@ -32,7 +33,8 @@ void DailyRewardTimer::OnStart() {
 }
 
 void DailyRewardTimer::CheckDailyReward() {
-    if (GameVariables::UserId != 0 || !LoginUtility::CanLogin())
+    // A guest would take over, or replace, the profile of an account that is only waiting for its next login.
+    if (GameVariables::UserId != 0 || !LoginUtility::CanLogin() || !UserDetail::Profile().googleId.empty())
         return;
     AwaitReply(LoginModule::onLoginSuccess, LoginModule::onLoginFailure, &OnGuestLoggedIn, {});
     LoginModule::UserLogin(RestApiConstants::GUEST_LOGIN, "", "", "", "", platform::Services::Device().UniqueId());

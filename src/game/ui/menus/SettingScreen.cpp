@@ -5,10 +5,13 @@
 #include "game/backend/config/Settings.h"
 #include "game/backend/login/FacebookLogin.h"
 #include "game/backend/login/GooglePlayServices.h"
+#include "game/backend/modules/UserDetailsModule.h"
 #include "game/backend/profile/UserDetail.h"
-#include "game/backend/rest/ResponseMessage.h"
+#include "game/backend/rest/AwaitReply.h"
+#include "game/backend/rest/RESTApiService.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/common/GameConstants.h"
+#include "game/core/common/GameVariables.h"
 #include "game/core/common/Log.h"
 #include "game/core/flow/EventConstants.h"
 #include "game/core/flow/GameController.h"
@@ -17,6 +20,7 @@
 #include "game/shop/purchase/PurchaseScript.h"
 #include "game/ui/popups/CommonPopUpScreen.h"
 #include "game/ui/popups/InternetConnection.h"
+#include "game/ui/popups/LoadingScreen.h"
 #include "game/ui/text/LanguageChoice.h"
 #include "game/ui/text/Localizer.h"
 #include "platform/GameServices.h"
@@ -166,8 +170,23 @@ void SettingScreen::GooglePlayOnClick() {
 }
 
 void SettingScreen::GoogleSignOut() {
-    platform::Services::Games().SignOut();
-    StartRoutine(FinishGoogleSignOut());
+    // Signing out resets the profile, so it waits until the account has all of the progress.
+    const auto onUploaded = [this](const UserdetailResponse&) {
+        LoadingScreen::Hide();
+        platform::Services::Games().SignOut();
+        StartRoutine(FinishGoogleSignOut());
+    };
+    const auto onFailed = [](const UserdetailResponse& reply) {
+        LoadingScreen::Hide();
+        if (reply.Is(BadRequestType::InvalidAuthToken) || GameVariables::UserId == 0)
+            RESTApiService::InvalidLogin();
+        else
+            CommonPopUpScreen::GetInstance()->ShowErrorPopUp(BadRequestType::InternalServerError, {}, true);
+    };
+    LoadingScreen::Show();
+    AwaitReply(UserDetailsModule::onUploadUserDataSuccess, UserDetailsModule::onUploadUserDataFailure,
+               {this, onUploaded}, onFailed);
+    UserDetailsModule::UploadUserData();
 }
 
 Routine SettingScreen::FinishGoogleSignOut() {

@@ -1,5 +1,7 @@
 #include "game/GameTest.h"
+#include "game/backend/modules/LoginModule.h"
 #include "game/backend/profile/UserDetail.h"
+#include "game/backend/rest/RestApiConstants.h"
 #include "game/core/common/GameVariables.h"
 #include "game/core/flow/GameController.h"
 #include "game/core/flow/ScoreManager.h"
@@ -39,6 +41,8 @@ protected:
     GameServicesWatchTest() {
         LaunchAsReturningPlayer();
         Play("set profile.coins 777");
+        LoginModule::LinkAccount(RestApiConstants::GOOGLE_LOGIN, "g1", "", 0, 0);
+        Play("wait 0.1");
         UserDetail::Profile().googleId = "g1";
         auto made = std::make_unique<Account>();
         account = made.get();
