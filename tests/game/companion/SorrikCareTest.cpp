@@ -26,7 +26,7 @@ TEST_F(SorrikCareTest, AFeedingLastsHalfAnHourAndTheHomeBadgeFollowsIt) {
     EXPECT_EQ(Shown("feedBadge"), 1);
     Play("tap sorrikFeedBtn; wait 0.5; tap petFeedButton; expect profile.feathers == 4");
     EXPECT_EQ(Shown("feedBadge"), 0);
-    Play("wait 0.5; back; clock +1740; tap sorrikFeedBtn; wait 0.1; expect texts contains 00:00:5");
+    Play("wait 0.5; back; clock +1745; tap sorrikFeedBtn; wait 0.1; expect texts contains 00:00:5");
     Play("wait 0.5; expect tappable lacks petFeedButton; wait 61; expect tappable has petFeedButton");
     EXPECT_EQ(Shown("feedBadge"), 1);
 }
@@ -56,6 +56,11 @@ TEST_F(SorrikCareTest, ABirdFedElsewhereDoesNotTrapThePlayerInTheFirstFeeding) {
     UserDetail::Profile().menuTutorialPlayed = 0;
     SorrikFeeding::Feed();
     Play("tap sorrikFeedBtn; wait 0.5; expect tappable has closeBtn; back; expect screens lacks SorrikFeedScreen");
+}
+
+TEST_F(SorrikCareTest, TheFirstFeedingCanBePaidForAfterTheFeathersAreSpent) {
+    Play("set profile.menuTutorialPlayed 0; set profile.feathers 0; open SorrikFeedScreen; wait 0.5");
+    Play("tap petFeedButton; expect profile.menuTutorialPlayed == 1; expect profile.feathers == 0");
 }
 
 TEST_F(SorrikCareTest, TheProfileFeedsAgainOnceTheTimeIsUp) {

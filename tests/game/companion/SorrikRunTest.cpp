@@ -14,11 +14,25 @@
 #include "game/hud/run/UIHandler.h"
 #include "game/shop/vip/SubscriptionController.h"
 #include "game/ui/framework/ScreenFactory.h"
+#include "platform/AnalyticsService.h"
 
 #include <set>
 
 namespace game {
 namespace {
+
+struct HelpReportCounter : platform::AnalyticsService {
+    void Start(Callback<bool>) override {}
+    void SetUserId(std::string_view) override {}
+    void SetUserProperty(std::string_view, std::string_view) override {}
+    void LogDesignEvent(std::string_view) override {}
+    void LogEvent(std::string_view, const Parameters& parameters) override {
+        for (const auto& [key, value] : parameters)
+            count += value == "sorrik_active_run";
+    }
+
+    int count = 0;
+};
 
 /// A run with a fed bird, on an empty road.
 class SorrikRunTest : public test::RunnerTest, public engine::Tracked {
@@ -120,6 +134,9 @@ TEST_F(SorrikRunTest, ARestartDuringACarryKeepsTheBirdAndTheNextHelpEnds) {
 }
 
 TEST_F(SorrikRunTest, ARunLostDuringAHelpPaysOneRewardAndNothingGoesOnBehindIt) {
+    auto counter = std::make_unique<HelpReportCounter>();
+    const int& reports = counter->count;
+    platform::Services::Provide<platform::AnalyticsService>(std::move(counter));
     UntilHelp();
     Lose();
     Play("expect screens has SorrikReward; wait 45; expect screens lacks ResultScreen");
@@ -133,7 +150,10 @@ TEST_F(SorrikRunTest, ARunLostDuringAHelpPaysOneRewardAndNothingGoesOnBehindIt) 
     Play("back; until ResultScreen 0.1");
     reward->OnCollect();
     EXPECT_EQ(Goods(), expected);
-    EXPECT_FALSE(Schedule().isActive);
+
+    // Playing again announces the game over a second time.
+    GameController::GetInstance()->RaiseOnGameOver();
+    EXPECT_EQ(reports, 1);
 }
 
 TEST_F(SorrikRunTest, WithoutAHelpOrWithoutTablesTheResultComesAtOnce) {

@@ -3,6 +3,7 @@
 #include "engine/ui/Inspect.h"
 #include "game/backend/models/RewardModels.h"
 #include "game/backend/modules/UserDetailsModule.h"
+#include "game/core/flow/EventConstants.h"
 #include "game/hud/result/ResultScreen.h"
 #include "game/hud/rewards/RewardScreen.h"
 
@@ -46,6 +47,29 @@ TEST_F(ResultTest, TheFirstLevelUpIsShownOnceAndPaysForTheUpgradeTutorial) {
     Play("back; tap 270 480; wait 2; expect texts contains upgrade your Sorrik; tap levelUpCollectBtn; wait 4");
     Play("expect screens lacks LevelupScreen; expect profile.level == 2; expect tappable lacks playAgainBtn");
     Play("expect profile.coins == 1000; expect profile.feathers == 5; tap tutorialSorrikBtn");
+}
+
+TEST_F(ResultTest, ALevelUpWaitsForTheShopAndItsLessonStartsFromTheScoreTab) {
+    Profile().FeatherCount = 0;
+    Profile().xp = 95;
+    StartRun();
+    CrashUntil("ResultScreen");
+    Play("wait 0.3; tap sorrikBtn; tap storeBtn; wait 6; expect screens lacks LevelupScreen; back");
+    Play("until LevelupScreen 1; wait 3; tap levelUpCollectBtn; wait 0.5; tap tutorialSorrikBtn; wait 0.1");
+    Play("expect texts has 5; tap tutorialCharmUpgradeBtn; expect profile.charmLevel == 1");
+}
+
+TEST_F(ResultTest, AnOfferBeforeTheNextRunLeadsNeitherHomeNorToALevelUp) {
+    Profile().xp = 95;
+    Profile().coinCount = 3000;
+    StartRun();
+    CrashUntil("ResultScreen");
+    int homeOpenings = 0;
+    EventConstants::InMainMenu.AddListener(Callback<bool>::Unowned([&](bool isOpen) { homeOpenings += isOpen; }));
+    Play("wait 0.3; tap playAgainBtn; wait 6; expect screens has ShopDynamicPopUpScreen");
+    SeeOffersThrough();
+    Play("until Playing; expect screens lacks LevelupScreen; expect profile.level == 2");
+    EXPECT_EQ(homeOpenings, 0);
 }
 
 TEST_F(ResultTest, TheVipBonusIsOnTheGainAndTheTutorialCapsTheTotal) {

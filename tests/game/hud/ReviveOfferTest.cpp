@@ -43,6 +43,17 @@ TEST_F(ReviveOfferTest, PricesDoubleWithinARunAndStartAfreshInTheNext) {
     EXPECT_EQ(Profile().maxReviveUsedInSingleGame, 4);
 }
 
+TEST_F(ReviveOfferTest, TheTimeStandsStillWhileMissingCoinsAreOfferedAndBought) {
+    StartRun();
+    Profile().FeatherCount = 0;
+    CrashUntil("ReviveScreen");
+    Play("tap spendCoinsBtn1; wait 6; expect screens has IapDynamicPopUpScreen; back; wait 0.5");
+    Play("tap spendCoinsBtn1; wait 6; expect screens has CoinBundleScreen; back; wait 0.5");
+    Play("tap spendCoinsBtn1; wait 0.5; tap buyBtn; wait 0.3; tap sheetConfirmBtn; until CommonPopUpScreen 5");
+    Play("wait 6; tap okayBtn; wait 0.5; tap spendCoinsBtn1; expect profile.coins == 10000");
+    AwaitRevive();
+}
+
 TEST_F(ReviveOfferTest, AVipSavedWithNoneLeftHasFreeRevivesInEveryRun) {
     Profile().is_vip_user = true;
     Profile().vip_type = 2;

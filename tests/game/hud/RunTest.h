@@ -33,9 +33,12 @@ protected:
         Play("expect screens lacks ReviveScreen; until Playing 4");
         GameController::Runner()->isImmortal = true;
     }
-    /// Past whatever the shop has to offer first.
     void PlayAgain() {
         Play("until ResultScreen; wait 1; tap playAgainBtn; wait 0.5");
+        SeeOffersThrough();
+    }
+    /// Past whatever the shop has to offer before the next run.
+    void SeeOffersThrough() {
         for (int offers = 0; offers < 5 && GameController::IsInState(GameState::GameOver); ++offers)
             Play("back; wait 0.5");
     }

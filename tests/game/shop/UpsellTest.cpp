@@ -37,6 +37,8 @@ TEST_F(UpsellTest, NobodyIsLeftWaitingWithoutAConfiguration) {
     EventConstants::IapDynamicPopUp.Broadcast(100, Continuation());
     EXPECT_EQ(continued, 1);
     EventConstants::ActivateDynamicPopUp.Broadcast(Continuation());
+    // The race has its turn first, and asks the server.
+    Play("wait 1");
     EXPECT_EQ(continued, 2);
 }
 

@@ -40,6 +40,9 @@ void SorrikFeedScreen::Bind(Binder& scene) {
 }
 
 void SorrikFeedScreen::OnEnable() {
+    // No run starts before the first feeding, and revives may have used up the feathers.
+    if (IsGuiding() && !SorrikFeeding::CanAfford())
+        UserDetail::Profile().FeatherCount = SorrikFeeding::RequiredCount;
     ShowBlockers(IsGuiding());
     SetPetFood();
     if (UserDetail::Profile().IsSorrikActive()) {

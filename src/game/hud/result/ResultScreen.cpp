@@ -68,6 +68,7 @@ void ResultScreen::Bind(Binder& scene) {
     bindTab("tutorialSorrikBtn", Tab::Sorrik);
 
     scene.Operation("GraduallyIncreaseCoinCountAndXp", {this, &ResultScreen::GraduallyIncreaseCoinCountAndXp});
+    scene.Operation("CheckForLevelUp", {this, &ResultScreen::PlayTransitionEffect});
     scene.Operation("FoldSorrikMessage", {this, [this] { CheckIfSorrikIsEnabled(false, false); }});
     scene.Operation("UnfoldSorrikMessage", {this, [this] { CheckIfSorrikIsEnabled(true, false); }});
     BindExperience(scene);
@@ -127,8 +128,12 @@ void ResultScreen::Deactivate() {
     EventConstants::InGameOver.Broadcast(false);
     EventConstants::CharacterCameraEnable.Broadcast(false);
     ScreenBase::Deactivate();
-    if (UIHandler::isBackButtonPressed)
-        BackToMainMenu();
+}
+
+// Only its own back key leads home: the one that closes an offer on top of it goes on to the next run.
+void ResultScreen::OnBackKeyPressed() {
+    Deactivate();
+    BackToMainMenu();
 }
 
 void ResultScreen::OnDisable() {
@@ -152,7 +157,7 @@ Routine ResultScreen::PlayResultSounds() {
 
 void ResultScreen::ShowInterstitial() {
     const auto ads = SorrikAdManager::Instance();
-    if (!ads || !ads->IsAdConfigFetched)
+    if (!ads->IsAdConfigFetched)
         return PlayTransitionEffect();
     ads->OnInterstitialAddClosed({this, &ResultScreen::OnInterstitialAddClosed});
     ads->OnInterstitialAddFailed({this, &ResultScreen::OnInterstitialAddClosed});

@@ -25,6 +25,7 @@ public:
     // ResultScreen.cpp
     void Activate() override;
     void Deactivate() override;
+    void OnBackKeyPressed() override;
     /// Sends coins flying to the balance, if the score tab is showing.
     void AnimateCoins();
     /// Unfolds the request to feed the Sorrik if he is hungry, or folds it away.
@@ -127,7 +128,7 @@ private:
     std::vector<Sprite> allVipPanels;
     std::vector<Color> allVipTextColors;
     LevelProgress progress{.xpData = {XpData()}};
-    RoutineHandle xpCountCoroutine;
+    RoutineHandle xpFill, xpCountCoroutine;
     bool runHadCoins = false;
     bool isPlayingLevelUp = false;
 

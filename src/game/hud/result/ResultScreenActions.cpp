@@ -9,7 +9,6 @@
 #include "game/core/flow/GameController.h"
 #include "game/core/flow/ScoreManager.h"
 #include "game/hud/result/ShareScore.h"
-#include "game/hud/run/HandOver.h"
 #include "game/hud/run/UIHandler.h"
 #include "game/services/ads/SorrikAdManager.h"
 #include "game/services/analytics/AnalyticManager.h"
@@ -35,8 +34,7 @@ void ResultScreen::BindActions(Binder& scene) {
 }
 
 void ResultScreen::ShowAdButton() {
-    const auto ads = SorrikAdManager::Instance();
-    adBtn->SetActive(runHadCoins && ads && ads->IsRewardedVideoLoaded());
+    adBtn->SetActive(runHadCoins && SorrikAdManager::Instance()->IsRewardedVideoLoaded());
 }
 
 void ResultScreen::OnAdButtonPressed() {
@@ -61,13 +59,15 @@ void ResultScreen::ShareOnCLick() {
 
 void ResultScreen::RestartGame() {
     AudioManager::PlayButtonSound();
+    // An offer may come before the run; a level-up that opened behind it would go on to cover the road.
+    xpFill.Stop();
     const auto playAgain = [this] {
         if (!IsActive())
             return;
         GameController::GetInstance()->RaiseOnGameOver();
         UIHandler::Instance()->RestartGame();
     };
-    HandOver(EventConstants::ActivateDynamicPopUp, {this, playAgain});
+    EventConstants::ActivateDynamicPopUp.Broadcast({this, playAgain});
 }
 
 void ResultScreen::BackToMainMenu() {

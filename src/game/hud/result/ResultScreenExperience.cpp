@@ -96,10 +96,8 @@ void ResultScreen::ShowXp(int count, int max) {
 }
 
 void ResultScreen::StartXpFill() {
-    if (progress.xpData.empty())
-        return;
     if (progress.newLevel() < Levels().MaxLevelData()) {
-        StartRoutine(FillXpBar());
+        xpFill = StartRoutine(FillXpBar());
         return;
     }
     ShowLevel(progress.newLevel());
@@ -125,8 +123,11 @@ Routine ResultScreen::FillXpBar() {
             co_await engine::NextFrame();
         }
     }
-    if (progress.isLevelUp())
+    if (progress.isLevelUp()) {
+        // The player may have gone to the shop meanwhile.
+        co_await engine::Until([this] { return ScreenFactory::Instance()->currentScreen().Get() == this; });
         LevelUpAnimation();
+    }
     engine::Preferences::SetInt(GameVariables::IS_XP_PURCHASED, 0);
 }
 

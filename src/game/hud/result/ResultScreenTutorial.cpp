@@ -35,6 +35,7 @@ void ResultScreen::BindTutorial(Binder& scene) {
     scene.Operation("ActivateTutorialOneScreen", {this, &ResultScreen::ActivateTutorialOneScreen});
     scene.Operation("CheckSorrikTutorial", {this, &ResultScreen::CheckSorrikTutorial});
     scene.Operation("ActivateSorrikInfo", {this, &ResultScreen::ActivateSorrikInfo});
+    scene.Operation("PlayUpgradeTutorial", {this, &ResultScreen::PlayUpgradeTutorial});
     scene.Operation("DisableTutorialInfo", {this, &ResultScreen::DisableTutorialInfo});
 }
 
@@ -98,6 +99,8 @@ void ResultScreen::PlayUpgradeTutorial() {
 }
 
 void ResultScreen::ActivateUpgradeTutorial() {
+    // The lesson begins by opening the Sorrik's tab, which then shows the gift and starts at the top of its list.
+    PanelButtonOnClick(Tab::Score);
     scrollrect->SetEnabled(false);
     tutorialPanel->SetActive(true);
     ActivateTutorialPanel(TutorialStep::OpenTab);

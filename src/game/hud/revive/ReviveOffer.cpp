@@ -3,7 +3,6 @@
 #include "game/core/audio/AudioManager.h"
 #include "game/core/flow/EventConstants.h"
 #include "game/core/flow/GameController.h"
-#include "game/hud/run/HandOver.h"
 #include "game/hud/run/UIHandler.h"
 #include "game/ui/framework/ScreenFactory.h"
 #include "game/ui/popups/LoadingScreen.h"
@@ -38,7 +37,7 @@ void ReviveOffer::GameOver() {
     if (std::exchange(isGameoverQueued, true))
         return;
     ScreenFactory::Instance()->Deactivate(*this);
-    HandOver(EventConstants::OnReviveScreenTimeEnd, {this, &ReviveOffer::EndRun});
+    EventConstants::OnReviveScreenTimeEnd.Broadcast({this, &ReviveOffer::EndRun});
 }
 
 void ReviveOffer::EndRun() {

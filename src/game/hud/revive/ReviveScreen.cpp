@@ -10,7 +10,6 @@
 #include "game/core/common/Log.h"
 #include "game/core/flow/EventConstants.h"
 #include "game/core/flow/GameController.h"
-#include "game/hud/run/HandOver.h"
 #include "game/hud/run/InformationPopup.h"
 #include "game/hud/run/UIHandler.h"
 #include "game/services/ads/SorrikAdManager.h"
@@ -20,6 +19,7 @@
 #include "game/track/powerups/PowerupsController.h"
 #include "game/ui/framework/PopupFactory.h"
 #include "game/ui/framework/ScreenFactory.h"
+#include "game/ui/popups/CommonPopUpScreen.h"
 #include "game/ui/popups/InternetConnection.h"
 #include "game/ui/popups/LoadingScreen.h"
 #include "game/ui/text/Localizer.h"
@@ -33,6 +33,7 @@ REGISTER_COMPONENT(ReviveScreen);
 
 namespace {
 
+constexpr float AD_CHECK_INTERVAL = 0.1f;
 constexpr Color WHITE{1, 1, 1, 1};
 constexpr Color RED{1, 0, 0, 1};
 
@@ -45,8 +46,7 @@ int SpendableCoins() {
 }
 
 bool IsVideoLoaded() {
-    const auto ads = SorrikAdManager::Instance();
-    return ads && ads->IsRewardedVideoLoaded();
+    return SorrikAdManager::Instance()->IsRewardedVideoLoaded();
 }
 
 void ShowAll(const std::vector<Ref<Object>>& objects, bool shown) {
@@ -84,6 +84,7 @@ void ReviveScreen::Bind(Binder& scene) {
     BindClick(scene, "liveReviveBtn", {this, &ReviveScreen::FeatherRevive});
     scene.Operation("OnClickClose", {this, &ReviveScreen::GameOver});
     scene.Operation("ReduceTimeByOneSecond", {this, &ReviveScreen::ReduceTimeByOneSecond});
+    scene.Operation("Check", {this, &ReviveScreen::WatchReviveAds});
     scene.Operation("PurchaseFailed", {this, &ReviveScreen::PurchaseFailed});
 }
 
@@ -101,6 +102,7 @@ void ReviveScreen::ResetReviveAdsCount() {
 void ReviveScreen::Activate() {
     watchInProgress = false;
     isEnabledIAPPanel = false;
+    isAdsIsPlayed = false;
     ring.Restart();
     ShowGift();
     ShowAdOffer();
@@ -110,7 +112,7 @@ void ReviveScreen::Activate() {
 
 void ReviveScreen::OnUpdate() {
     ShowAdOffer();
-    if (watchInProgress || isEnabledIAPPanel)
+    if (IsTimeHeld())
         return;
     ring.Advance(Time::Delta());
     if (ring.IsOver())
@@ -119,8 +121,13 @@ void ReviveScreen::OnUpdate() {
         StartReviving(ReviveType::Ads);
 }
 
+// The dialog that confirms a purchase counts too, or the run that the coins were bought for would end behind it.
+bool ReviveScreen::IsTimeHeld() const {
+    return watchInProgress || isEnabledIAPPanel || CommonPopUpScreen::GetInstance()->isCommonPopUpEnabled();
+}
+
 void ReviveScreen::ReduceTimeByOneSecond() {
-    if (!watchInProgress && !isEnabledIAPPanel)
+    if (!IsTimeHeld())
         ring.Advance(1);
 }
 
@@ -209,7 +216,7 @@ void ReviveScreen::OfferCoins(int shortfall) {
     isEnabledIAPPanel = true;
     const Action whenClosed{this, &ReviveScreen::OnCoinOfferClosed};
     if (!std::exchange(*IsIapDpShown, true))
-        HandOver(EventConstants::IapDynamicPopUp, whenClosed, shortfall);
+        EventConstants::IapDynamicPopUp.Broadcast(shortfall, whenClosed);
     else
         ScreenFactory::Instance()->Activate<CoinBundleScreen>()->PurchaseRequiredCoins(shortfall, whenClosed);
 }
@@ -252,6 +259,18 @@ void ReviveScreen::OnAdWatched(ReviveType) {
     EventConstants::InAds.Broadcast(false);
     EventConstants::AdComplete.Broadcast();
     UIHandler::Instance()->canProvidePowerUp = true;
+}
+
+Routine ReviveScreen::ReviveAdsChecker() {
+    while (!isAdsIsPlayed)
+        co_await engine::Seconds(AD_CHECK_INTERVAL);
+    ContinueRevive();
+}
+
+void ReviveScreen::ContinueRevive() {
+    watchInProgress = false;
+    onReviveSuccessful.Raise();
+    Close();
 }
 
 void ReviveScreen::OnAdLoadFailure() {

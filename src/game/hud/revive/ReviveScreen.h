@@ -26,6 +26,10 @@ public:
     void PurchasedIAP() { isEnabledIAPPanel = false; }
     void PurchaseFailed();
 
+    /// For an ad that gives no callback: revives once `isAdsIsPlayed` is set. No ad source works this way at present.
+    Routine ReviveAdsChecker();
+    bool isAdsIsPlayed = false;
+
 private:
     static constexpr int AD_REVIVES_PER_RUN = 3;
 
@@ -39,6 +43,7 @@ private:
     void ReviveUsingCoins();
     bool CanReviveUsingAds() const;
     void ShowAdOffer();
+    bool IsTimeHeld() const;
     void ReduceTimeByOneSecond();
 
     void StartReviving(ReviveType type);
@@ -48,6 +53,7 @@ private:
     void OnCoinOfferClosed();
     void WatchReviveAds();
     void OnAdWatched(ReviveType type);
+    void ContinueRevive();
     void OnAdLoadFailure();
 
     TimeRing ring;

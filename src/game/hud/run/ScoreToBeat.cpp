@@ -59,9 +59,13 @@ void ScoreToBeat::SetOwnHighScore(int count) {
 
 void ScoreToBeat::SetOtherDetail(const FriendsNextScoreList& rival) {
     SetTarget(rival.user_id, rival.highest_score, true);
-    userprofilePic->SetSprite(defaultFacebookDp);
+    SetImage(defaultFacebookDp);
     if (IsRunning())
         FetchPhoto(rival.facebook_id, 1);
+}
+
+void ScoreToBeat::SetImage(const engine::ui::Sprite& photo) {
+    userprofilePic->SetSprite(photo);
 }
 
 void ScoreToBeat::FetchPhoto(std::string socialId, int retries) {
@@ -69,7 +73,7 @@ void ScoreToBeat::FetchPhoto(std::string socialId, int retries) {
         if (holder != userId)
             return;
         if (photo)
-            userprofilePic->SetSprite(photo);
+            SetImage(photo);
         else if (retries > 0)
             FetchPhoto(socialId, retries - 1);
     };

@@ -20,6 +20,8 @@ public:
 
     void SetOtherDetail(const FriendsNextScoreList& rival);
     void SetOwnHighScore(int count);
+    /// Replaces the friend's photo.
+    void SetImage(const engine::ui::Sprite& photo);
 
 private:
     void Bind(Binder& scene) override;

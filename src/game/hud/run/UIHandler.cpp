@@ -36,8 +36,7 @@ constexpr std::size_t SCREEN_STATE_COUNT = static_cast<std::size_t>(UIHandler::S
 constexpr float VOLUME_BEHIND_A_SCREEN = 0.3f;
 
 bool SeesInterstitials() {
-    const auto purchases = PurchaseController::Instance();
-    if ((purchases && purchases->isAdsRemoved) || UserDetail::Profile().is_vip_user)
+    if (PurchaseController::Instance()->isAdsRemoved || UserDetail::Profile().is_vip_user)
         return false;
     const int sparedSessions = RemoteConfigInit::GetData(RcConstant::InterstitialAdDisabledSessionCount).IntValue();
     return LoginUtility::GetSessionCount() > sparedSessions;

@@ -5,7 +5,6 @@
 #include "game/core/common/Log.h"
 #include "game/core/common/UtilityFunctions.h"
 #include "game/core/flow/EventConstants.h"
-#include "game/hud/run/HandOver.h"
 #include "game/shop/characters/Characters.h"
 #include "game/shop/screens/BundleScreen.h"
 #include "game/ui/framework/ScreenFactory.h"
@@ -130,7 +129,7 @@ void CharacterSelectionScreen::OfferCoins(int missingCoins) {
     Log::Print("Insufficient resource");
     isProfileScreenOnTop = false;
     if (!std::exchange(*iapDpShown, true))
-        return HandOver(EventConstants::IapDynamicPopUp, {this, &CharacterSelectionScreen::OnBackOnTop}, missingCoins);
+        return EventConstants::IapDynamicPopUp.Broadcast(missingCoins, {this, &CharacterSelectionScreen::OnBackOnTop});
 
     const auto whenClosed = [this](bool) {
         ScreenFactory::Instance()->Deactivate<BundleScreen>();

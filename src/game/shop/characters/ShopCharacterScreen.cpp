@@ -4,7 +4,6 @@
 #include "game/backend/modules/UserDetailsModule.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/core/flow/EventConstants.h"
-#include "game/hud/run/HandOver.h"
 #include "game/shop/characters/Characters.h"
 #include "game/shop/screens/CoinBundleScreen.h"
 #include "game/ui/framework/ScreenFactory.h"
@@ -130,7 +129,7 @@ void Character::ShowShop() {
     const int missingCoins = Detail().max_count - UserDetail::Profile().coinCount;
     const Action whenDone{this, &Character::OnStorePurchaseComplete};
     if (!std::exchange(*ShopCharacterScreen::IapDpShown, true))
-        HandOver(EventConstants::IapDynamicPopUp, whenDone, missingCoins);
+        EventConstants::IapDynamicPopUp.Broadcast(missingCoins, whenDone);
     else
         ScreenFactory::Instance()->Activate<CoinBundleScreen>()->PurchaseRequiredCoins(missingCoins, whenDone);
 }

@@ -8,7 +8,6 @@
 #include "game/core/common/Log.h"
 #include "game/core/flow/EventConstants.h"
 #include "game/hud/result/ResultScreen.h"
-#include "game/hud/run/HandOver.h"
 #include "game/ui/framework/ScreenFactory.h"
 
 namespace game {
@@ -130,7 +129,7 @@ void DynamicPopUpManager::UpdateEligibilityForRest() {
 }
 
 void DynamicPopUpManager::DeactivateDynamicPopUp() {
-    HandOver(EventConstants::ActivateRunEventUI, {this, [this] { std::exchange(onDeactivating, {})(); }});
+    EventConstants::ActivateRunEventUI.Broadcast({this, [this] { std::exchange(onDeactivating, {})(); }});
 }
 
 } // namespace game

@@ -1,0 +1,66 @@
+#include "game/hud/RunTest.h"
+
+#include "engine/storage/Preferences.h"
+#include "game/meta/daily/DailyTaskRewardData.h"
+
+namespace game {
+namespace {
+
+class RunAdsTest : public RunTest {
+protected:
+    void SetUp() override {
+        LaunchAsReturningPlayer();
+        StartRun();
+    }
+};
+
+TEST_F(RunAdsTest, ThreeAdsReviveWithAGiftEachAndAFourthIsNotOffered) {
+    for (int ad = 0; ad < 3; ++ad) {
+        CrashUntil("ReviveScreen");
+        const int powerUps = Profile().powerUpsCollected;
+        Play("wait 3; tap watchAdBtn; until Playing 12; expect profile.feathers == 5");
+        GameController::Runner()->isImmortal = true;
+        Play("wait 0.2");
+        EXPECT_GT(Profile().powerUpsCollected, powerUps);
+        Play("wait 15");
+    }
+    CrashUntil("ReviveScreen");
+    Play("expect tappable lacks watchAdBtn");
+}
+
+TEST_F(RunAdsTest, AFailedAdEndsTheRunOnceAndSaysWhy) {
+    CrashUntil("ReviveScreen");
+    RunCoins() = 70;
+    Play("service ads fail; tap watchAdBtn; until InformationPopup 10; wait 0.5; tap okayBtn; wait 40");
+    Play("expect profile.coins == 70; expect tappable has playAgainBtn");
+    EXPECT_EQ(UIHandler::gameOverCount(), 1);
+}
+
+TEST_F(RunAdsTest, AnAdDoublesTheRunsCoinsOnce) {
+    CrashUntil("ReviveScreen");
+    RunCoins() = 70;
+    Play("until ResultScreen; wait 3; tap ResultScreen/adBtn; wait 8");
+    Play("expect profile.coins == 140; expect texts has 140; expect tappable lacks adBtn");
+}
+
+TEST_F(RunTest, EveryThirdResultOpensWithAnInterstitialThenPaysTheLampsTierByTier) {
+    Play("veteran; relaunch; home");
+    engine::Preferences::SetString("gameOverCount", "2");
+    StartRun();
+    Play("lamps 10");
+    CrashUntil("ResultScreen");
+    Play("expect tappable has adCloseBtn; expect screens lacks RewardScreen; until RewardScreen 6");
+    for (const eAllLampTypes tier : {eAllLampTypes::bronze, eAllLampTypes::silver}) {
+        EXPECT_EQ(DailyTaskRewardData::ClaimableTier(), tier);
+        Play("wait 0.5; tap collectBtn; wait 0.5");
+    }
+    Play("expect screens lacks RewardScreen");
+
+    PlayAgain();
+    PassOpening();
+    CrashUntil("ResultScreen");
+    Play("wait 0.5; expect tappable has playAgainBtn");
+}
+
+} // namespace
+} // namespace game
