@@ -19,7 +19,8 @@ namespace {
 using engine::Json;
 using Tasks = game::DailyTaskRewardData;
 
-constexpr float PATIENCE = 90;
+/// The road may wait some forty cells before it places a lamp.
+constexpr float PATIENCE = 150;
 constexpr float BOT_TURN = 0.5f;
 
 Json ReadMissions() {
