@@ -55,6 +55,21 @@ void DismissTopmost(Driver& driver) {
         TapIfReachable(driver, tappable.back());
 }
 
+/// One move on the way out of a run and through the lessons that follow it, or else out of the topmost screen.
+void HeadForHome(Driver& driver) {
+    if (IsShowing("Playing") && !game::UserDetail::Profile().gameplayTutorialPlayed)
+        driver.Execute(fmt::format("auto {}", GLANCE));
+    for (const char* id : {"pausebutton", "PauseScreen/exitButton", "tutorialSorrikBtn", "tutorial_2",
+                           "tutorialCharmUpgradeBtn", "tutorial_4", "mainMenu", "sorrikFeedBtnTutorial"})
+        if (TapIfReachable(driver, id))
+            return;
+    if (IsShowing("PauseScreen") && TapIfReachable(driver, "yesButton"))
+        return;
+    if (!game::UserDetail::Profile().menuTutorialPlayed && TapIfReachable(driver, "petFeedButton"))
+        return;
+    DismissTopmost(driver);
+}
+
 void Veteran(Call& call) {
     const bool keepPopUps = call.HasMore() && call.Choice({"popups"}) == 0;
     BecomeVeteran(call.driver);
@@ -76,7 +91,8 @@ void WaitForHome(Driver& driver) {
 }
 
 void ReachHome(Driver& driver) {
-    WaitForHome(driver);
+    if (!driver.WaitUntil([] { return !IsShowing("SplashScreen"); }, PATIENCE))
+        GiveUp("the splash stays");
     float quiet = 0;
     for (float waited = 0; quiet < QUIET_SECONDS; waited += GLANCE) {
         if (waited > PATIENCE)
@@ -85,7 +101,7 @@ void ReachHome(Driver& driver) {
         const bool isClear = (top == "MainMenuScreen" || top == "LanguageSelector") && inspect::TapPoint(PLAY_BUTTON);
         quiet = isClear ? quiet + GLANCE : 0;
         if (!isClear)
-            DismissTopmost(driver);
+            HeadForHome(driver);
         driver.Wait(GLANCE);
     }
 }

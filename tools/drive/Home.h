@@ -6,7 +6,7 @@ namespace drive {
 
 /// Sees the launch through to the home screen, and leaves whatever is on top of it.
 void WaitForHome(Driver& driver);
-/// Also closes pop-ups and menus, until tap to play can be reached.
+/// From anywhere: leaves a run and closes pop-ups and menus, until tap to play can be reached.
 void ReachHome(Driver& driver);
 /// Returns once the state is `Playing`.
 void StartRun(Driver& driver);

@@ -46,7 +46,10 @@ void AlertpopupScreen::Ask(std::string_view title, std::string_view message, std
 
 void AlertpopupScreen::OnyesButtonPress() {
     AudioManager::PlayButtonSound();
-    if (!GameController::IsInState(GameState::PauseMenu) && !GameController::IsInState(GameState::Revive)) {
+    // The state alone does not tell: pausing leaves it as it is while the runner is dying.
+    const bool isPaused = ScreenFactory::Instance()->GetScreen<PauseScreen>()->IsActive();
+    if (!isPaused && !GameController::IsInState(GameState::PauseMenu) &&
+        !GameController::IsInState(GameState::Revive)) {
         AudioManager::Instance()->StopBGSound();
         engine::World::Current().RequestQuit();
         return;
