@@ -1,8 +1,12 @@
 #include "engine/storage/Preferences.h"
 #include "game/GameTest.h"
 #include "game/backend/profile/UserDetail.h"
+#include "game/backend/rest/Identity.h"
+#include "game/core/common/GameVariables.h"
 #include "game/core/flow/EventConstants.h"
 #include "game/core/flow/GameController.h"
+#include "game/core/runner/RunnerTest.h"
+#include "game/meta/daily/DailyTaskController.h"
 #include "game/meta/daily/DailyTaskManager.h"
 #include "game/meta/daily/DailyTaskRewardData.h"
 
@@ -81,6 +85,30 @@ TEST_F(DailyLampsTest, ARunsLampsWaitForTheUploadOnce) {
     Tasks::SaveCurrentGameplayLampCount();
     EXPECT_THAT(Tasks::GetLampCount(true), testing::ElementsAre(6, 2, 0));
     EXPECT_THAT(Tasks::GetLampCount(false), testing::Each(0));
+}
+
+TEST_F(DailyLampsTest, ARunSignsAGuestBackInButLeavesALinkedProfileAlone) {
+    const int guest = GameVariables::UserId;
+    ASSERT_NE(guest, 0);
+    for (const auto& [googleId, signedIn] : {std::pair("linked", 0), {"", guest}}) {
+        Identity::Clear();
+        UserDetail::Profile().googleId = googleId;
+        GameController::OnPrepareRun.Raise();
+        Play("wait 1");
+        EXPECT_EQ(GameVariables::UserId, signedIn) << googleId;
+    }
+}
+
+using RoadLampTest = test::RunnerTest;
+
+TEST_F(RoadLampTest, ALampIsCollectedWhereTheRoadPutIt) {
+    speed = 30;
+    RunUntil([] { return DailyTaskManager::GetInstance()->IsDailyTaskInUse(); });
+    const Vec3 lamp = engine::FindComponent<DailyTaskController>()->GetObject().Position();
+    if (lamp.x != 0)
+        Swipe(lamp.x < 0 ? swipeLeft : swipeRight);
+    RunTo(lamp.z + 2);
+    EXPECT_EQ(Tasks::GetTotalLampCount(), 1);
 }
 
 } // namespace
