@@ -95,6 +95,19 @@ TEST_F(RaceTest, ADrawnPrizeIsPaidWithoutCollecting) {
     EXPECT_FALSE(Race().eventDetails.isMatched);
 }
 
+TEST_F(RaceTest, TheEventCountsDownWhenItsEndIsInSightAndThenStartsNoRace) {
+    Play("veteran; tap eventBtn; wait 0.5; back; wait 0.5; expect texts lacks Event ends in");
+    const auto daysBeforeEnd = [](double days) {
+        const double left = (Race().rcData.EndDateTime() - engine::WallClock::Now()).TotalSeconds();
+        return fmt::format("clock +{:.0f}; wait 1.5", left - days * 24 * 3600);
+    };
+    Play(daysBeforeEnd(3.5));
+    Play("expect texts has Event ends in; expect texts contains 3 Day");
+    Play(daysBeforeEnd(-1));
+    Play("expect texts lacks Event ends in; tap findOpponentBtn; wait 1; expect tappable lacks findOpponentBtn");
+    EXPECT_FALSE(Race().eventDetails.isMatched);
+}
+
 TEST_F(RaceTest, AStoredRaceOutlivesAFailedFetchAndTheEventsEnd) {
     TakeTheLead();
     Play("service config fail; relaunch; home; expect tappable lacks eventBtn");

@@ -67,6 +67,9 @@ void RunEventOpponentSearchScreen::SetSearching(bool isSearching) {
 }
 
 void RunEventOpponentSearchScreen::OnFindClick() {
+    // The event may have ended since the panel was opened.
+    if (!RunEventManager::GetInstance()->rcData.IsActive())
+        return SetSearching(false);
     AudioManager::PlayButtonSound();
     // One more try when the notice closes, but no second notice: that would hold an offline player for ever.
     const auto retry = [this] {

@@ -15,6 +15,11 @@ namespace game {
 
 REGISTER_COMPONENT(RunEventScreen);
 
+namespace {
+/// An event that ends later than this is a standing one, and shows no count-down.
+constexpr int LONGEST_COUNTDOWN_DAYS = 365;
+} // namespace
+
 bool RunEventScreen::RequireConnection(Action then) {
     if (InternetConnection::IsAvailable())
         return true;
@@ -110,9 +115,12 @@ void RunEventScreen::ShowTab(CurrentScreen tab) {
 }
 
 void RunEventScreen::ShowOpenOrEnded() {
-    const bool isOpen = RunEventManager::GetInstance()->rcData.IsActive();
+    const RunEventRcData& event = RunEventManager::GetInstance()->rcData;
+    const bool isOpen = event.IsActive();
+    const bool isEndInSight =
+        isOpen && (event.EndDateTime() - RunEventRcData::CurrentDateTime()).Days() <= LONGEST_COUNTDOWN_DAYS;
     for (const Ref<Object>& label : openLabels)
-        label->SetActive(isOpen);
+        label->SetActive(isEndInSight);
     endedLabel->SetActive(!isOpen);
 }
 
