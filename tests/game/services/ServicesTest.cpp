@@ -119,12 +119,13 @@ TEST_F(ServicesTest, ClosingTheReviveAdEndsTheRunAtOnce) {
     EXPECT_EQ(UIHandler::gameOverCount(), 1);
 }
 
-TEST_F(ServicesTest, EveryThirdGameOverShowsAnInterstitialUnlessAdsAreRemoved) {
+TEST_F(ServicesTest, EveryThirdGameOverShowsAnInterstitialExceptToThoseWhoPaid) {
     Play("veteran; relaunch; home");
     StartRun();
     std::string shown;
-    for (int run = 1; run <= 6; ++run) {
-        PurchaseController::Instance()->SetNonConsumableState(run > 3, false);
+    for (int run = 1; run <= 9; ++run) {
+        PurchaseController::Instance()->SetNonConsumableState(run == 6, false);
+        UserDetail::Profile().is_vip_user = run == 9;
         FinishRun();
         if (std::ranges::count(drive::ReadState("tappable").Items(), engine::Json("adCloseBtn")) > 0)
             shown += std::to_string(run);
