@@ -1,6 +1,7 @@
 #include "game/meta/goals/BaseMissionAndChallengeManager.h"
 
 #include "game/core/flow/EventConstants.h"
+#include "game/core/flow/GameController.h"
 #include "game/meta/goals/MissionAndChallengeScreen.h"
 #include "game/ui/framework/ScreenFactory.h"
 
@@ -26,6 +27,18 @@ void BaseMissionAndChallengeManager::ListenToGameOver() {
     const Action listener{this, &BaseMissionAndChallengeManager::OnGameOver};
     EventConstants::SorrikGameOver.RemoveListener(listener);
     EventConstants::SorrikGameOver.AddListener(listener);
+}
+
+void BaseMissionAndChallengeManager::SaveOutsideRuns(Action save) {
+    if (!GameController::IsInState(GameState::Playing))
+        return save();
+    if (!pendingSave.IsRunning())
+        pendingSave = StartRoutine(SaveOnceStopped(std::move(save)));
+}
+
+Routine BaseMissionAndChallengeManager::SaveOnceStopped(Action save) {
+    co_await engine::Until([] { return !GameController::IsInState(GameState::Playing); });
+    save();
 }
 
 } // namespace game
