@@ -204,7 +204,7 @@ std::string RunEventManager::FormatCountdown(std::int64_t seconds) {
     const auto left = engine::TimeSpan::FromSeconds(static_cast<double>(seconds));
     if (left.Days() > 0)
         return fmt::format("{} {}", left.Days(), Localizer::GetLocalizedValue_N("DAY"));
-    return fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds());
+    return left.Clock();
 }
 
 void RunEventManager::OnEventTick(std::int64_t secondsLeft) {
