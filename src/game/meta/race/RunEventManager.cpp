@@ -1,5 +1,6 @@
 #include "game/meta/race/RunEventManager.h"
 
+#include "engine/base/Strings.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Widgets.h"
 #include "game/backend/config/RcConstant.h"
@@ -258,8 +259,7 @@ void RunEventManager::OnMessageReceived(const platform::PushMessage& message) {
     const std::string* value = message.data.Find("is_matched");
     if (!value)
         return;
-    isPlayerMatched = std::ranges::equal(*value, std::string_view("true"), {},
-                                         [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); });
+    isPlayerMatched = engine::ToLower(*value) == "true";
     Log::Print("[RunEventManagerNotification] ::: key: is_matched, value: {}", isPlayerMatched);
     if (GameController::IsInState(GameState::StartMenu))
         dataController->CheckPlayerMatched();
