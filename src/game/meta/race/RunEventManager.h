@@ -53,6 +53,8 @@ public:
     void ShowWinner();
     /// Leaves no race, and nothing of it on the track or ticking.
     void ResetRace();
+    /// What a win pays: the event's prizes, or those of the race's start once the event is no longer configured.
+    const RunEventReward& Prizes() const;
 
     void StartEventTimer();
     void StartWinDeclareTimer();
@@ -79,6 +81,7 @@ private:
     void OnStart() override;
 
     Routine AwaitConfiguration();
+    void AwaitFinalScores();
     Routine CountDown(engine::DateTime end, Callback<std::int64_t> onTick);
     void OnEventTick(std::int64_t secondsLeft);
     void OnRaceTick(std::int64_t secondsLeft);
@@ -99,6 +102,8 @@ private:
 
     /// What the last push message said.
     bool isPlayerMatched = false;
+    /// "run_event" was there and readable.
+    bool isConfigured = false;
     Action _onClose;
     RoutineHandle _eventTimerCoroutine, _winDeclareTimerCoroutine;
 };

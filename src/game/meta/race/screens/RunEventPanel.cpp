@@ -4,6 +4,7 @@
 #include "game/core/audio/AudioManager.h"
 #include "game/core/common/Log.h"
 #include "game/meta/race/RunEventCanvasController.h"
+#include "game/meta/race/RunEventDataHandler.h"
 #include "game/meta/race/RunEventManager.h"
 #include "game/meta/race/screens/RunEventPlayerProfile.h"
 #include "game/meta/race/screens/RunEventScreen.h"
@@ -30,9 +31,22 @@ void RunEventPanel::Enable(Component& parentPanel) {
     switch (RunEventManager::GetInstance()->status) {
         case EventStatus::NotStarted: return _activeScreen.Show(*findOpponentChildScreen, *this);
         case EventStatus::InProcess: return _activeScreen.Show(*eventChildOnGoingScreen, *this);
-        case EventStatus::End: return _activeScreen.Show(*winnerChildScreen, *this);
+        case EventStatus::End: return ShowResult();
         case EventStatus::OpponentFoundYou: return _activeScreen.Clear();
     }
+}
+
+void RunEventPanel::ShowResult() {
+    RunEventManager& race = *RunEventManager::GetInstance();
+    if (race.eventDetails.HasFinalScores())
+        return _activeScreen.Show(*winnerChildScreen, *this);
+    // Until the server has the last word, the race is shown as it stood.
+    _activeScreen.Show(*eventChildOnGoingScreen, *this);
+    const auto onStats = [this] {
+        if (IsRunning() && RunEventManager::GetInstance()->eventDetails.HasFinalScores())
+            _activeScreen.Show(*winnerChildScreen, *this);
+    };
+    race.DataController().FetchEventStats({this, onStats});
 }
 
 void RunEventPanel::Disable() {

@@ -25,6 +25,7 @@ public:
 
 private:
     void Bind(Binder& scene) override;
+    void ShowResult();
 
     Ref<EventChildScreen> findOpponentChildScreen, eventChildOnGoingScreen, winnerChildScreen;
     EventChildSlot _activeScreen;
