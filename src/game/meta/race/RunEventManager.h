@@ -49,7 +49,8 @@ public:
     /// The race panel, with `DeactivateUI` to follow.
     void ShowEventPanel();
     void FindOpponent(Action onFound, Action onFailed);
-    /// During a run this waits for the next activation.
+    /// Only from the server's final scores, which it asks for first if need be. During a run this waits for the
+    /// next activation.
     void ShowWinner();
     /// Leaves no race, and nothing of it on the track or ticking.
     void ResetRace();
