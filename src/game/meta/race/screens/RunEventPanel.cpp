@@ -61,6 +61,7 @@ Ref<RunEventScreen> RunEventPanel::Screen() const {
 void RunEventOpponentSearchScreen::Bind(Binder& scene) {
     EventChildScreen::Bind(scene);
     scene.Field("loadingImg", loadingImg);
+    scene.Field("prizePanel", prizePanel);
     scene.Field("prizeText", prizeTexts);
     findOpponentBtn =
         engine::ui::BindClick(scene, "findOpponentBtn", {this, &RunEventOpponentSearchScreen::OnFindClick});
@@ -69,6 +70,8 @@ void RunEventOpponentSearchScreen::Bind(Binder& scene) {
 void RunEventOpponentSearchScreen::Enable(Component& parentPanel) {
     EventChildScreen::Enable(parentPanel);
     SetSearching(_isSearching);
+    // A closed event has nothing to offer, not four prizes of 0.
+    prizePanel->SetActive(RunEventManager::GetInstance()->rcData.IsActive());
     const RunEventReward& prizes = RunEventManager::GetInstance()->rcData.reward;
     for (int index = 0; const int amount : {prizes.coin, prizes.feathers, prizes.carpet, prizes.headstart})
         prizeTexts.at(index++)->SetNumber(amount);
