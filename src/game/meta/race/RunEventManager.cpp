@@ -1,5 +1,6 @@
 #include "game/meta/race/RunEventManager.h"
 
+#include "engine/base/Strings.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Widgets.h"
 #include "game/backend/config/RcConstant.h"
@@ -226,7 +227,7 @@ std::string RunEventManager::FormatCountdown(std::int64_t seconds) {
     const auto left = engine::TimeSpan::FromSeconds(static_cast<double>(seconds));
     if (left.Days() > 0)
         return fmt::format("{} {}", left.Days(), Localizer::GetLocalizedValue_N("DAY"));
-    return fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds());
+    return left.Clock();
 }
 
 void RunEventManager::OnEventTick(std::int64_t secondsLeft) {
@@ -280,8 +281,7 @@ void RunEventManager::OnMessageReceived(const platform::PushMessage& message) {
     const std::string* value = message.data.Find("is_matched");
     if (!value)
         return;
-    isPlayerMatched = std::ranges::equal(*value, std::string_view("true"), {},
-                                         [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); });
+    isPlayerMatched = engine::ToLower(*value) == "true";
     Log::Print("[RunEventManagerNotification] ::: key: is_matched, value: {}", isPlayerMatched);
     if (GameController::IsInState(GameState::StartMenu))
         dataController->CheckPlayerMatched();
