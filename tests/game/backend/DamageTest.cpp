@@ -127,6 +127,20 @@ TEST_P(DamagedFileTest, IsKeptAndCostsNoProgress) {
     LaunchWithDamageTo({preferences});
 }
 
+TEST_P(DamagedFileTest, AnOfflineLaunchKeepsTheSaveForTheServerToReplace) {
+    BecomeSeasonedPlayer();
+    driver->Quit();
+    const fs::path save = folder.Path() / "User_data_7/userdata_1.dat";
+    const std::string damaged = GetParam().apply(engine::ReadFile(save).value());
+    engine::WriteFile(save, damaged);
+    Play("net off; relaunch; until MainMenuScreen; wait 1; start; auto 5; until ResultScreen 300; wait 3");
+    driver->Quit();
+    EXPECT_TRUE(IsKept(save, damaged) || damaged.empty());
+
+    Play("net on");
+    ExpectHomeWithProgress();
+}
+
 INSTANTIATE_TEST_SUITE_P(, DamagedFileTest, testing::Values(CUT_SHORT, EMPTIED, WRONG_TYPES), NameOf);
 
 class DamagedReplyTest : public DamageTest {
