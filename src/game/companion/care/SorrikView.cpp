@@ -2,8 +2,10 @@
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/CameraView.h"
+#include "game/backend/profile/UserDetail.h"
 
 namespace game {
 
@@ -26,6 +28,8 @@ const char* ClipFor(bool awake) {
 void SorrikView::Bind(Binder& scene) {
     scene.RequiredValue("stage", stageTemplate);
     scene.Value("awake", awake);
+    scene.RequiredValue("normalModel", normalModel);
+    scene.RequiredValue("goldenModel", goldenModel);
 }
 
 void SorrikView::OnCreate() {
@@ -35,6 +39,7 @@ void SorrikView::OnCreate() {
 
 void SorrikView::OnEnable() {
     stage->SetActive(true);
+    ShowPlumage();
     stage->GetInChildren<engine::ClipPlayer>()->Play(ClipFor(awake));
 }
 
@@ -46,6 +51,13 @@ void SorrikView::OnDisable() {
 void SorrikView::OnDestroy() {
     if (stage)
         stage->Destroy();
+}
+
+void SorrikView::ShowPlumage() {
+    const auto user = UserDetail::GetInstance();
+    const bool golden = user && user->userData.HasGoldenSorrik();
+    if (std::exchange(isGolden, golden) != golden)
+        stage->GetInChildren<engine::ModelRenderer>()->SetModel(golden ? goldenModel : normalModel);
 }
 
 void SorrikView::SetAwake(bool isAwake) {

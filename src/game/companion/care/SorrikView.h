@@ -5,7 +5,8 @@
 
 namespace game {
 
-/// The Sorrik of the menus: his model on a stage of its own, far below the road, shown in a `CameraView`.
+/// The Sorrik of the menus: his model on a stage of its own, far below the road, shown in a `CameraView`. The top VIP
+/// tier's is golden.
 class SorrikView : public Component {
 public:
     void SetAwake(bool isAwake);
@@ -18,9 +19,13 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
 
+    void ShowPlumage();
+
     engine::Template stageTemplate;
     Ref<Object> stage;
+    std::string normalModel, goldenModel;
     bool awake = true;
+    bool isGolden = false;
 };
 
 } // namespace game
