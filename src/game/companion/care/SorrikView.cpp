@@ -5,7 +5,6 @@
 #include "engine/render/ModelRenderer.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/CameraView.h"
-#include "game/backend/profile/UserDetail.h"
 
 namespace game {
 
@@ -28,8 +27,7 @@ const char* ClipFor(bool awake) {
 void SorrikView::Bind(Binder& scene) {
     scene.RequiredValue("stage", stageTemplate);
     scene.Value("awake", awake);
-    scene.RequiredValue("normalModel", normalModel);
-    scene.RequiredValue("goldenModel", goldenModel);
+    plumage.Bind(scene);
 }
 
 void SorrikView::OnCreate() {
@@ -39,7 +37,7 @@ void SorrikView::OnCreate() {
 
 void SorrikView::OnEnable() {
     stage->SetActive(true);
-    ShowPlumage();
+    plumage.Show(*stage->GetInChildren<engine::ModelRenderer>(), SorrikPlumage::IsGolden());
     stage->GetInChildren<engine::ClipPlayer>()->Play(ClipFor(awake));
 }
 
@@ -51,13 +49,6 @@ void SorrikView::OnDisable() {
 void SorrikView::OnDestroy() {
     if (stage)
         stage->Destroy();
-}
-
-void SorrikView::ShowPlumage() {
-    const auto user = UserDetail::GetInstance();
-    const bool golden = user && user->userData.HasGoldenSorrik();
-    if (std::exchange(isGolden, golden) != golden)
-        stage->GetInChildren<engine::ModelRenderer>()->SetModel(golden ? goldenModel : normalModel);
 }
 
 void SorrikView::SetAwake(bool isAwake) {

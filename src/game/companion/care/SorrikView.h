@@ -2,6 +2,7 @@
 
 #include "engine/scene/Template.h"
 #include "game/Engine.h"
+#include "game/companion/care/SorrikPlumage.h"
 
 namespace game {
 
@@ -19,13 +20,10 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
 
-    void ShowPlumage();
-
     engine::Template stageTemplate;
     Ref<Object> stage;
-    std::string normalModel, goldenModel;
+    SorrikPlumage plumage;
     bool awake = true;
-    bool isGolden = false;
 };
 
 } // namespace game

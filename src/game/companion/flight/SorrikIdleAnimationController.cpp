@@ -4,6 +4,7 @@
 #include "engine/time/Delay.h"
 #include "engine/time/Tween.h"
 #include "game/backend/profile/UserDetail.h"
+#include "game/companion/care/SorrikPlumage.h"
 #include "game/core/flow/GameController.h"
 #include "game/core/runner/PlayerController.h"
 
@@ -19,8 +20,7 @@ class SorrikIdleAnimationController : public Component {
     void Bind(Binder& scene) override {
         scene.Sibling(animator);
         scene.Sibling(renderer);
-        scene.RequiredValue("normalModel", normalModel);
-        scene.RequiredValue("goldenModel", goldenModel);
+        plumage.Bind(scene);
         scene.Field("targetTransform", targetTransform);
         scene.Field("initialTransfrom", initialTransfrom);
     }
@@ -39,8 +39,7 @@ class SorrikIdleAnimationController : public Component {
     void OnUpdate() override {
         UserData& profile = UserDetail::Profile();
         renderer->SetEnabled(!profile.IsSorrikActive());
-        if (const bool golden = profile.HasGoldenSorrik(); std::exchange(isGolden, golden) != golden)
-            renderer->SetModel(golden ? goldenModel : normalModel);
+        plumage.Show(*renderer, profile.HasGoldenSorrik());
     }
 
     void Reset() {
@@ -62,8 +61,7 @@ class SorrikIdleAnimationController : public Component {
     Ref<engine::Animator> animator;
     Ref<engine::ModelRenderer> renderer;
     Ref<Object> targetTransform, initialTransfrom;
-    std::string normalModel, goldenModel;
-    bool isGolden = false;
+    SorrikPlumage plumage;
 };
 
 REGISTER_COMPONENT(SorrikIdleAnimationController);
