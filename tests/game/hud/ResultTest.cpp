@@ -1,10 +1,12 @@
 #include "game/hud/RunTest.h"
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Inspect.h"
 #include "game/backend/models/RewardModels.h"
 #include "game/backend/modules/UserDetailsModule.h"
 #include "game/core/flow/EventConstants.h"
 #include "game/hud/result/ResultScreen.h"
+#include "game/hud/rewards/LevelupScreen.h"
 #include "game/hud/rewards/RewardScreen.h"
 
 namespace game {
@@ -94,6 +96,20 @@ TEST_F(ResultTest, LeavingEarlyAfterTheFirstLevelUpStillTeachesTheUpgrade) {
     CrashUntil("ResultScreen");
     Play("wait 0.3; tap mainMenu; until LevelupScreen 1; wait 3; tap levelUpCollectBtn; wait 1");
     Play("expect screens has ResultScreen; expect screens lacks MainMenuScreen; expect profile.coins == 1000");
+}
+
+TEST_F(ResultTest, TheDiamondTiersLevelUpShowsItsGoldenSorrik) {
+    Profile().charmLevel = 2;
+    Profile().xp = 95;
+    StartRun();
+    // Past the revive, which a VIP gets for free.
+    CrashUntil("ResultScreen");
+    Profile().is_vip_user = true;
+    Profile().vip_type = 3;
+    Play("until LevelupScreen");
+    const auto portrait =
+        engine::FindComponent<LevelupScreen>()->GetObject().Find("portrait")->Get<engine::ui::Image>();
+    EXPECT_EQ(portrait->GetSprite(), engine::ui::Sprite("portraits/sorrik_golden"));
 }
 
 TEST_F(ResultTest, TheVipBonusIsOnTheGainAndTheTutorialCapsTheTotal) {
