@@ -86,7 +86,9 @@ void RunEventManager::OnStart() {
 Routine RunEventManager::AwaitConfiguration() {
     co_await engine::Until(RemoteConfigInit::IsFetchComplete);
     Log::Print("[RunEventManager] ::: RC-Data-Raw : {}", RemoteConfigInit::GetData(RcConstant::RunEvent).StringValue);
-    rcData = RemoteConfigInit::GetRecord<RunEventRcData>(RcConstant::RunEvent).value_or(RunEventRcData());
+    const std::optional<RunEventRcData> configured = RemoteConfigInit::GetRecord<RunEventRcData>(RcConstant::RunEvent);
+    isConfigured = configured.has_value();
+    rcData = configured.value_or(RunEventRcData());
     Log::Print("[RunEventManager] ::: RC-Data: {}", rcData.ToString());
 
     // A race that outlasts the event is still finished and paid.
@@ -159,8 +161,28 @@ void RunEventManager::ShowWinner() {
         return DeactivateUI();
     }
     status = EventStatus::End;
+    if (!eventDetails.HasFinalScores())
+        return AwaitFinalScores();
     if (IsBetweenRuns())
         canvasController->ShowWinnerScreen();
+}
+
+void RunEventManager::AwaitFinalScores() {
+    // The rival may have run further since the scores that this device knows, which would crown the wrong player.
+    const Action deactivate{this, &RunEventManager::DeactivateUI};
+    if (!InternetConnection::IsAvailable())
+        return deactivate();
+    const auto onStats = [this] {
+        if (eventDetails.HasFinalScores())
+            ShowWinner();
+        else
+            DeactivateUI();
+    };
+    dataController->FetchEventStats({this, onStats}, deactivate);
+}
+
+const RunEventReward& RunEventManager::Prizes() const {
+    return isConfigured ? rcData.reward : eventDetails.reward;
 }
 
 void RunEventManager::ResetRace() {
