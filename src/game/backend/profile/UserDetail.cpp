@@ -44,6 +44,8 @@ std::filesystem::path SavePath() {
 
 void UserDetail::OnCreate() {
     GameController::OnPrepareRun.Add({this, &UserDetail::ForgetStoredRun});
+    // Whatever the player gains or spends outside a run is kept at once, so that a crash cannot take it back.
+    EventConstants::ItemsModified.AddListener({this, &UserDetail::SaveGoods});
     std::optional<UserData> saved = SaveGameData::RetrieveuserDetail(SavePath());
     if (!saved) {
         InitialiseUserDetail();
@@ -142,6 +144,7 @@ void UserDetail::UpdatePowerUp(PowerupType type) {
         powerup.SetLevel(powerup.level + 1);
         ++userData.powerupProgressCount;
     }
+    Save();
 }
 
 } // namespace game
