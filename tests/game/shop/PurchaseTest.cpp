@@ -1,8 +1,11 @@
 #include "game/GameTest.h"
 
+#include "engine/base/Strings.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/Files.h"
 #include "game/backend/modules/UserDetailsModule.h"
 #include "game/backend/profile/UserDetail.h"
+#include "game/core/flow/EventConstants.h"
 #include "game/shop/purchase/PurchaseController.h"
 #include "game/shop/purchase/PurchaseScript.h"
 #include "game/shop/vip/StoreData.h"
@@ -228,6 +231,27 @@ TEST_F(PurchaseTest, DoubleCoinsCountTwiceAlsoAfterAnUploadAndARestart) {
     Buy(Products::DOUBLE_COINS);
     EXPECT_FALSE(countsOneByOne());
     EXPECT_FALSE(countsOneByOne());
+}
+
+TEST_F(PurchaseTest, ALateDeliveryTellsTheMissionsAndTheAnalyticsWhatItsBuyerWould) {
+    Begin();
+    std::vector<std::string> heard;
+    const auto note = [&](std::string name) { return Action::Unowned([&heard, name] { heard.push_back(name); }); };
+    EventConstants::PurchasedFeather.AddListener(note("feather"));
+    EventConstants::PurchasedCarpet.AddListener(note("carpet"));
+    Play("service backend fail");
+    for (const int index : {12, 15, 18})
+        Buy(index);
+    Play("service backend ok; wait 31");
+
+    EXPECT_THAT(heard, testing::UnorderedElementsAre("feather", "carpet"));
+    const auto journal = engine::ReadFile(folder.Path() / "services/analytics.jsonl").value_or("");
+    const auto isCoinIncrease = [](const std::string& line) {
+        const engine::Json event = engine::Json::Parse(line).ValueOr({});
+        return event["P1"].AsText() == "coin_increased" && event["P3"].AsText() == "ShopScreen" &&
+               event["P4"].AsText() == "5000";
+    };
+    EXPECT_EQ(std::ranges::count_if(engine::Split(journal, '\n'), isCoinIncrease), 1);
 }
 
 TEST_F(PurchaseTest, ARefusedReceiptIsDroppedAndGivesNothing) {

@@ -94,6 +94,8 @@ private:
     void OnReportConfirmed(const std::string& transactionId, int userId, const Callback<bool>& done);
     void OnReportFailed(const std::string& transactionId, int responseCode, bool isBuyerWaiting);
     void OnConsumableSuccess(const PurchaseRecord& record);
+    /// For goods that arrive when nobody waits for them any more.
+    void AnnounceLateDelivery(const PurchaseRecord& record);
     void OnEntitlementConfirmed(const PurchaseRecord& record);
 
     void OnUserDetail();
