@@ -254,6 +254,20 @@ TEST_F(PurchaseTest, ALateDeliveryTellsTheMissionsAndTheAnalyticsWhatItsBuyerWou
     EXPECT_EQ(std::ranges::count_if(engine::Split(journal, '\n'), isCoinIncrease), 1);
 }
 
+TEST_F(PurchaseTest, AfterAnOfflineStartTheFirstTapBuysOrSaysWhyNot) {
+    Begin();
+    Play("net off; relaunch; home; net on; wait 1");
+    Ask(12);
+    Play("wait 1; tap sheetConfirmBtn; wait 1");
+    EXPECT_EQ(Owned().coins, 5000);
+    EXPECT_EQ(told, std::vector{12});
+
+    Play("service store fail; net off; relaunch; home; net on; wait 1");
+    Ask(12);
+    Play("wait 1; expect texts contains not available; expect tappable lacks sheetConfirmBtn");
+    EXPECT_EQ(Owned().coins, 5000);
+}
+
 TEST_F(PurchaseTest, ARefusedReceiptIsDroppedAndGivesNothing) {
     Begin();
     const std::string id = PurchaseScript::Instance()->GetProduct(14).id;

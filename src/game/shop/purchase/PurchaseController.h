@@ -84,6 +84,7 @@ private:
     Routine InitialiseOnceOnline();
 
     void Buy(Request request);
+    void BuyOnceTheStoreIsUp(Request request);
     /// The oldest request for the product; an empty one for a purchase that nobody is waiting for.
     Request TakeRequest(int index);
     void HandleOnPurchseSuccess(const Request& request, const platform::StorePurchase& purchase, bool isDuplicate);
@@ -112,6 +113,8 @@ private:
     bool canDeliver = false;
 
     std::vector<Request> requests;
+    /// Refused because the store was not set up yet, and asked for again once it is.
+    std::vector<Request> waitingForStore;
     /// The transactions whose report is on its way.
     std::set<std::string> reporting;
     /// Confirmed in this launch; a user detail that was already on its way does not have them.
