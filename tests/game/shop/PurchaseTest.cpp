@@ -1,6 +1,9 @@
 #include "game/GameTest.h"
 
 #include "engine/base/Strings.h"
+#include "engine/render/Model.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/scene/World.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
 #include "game/backend/modules/UserDetailsModule.h"
@@ -266,6 +269,19 @@ TEST_F(PurchaseTest, AfterAnOfflineStartTheFirstTapBuysOrSaysWhyNot) {
     Ask(12);
     Play("wait 1; expect texts contains not available; expect tappable lacks sheetConfirmBtn");
     EXPECT_EQ(Owned().coins, 5000);
+}
+
+TEST_F(PurchaseTest, DiamondPutsTheGoldenBirdInTheCageAtOnceAndAfterARestart) {
+    const auto cagedBird = [] {
+        const auto bird = engine::World::Current().Root().Find("CagedSorrik");
+        return bird->Get<engine::ModelRenderer>()->GetModel()->origin;
+    };
+    Begin();
+    EXPECT_THAT(cagedBird(), testing::EndsWith("figures/sorrik.glb"));
+    Buy(Products::VIP_DIAMOND);
+    EXPECT_THAT(cagedBird(), testing::EndsWith("figures/sorrik_golden.glb"));
+    Restart();
+    EXPECT_THAT(cagedBird(), testing::EndsWith("figures/sorrik_golden.glb"));
 }
 
 TEST_F(PurchaseTest, ARefusedReceiptIsDroppedAndGivesNothing) {

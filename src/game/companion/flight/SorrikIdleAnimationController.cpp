@@ -1,9 +1,12 @@
 #include "engine/animation/Animator.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/scene/Binder.h"
 #include "engine/time/Delay.h"
 #include "engine/time/Tween.h"
+#include "game/backend/profile/UserDetail.h"
 #include "game/core/flow/GameController.h"
 #include "game/core/runner/PlayerController.h"
+#include "game/shop/vip/SubscriptionController.h"
 
 namespace game {
 
@@ -17,17 +20,21 @@ class SorrikIdleAnimationController : public Component {
         scene.Sibling(animator);
         scene.Field("targetTransform", targetTransform);
         scene.Field("initialTransfrom", initialTransfrom);
+        scene.RequiredValue("normalModel", normalModel);
+        scene.RequiredValue("goldenModel", goldenModel);
     }
 
     void OnEnable() override {
         PlayerController::OnPlayerReachCage.Add({this, &SorrikIdleAnimationController::FlySorrik});
         GameController::ResetGameDetail.Add({this, &SorrikIdleAnimationController::Reset});
+        SubscriptionController::onSubscribedPackPurchased.Add({this, &SorrikIdleAnimationController::ShowTier});
         Reset();
     }
 
     void OnDisable() override {
         PlayerController::OnPlayerReachCage.Remove({this, &SorrikIdleAnimationController::FlySorrik});
         GameController::ResetGameDetail.Remove({this, &SorrikIdleAnimationController::Reset});
+        SubscriptionController::onSubscribedPackPurchased.Remove({this, &SorrikIdleAnimationController::ShowTier});
     }
 
     void Reset() {
@@ -36,6 +43,13 @@ class SorrikIdleAnimationController : public Component {
         animator->SetBool(IS_PUSHED, false);
         GetObject().SetLocalPosition(initialTransfrom->LocalPosition());
         GetObject().SetLocalRotation(initialTransfrom->LocalRotation());
+        ShowTier();
+    }
+
+    /// Diamond members have the golden bird, in the cage too.
+    void ShowTier() {
+        GetObject().Get<engine::ModelRenderer>()->SetModel(UserDetail::Profile().HasGoldenSorrik() ? goldenModel
+                                                                                                   : normalModel);
     }
 
     void FlySorrik() { engine::CallAfter(TAKE_OFF_DELAY, {this, &SorrikIdleAnimationController::PlayFlyingAnimation}); }
@@ -48,6 +62,7 @@ class SorrikIdleAnimationController : public Component {
 
     Ref<engine::Animator> animator;
     Ref<Object> targetTransform, initialTransfrom;
+    std::string normalModel, goldenModel;
 };
 
 REGISTER_COMPONENT(SorrikIdleAnimationController);
