@@ -271,7 +271,7 @@ TEST_F(PurchaseTest, AfterAnOfflineStartTheFirstTapBuysOrSaysWhyNot) {
     EXPECT_EQ(Owned().coins, 5000);
 }
 
-TEST_F(PurchaseTest, DiamondPutsTheGoldenBirdInTheCageAtOnceAndAfterARestart) {
+TEST_F(PurchaseTest, DiamondPutsTheGoldenBirdInTheCageAtOnceAfterARestartAndWithTheAccount) {
     const auto cagedBird = [] {
         const auto bird = engine::World::Current().Root().Find("CagedSorrik");
         return bird->Get<engine::ModelRenderer>()->GetModel()->origin;
@@ -281,6 +281,15 @@ TEST_F(PurchaseTest, DiamondPutsTheGoldenBirdInTheCageAtOnceAndAfterARestart) {
     Buy(Products::VIP_DIAMOND);
     EXPECT_THAT(cagedBird(), testing::EndsWith("figures/sorrik_golden.glb"));
     Restart();
+    EXPECT_THAT(cagedBird(), testing::EndsWith("figures/sorrik_golden.glb"));
+
+    // A reinstall: the tier comes back with the account.
+    driver.reset();
+    std::filesystem::remove_all(folder.Path() / "User_data_7");
+    std::filesystem::remove(folder.Path() / "preferences.json");
+    Play("until MainMenuScreen; wait 1");
+    EXPECT_THAT(cagedBird(), testing::EndsWith("figures/sorrik.glb"));
+    Play("veteran popups; wait 3; expect profile.vip_type == 3");
     EXPECT_THAT(cagedBird(), testing::EndsWith("figures/sorrik_golden.glb"));
 }
 

@@ -28,6 +28,7 @@ class SorrikIdleAnimationController : public Component {
         PlayerController::OnPlayerReachCage.Add({this, &SorrikIdleAnimationController::FlySorrik});
         GameController::ResetGameDetail.Add({this, &SorrikIdleAnimationController::Reset});
         SubscriptionController::onSubscribedPackPurchased.Add({this, &SorrikIdleAnimationController::ShowTier});
+        UserDetail::onUserDetailGet.Add({this, &SorrikIdleAnimationController::ShowTier});
         Reset();
     }
 
@@ -35,6 +36,7 @@ class SorrikIdleAnimationController : public Component {
         PlayerController::OnPlayerReachCage.Remove({this, &SorrikIdleAnimationController::FlySorrik});
         GameController::ResetGameDetail.Remove({this, &SorrikIdleAnimationController::Reset});
         SubscriptionController::onSubscribedPackPurchased.Remove({this, &SorrikIdleAnimationController::ShowTier});
+        UserDetail::onUserDetailGet.Remove({this, &SorrikIdleAnimationController::ShowTier});
     }
 
     void Reset() {
