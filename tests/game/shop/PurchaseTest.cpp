@@ -257,18 +257,26 @@ TEST_F(PurchaseTest, ALateDeliveryTellsTheMissionsAndTheAnalyticsWhatItsBuyerWou
     EXPECT_EQ(std::ranges::count_if(engine::Split(journal, '\n'), isCoinIncrease), 1);
 }
 
-TEST_F(PurchaseTest, AfterAnOfflineStartTheFirstTapBuysOrSaysWhyNot) {
+TEST_F(PurchaseTest, AfterAnOfflineStartTheStoreComesUpWithTheConnection) {
     Begin();
-    Play("net off; relaunch; home; net on; wait 1");
+    Play("net off; relaunch; home; wait 1");
+    EXPECT_EQ(PurchaseScript::Instance()->GetLocalisedAmount(12), "");
+    Play("net on; wait 1");
+    EXPECT_NE(PurchaseScript::Instance()->GetLocalisedAmount(12), "");
+    Buy(12);
+    EXPECT_EQ(Owned().coins, 5000);
+}
+
+TEST_F(PurchaseTest, ABuyTapWhileTheStoreIsDownTriesItAgainOrSaysWhyNot) {
+    Begin();
+    Play("service store fail; net off; relaunch; home; net on; wait 1");
+    Ask(12);
+    Play("wait 1; expect texts contains not available; expect tappable lacks sheetConfirmBtn; tap okayBtn; wait 1");
+    Play("service store ok");
     Ask(12);
     Play("wait 1; tap sheetConfirmBtn; wait 1");
     EXPECT_EQ(Owned().coins, 5000);
     EXPECT_EQ(told, std::vector{12});
-
-    Play("service store fail; net off; relaunch; home; net on; wait 1");
-    Ask(12);
-    Play("wait 1; expect texts contains not available; expect tappable lacks sheetConfirmBtn");
-    EXPECT_EQ(Owned().coins, 5000);
 }
 
 TEST_F(PurchaseTest, DiamondPutsTheGoldenBirdInTheCageAtOnceAfterARestartAndWithTheAccount) {

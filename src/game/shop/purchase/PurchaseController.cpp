@@ -100,7 +100,8 @@ void PurchaseController::InitialiseIAP() {
 }
 
 Routine PurchaseController::InitialiseOnceOnline() {
-    while (!InternetConnection::IsAvailable() || !IsShowing<GamePlayScreen>())
+    // As soon as the connection is back, so that the shop shows its prices.
+    while (!InternetConnection::IsAvailable())
         co_await engine::Seconds(CONNECTION_CHECK_INTERVAL);
     if (!PurchaseScript::Instance()->IsInitialized())
         Initialise();

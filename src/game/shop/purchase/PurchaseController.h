@@ -33,7 +33,7 @@ public:
     static Ref<PurchaseController> Instance() { return engine::FindSingleton<PurchaseController>(); }
     static MasterIapScriptableObject& Catalogue() { return Instance()->masterIapData; }
 
-    /// Brings the store up and takes up unfinished purchases. Needs the gameplay scene.
+    /// Brings the store up, once there is a connection, and takes up unfinished purchases. Needs the gameplay scene.
     void InitialiseIAP();
     bool ISInitialisePurchased() const { return isInitialised; }
 
