@@ -74,5 +74,18 @@ TEST_F(UpsellTest, AnUpgradeTakesOnlyCoinsAndLeavingTheShopLetsTheQueueGoOn) {
     EXPECT_EQ(continued, 1);
 }
 
+TEST_F(UpsellTest, AFeedingAndAnUpgradeOutlastAKill) {
+    Play("veteran; set profile.coins 1500; set profile.feathers 3; open SorrikFeedDynamicPopUpScreen; tap "
+         "petFeedButton");
+    Play("wait 1; back; wait 0.5; open ShopDynamicPopUpScreen; wait 0.5; tap upsellUpgradeBtn");
+    Kill();
+    Play("until MainMenuScreen; expect profile.coins == 500; expect profile.feathers == 2");
+    UserData& profile = UserDetail::Profile();
+    EXPECT_EQ(profile.charmLevel + profile.enduranceLevel + profile.gripLevel + profile.focusLevel +
+                  profile.powerLevel + profile.speedLevel,
+              1);
+    EXPECT_TRUE(profile.IsSorrikActive());
+}
+
 } // namespace
 } // namespace game
