@@ -1,5 +1,6 @@
 #include "engine/render/Bitmap.h"
 #include "game/GameTest.h"
+#include "game/backend/profile/UserDetail.h"
 #include "game/core/flow/EventConstants.h"
 #include "game/shop/offers/CountDownTimer.h"
 #include "game/shop/offers/ImageLoader.h"
@@ -80,6 +81,16 @@ TEST_F(OffersTest, BadEntriesAreSkippedAndTheRestStillRun) {
     // The button's countdown goes on after the home screen has been away.
     Play("start; clock +172800; auto 7; tap pausebutton; wait 0.5; tap exitButton; wait 0.5; tap yesButton; home");
     Play("expect texts contains 04:5");
+}
+
+TEST_F(OffersTest, ATimedOfferGivesWhatItShows) {
+    folder.Write("services/config.json", R"({"iap_offers": {"iapOffers": [{"title": "Caravan", "androidIapId": 1,
+        "coinsReward": 700, "sorrikFoodReward": 4, "xpReward": 0, "isActive": true, "hasIcon": true}]}})");
+    Play("veteran; set profile.coins 0; set profile.feathers 0; set profile.carpets 0; set profile.headStarts 0; tap "
+         "offerButton");
+    Play("until IapOfferScreen 1; expect texts has 700; tap offerBuyBtn; wait 1; tap sheetConfirmBtn; wait 2");
+    Play("expect profile.coins == 700; expect profile.feathers == 4; expect profile.carpets == 0");
+    EXPECT_EQ(UserDetail::Profile().headStartCount, 0);
 }
 
 TEST_F(OffersTest, OnlyTheFirstNoticeShowsAndAOneTimeNoticeOnlyOnce) {
