@@ -36,7 +36,9 @@ void IapOfferData::Fields(engine::JsonFields& f) {
 }
 
 Goods IapOfferData::Rewards() const {
-    return {.coins = coinsReward, .feathers = sorrikFoodReward, .xp = xpReward};
+    // What is not shown is not given, nor taken.
+    const auto shown = [](int count) { return std::max(count, 0); };
+    return {.coins = shown(coinsReward), .feathers = shown(sorrikFoodReward), .xp = shown(xpReward)};
 }
 
 void IapOfferScreen::Bind(Binder& scene) {
