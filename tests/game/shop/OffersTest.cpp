@@ -89,9 +89,9 @@ TEST_F(OffersTest, BadEntriesAreSkippedAndTheRestStillRun) {
 TEST_F(OffersTest, ATimedOfferGivesWhatItShows) {
     folder.Write("services/config.json", R"({"iap_offers": {"iapOffers": [{"title": "Caravan", "androidIapId": 1,
         "coinsReward": 700, "sorrikFoodReward": 4, "xpReward": -100, "isActive": true, "hasIcon": true}]}})");
-    Play("veteran; set profile.coins 0; set profile.feathers 0; set profile.carpets 0; set profile.headStarts 0; tap "
-         "offerButton");
-    Play("until IapOfferScreen 1; expect texts has 700; tap offerBuyBtn; wait 1; tap sheetConfirmBtn; wait 2");
+    Play("veteran; set profile.coins 0; set profile.feathers 0; set profile.carpets 0; set profile.headStarts 0");
+    Play("set profile.xp 0; tap offerButton; until IapOfferScreen 1; expect texts has 700; tap offerBuyBtn; wait 1");
+    Play("tap sheetConfirmBtn; wait 2");
     Play("expect profile.coins == 700; expect profile.feathers == 4; expect profile.carpets == 0; expect profile.xp == "
          "0");
     EXPECT_EQ(UserDetail::Profile().headStartCount, 0);
