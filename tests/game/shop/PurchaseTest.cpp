@@ -89,13 +89,7 @@ protected:
 
     /// Starts again from what is on the disk at this moment, with no chance to save.
     void Kill() {
-        namespace fs = std::filesystem;
-        const fs::path data = engine::DataFolder::Path("").lexically_normal();
-        const fs::path copy = data.parent_path().string() + ".killed";
-        fs::copy(data, copy, fs::copy_options::recursive);
-        driver.reset();
-        fs::remove_all(data);
-        fs::rename(copy, data);
+        GameTest::Kill();
         Play("service store ok; service backend ok; until MainMenuScreen; wait 2");
     }
 
