@@ -3,6 +3,7 @@
 #include "engine/render/ModelRenderer.h"
 #include "engine/ui/Button.h"
 #include "game/GameTest.h"
+#include "game/backend/profile/UserDetail.h"
 #include "game/core/flow/GameController.h"
 #include "game/core/runner/PlayerController.h"
 #include "game/hud/run/UIHandler.h"
@@ -54,6 +55,19 @@ TEST_F(CharactersTest, TheProfileStillPagesAfterARefusalAndAPurchaseOutlastsABac
     Play("service backend ok; relaunch; home; tap profileButton; wait 1; tap 520 500; wait 1; tap selectBtn");
     Play("expect texts has Selected");
     EXPECT_EQ(GameController::Runner()->GetCharacterId(), 2);
+}
+
+TEST_F(CharactersTest, AProfileThatHasLostACharacterGetsItBackLocked) {
+    LaunchAsReturningPlayer();
+    auto& characters = UserDetail::Profile().userCharacterDetails;
+    characters.at(1)->is_character_unlocked = true;
+    characters.erase(characters.begin());
+    characters.pop_back();
+    UserDetail::GetInstance()->Save();
+    Kill();
+    Play("net off; until MainMenuScreen; home; tap profileButton; wait 1; drag 400 500 100 500; wait 1");
+    Play("expect texts has Shaheen; expect texts has Select; drag 400 500 100 500; wait 1; expect texts has Locked");
+    EXPECT_TRUE(IsUnlocked(1));
 }
 
 TEST_F(CharactersTest, HomeShowsOneSorrikInTheCageOrOnTheHerosArmAndTheTopVipsIsGolden) {
