@@ -1,5 +1,6 @@
 #include "game/shop/characters/Characters.h"
 
+#include "engine/render/ModelRenderer.h"
 #include "engine/ui/Button.h"
 #include "game/GameTest.h"
 #include "game/backend/profile/UserDetail.h"
@@ -69,14 +70,30 @@ TEST_F(CharactersTest, AProfileThatHasLostACharacterGetsItBackLocked) {
     EXPECT_TRUE(IsUnlocked(1));
 }
 
-TEST_F(CharactersTest, AFedSorrikSitsOnTheHerosArmUntilTheRunStarts) {
+TEST_F(CharactersTest, HomeShowsOneSorrikInTheCageOrOnTheHerosArmAndTheTopVipsIsGolden) {
     LaunchAsReturningPlayer();
-    const Ref<Object> bird = Runner().Find("PerchedSorrik");
-    EXPECT_FALSE(bird->IsActive());
+    const Ref<Object> onArm = Runner().Find("PerchedSorrik");
+    const auto cages = engine::FindComponents<engine::ModelRenderer>();
+    const auto inCage =
+        *std::ranges::find_if(cages, [](const auto& bird) { return bird->GetObject().Name() == "CagedSorrik"; });
+    const auto isGolden = [](const Object& bird) {
+        return bird.Get<engine::ModelRenderer>()->GetModel() == engine::LoadModel("figures/sorrik_golden");
+    };
+    Play("wait 0.2");
+    EXPECT_FALSE(onArm->IsActive());
+    EXPECT_TRUE(inCage->IsEnabled());
+    EXPECT_FALSE(isGolden(inCage->GetObject()));
+
+    Play("set profile.is_vip_user 1; set profile.vip_type 3; wait 0.2");
+    EXPECT_TRUE(isGolden(inCage->GetObject()));
     Play("set profile.sorrikActivatedTime 10:00:00 15 January, 2026; wait 0.2");
-    EXPECT_TRUE(bird->IsActive());
+    EXPECT_TRUE(onArm->IsActive());
+    EXPECT_TRUE(isGolden(*onArm));
+    EXPECT_FALSE(inCage->IsEnabled());
+
     Play("start; wait 0.5");
-    EXPECT_FALSE(bird->IsActive());
+    EXPECT_FALSE(onArm->IsActive());
+    EXPECT_FALSE(inCage->IsEnabled());
 }
 
 TEST_F(CharactersTest, OutfitCardsSellAtTheirPriceAndOneIsSelected) {

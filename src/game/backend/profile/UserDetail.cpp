@@ -48,6 +48,8 @@ std::vector<UserCharacterDetail> ShippedCharacters() {
 
 void UserDetail::OnCreate() {
     GameController::OnPrepareRun.Add({this, &UserDetail::ForgetStoredRun});
+    // Whatever the player gains or spends outside a run is kept at once, so that a crash cannot take it back.
+    EventConstants::ItemsModified.AddListener({this, &UserDetail::SaveGoods});
     std::optional<UserData> saved = SaveGameData::RetrieveuserDetail(SavePath());
     if (!saved) {
         InitialiseUserDetail();
@@ -155,6 +157,7 @@ void UserDetail::UpdatePowerUp(PowerupType type) {
         powerup.SetLevel(powerup.level + 1);
         ++userData.powerupProgressCount;
     }
+    Save();
 }
 
 } // namespace game

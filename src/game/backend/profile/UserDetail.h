@@ -34,7 +34,7 @@ public:
     static void InitializePowerUp(UserData& data);
     static PowerupType GetPoweruptype(int position);
     static void SetPowerUpNameandDescription(Powerup& powerup);
-    /// One level up.
+    /// One level up, saved at once.
     void UpdatePowerUp(PowerupType type);
 
     /// The profile's part of a game over.
@@ -69,6 +69,7 @@ private:
     void OnCreate() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override { Save(); }
+    void SaveGoods() { Save(); }
 
     void ForgetPreviousUser();
     void MergeCharacters(const UserdetailResponse& reply);
