@@ -11,10 +11,18 @@ import tempfile
 import time
 
 PURCHASE = ["home", "tap addCoinsButton", "wait 3", "tap coinPackBtn", "wait 0.2", "tap sheetConfirmBtn", "wait 1"]
+UPGRADE = ["home", "tap shopButton", "wait 1.5", "tap upgradeBtn", "wait 0.2"]
 RUN = ["start", "auto 8", "until ResultScreen 300", "wait 0.1"]
-# Nothing here spends, so what the player has been shown may only grow.
-JOURNEYS = [PURCHASE, RUN, ["home", "net off", *RUN], ["home", "service backend fail", *RUN]]
-KEPT = ("coins", "highScore")
+GAINS = ("coins", "highScore", "charmLevel")
+# Each journey with what it can only raise, which the player may never lose once shown. The first journey pays for
+# the upgrades.
+JOURNEYS = [
+    (PURCHASE, GAINS),
+    (RUN, GAINS),
+    (UPGRADE, ("highScore", "charmLevel")),
+    (["home", "net off", *RUN], GAINS),
+    (["home", "service backend fail", *RUN], GAINS),
+]
 
 
 def send(game, command):
@@ -34,7 +42,7 @@ def progress(game):
     state = play(game, "state")
     if state["errors"]:
         sys.exit("the engine caught an error")
-    return {field: state["profile"][field] for field in KEPT}
+    return {field: state["profile"][field] for field in GAINS}
 
 
 def launch(driver, folder, seed):
@@ -48,17 +56,18 @@ def main(driver, rounds):
         with launch(driver, folder, 0) as game:
             play(game, "veteran")
             shown = progress(game)
+        kept = GAINS
         for number in range(rounds + 1):
             with launch(driver, folder, number) as game:
                 play(game, "until MainMenuScreen", "wait 3")
                 found = progress(game)
-                if any(found[field] < shown[field] for field in KEPT):
+                if any(found[field] < shown[field] for field in kept):
                     sys.exit(f"after kill {number} the player has {found}, but had been shown {shown}")
                 if number == rounds:
                     return
 
                 # Each journey is first played to its end, then cut short anywhere.
-                journey = JOURNEYS[number % len(JOURNEYS)]
+                journey, kept = JOURNEYS[number % len(JOURNEYS)]
                 cut = len(journey) if number < len(JOURNEYS) else dice.randrange(1, len(journey))
                 play(game, *journey[:cut])
                 shown = progress(game)
@@ -69,4 +78,4 @@ def main(driver, rounds):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 8)
+    main(sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 10)

@@ -69,7 +69,7 @@ TEST_F(RefusalsTest, OneBadFieldRefusesAnOtherwiseGoodRequest) {
         {"debug.addResource", {{"debug_coins", "5"}}},
         {"user.characterUnlock", {{"character_id", "2"}, {"count", "5"}}},
         {"powerup.update", {{"power_up_data", R"({"1":2})"}}},
-        {"iap.purchase", {{"master_iap_id", "6"}, {"amount", "0"}, {"iap_data", ""}}},
+        {"iap.purchase", {{"master_iap_id", "6"}, {"amount", "0.99"}, {"iap_data", ""}}},
         {"rewardAd.watch", {{"type", "1"}}},
         {"leaderboard.global", {{"limit", "5"}}},
         {"leaderboard.vip", {{"limit", "5"}}},
@@ -86,7 +86,8 @@ TEST_F(RefusalsTest, OneBadFieldRefusesAnOtherwiseGoodRequest) {
         for (const auto& [name, value] : fields) {
             ExpectRefusal(method, fields, name, oversized);
             if (Json(value).AsInteger())
-                ExpectRefusal(method, fields, name, "1 OR 1=1");
+                for (const char* number : {"1 OR 1=1", "0x10", "4294967297"})
+                    ExpectRefusal(method, fields, name, number);
         }
     }
     TearDown();

@@ -4,6 +4,7 @@
 #include "drive/State.h"
 #include "engine/net/Http.h"
 #include "engine/ui/Inspect.h"
+#include "game/backend/profile/UserDetail.h"
 
 namespace drive {
 
@@ -68,6 +69,24 @@ void PerformAnyAntic(Driver& driver) {
             return antic.perform(driver);
 }
 
+/// Checked after every action, since a balance that dips below zero may be clamped again before the end.
+void ExpectNoDebt() {
+    const auto owner = game::UserDetail::GetInstance();
+    if (!owner)
+        return;
+    const game::UserData& profile = owner->userData;
+    const std::pair<const char*, int> balances[] = {
+        {"coins", profile.coinCount},
+        {"feathers", profile.FeatherCount},
+        {"carpets", profile.carpetCount},
+        {"head starts", profile.headStartCount},
+        {"lamps", std::min({profile.bronzeLampCount, profile.silverLampCount, profile.goldLampCount})},
+    };
+    for (const auto& [name, count] : balances)
+        if (count < 0)
+            throw Failure("the player has {} {}", count, name);
+}
+
 /// The same alert asks whether to leave a paused run, which the monkey may well do.
 bool IsAskedToQuit() {
     return IsShowing("AlertpopupScreen") && !IsShowing("PauseScreen");
@@ -83,6 +102,7 @@ void Monkey(Call& call) {
             TapWidget(call.driver, "noButton");
         else
             call.driver.Press(engine::Key::Escape);
+        ExpectNoDebt();
     }
     engine::Http::SetOnline(wasOnline);
 }

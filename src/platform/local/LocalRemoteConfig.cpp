@@ -48,10 +48,18 @@ class LocalRemoteConfig final : public RemoteConfigService {
         return firstDay && !days.empty() ? days.at(std::abs((today - *firstDay).Days()) % days.size()) : Source();
     }
 
+    /// A damaged record is set aside, and the campaigns start over as on a first launch.
+    std::optional<DateTime> ReadFirstDay() const {
+        const std::optional<std::string> text = engine::ReadFile(standIn.File(FIRST_DAY_EXTENSION));
+        const std::optional<DateTime> day = DateTime::Parse(text.value_or(""));
+        if (text && !day)
+            engine::SetFileAside(standIn.File(FIRST_DAY_EXTENSION), "it holds no date");
+        return day;
+    }
+
     StandIn standIn{"config"};
     /// Empty all through the first launch.
-    const std::optional<DateTime> firstDay =
-        DateTime::Parse(engine::ReadFile(standIn.File(FIRST_DAY_EXTENSION)).value_or(""));
+    const std::optional<DateTime> firstDay = ReadFirstDay();
 };
 
 } // namespace

@@ -53,9 +53,11 @@ std::string NameOf(const testing::TestParamInfo<Damage>& info) {
 
 class DamageTest : public test::GameTest, public testing::WithParamInterface<Damage> {
 protected:
-    /// With a linked account, a best score and an upgrade, all of which the server has.
+    /// With a linked account, a best score, an upgrade and a permanent purchase, all of which the server has.
     void BecomeSeasonedPlayer() {
         LaunchAsReturningPlayer();
+        Play("tap shopButton; wait 1; tap offerBtn; wait 2; tap premiumPackBtn; wait 0.2; tap sheetConfirmBtn; wait 1");
+        Play("tap okayBtn; wait 1; home");
         Play("set profile.coins 700; set profile.highScore 4321");
         UserDetail::GetInstance()->UpdatePowerUp(PowerupType::CoinMagnet);
         UserDetail::Profile().powerUpsUpgraded = {3};
@@ -68,9 +70,13 @@ protected:
         EXPECT_EQ(UserDetail::Profile().coinCount, 700);
         EXPECT_EQ(UserDetail::Profile().highScore, 4321);
         EXPECT_EQ(MagnetLevel(), 2);
+        // The server believes only receipts, so a lost database forgets a purchase until the device tells it again.
+        EXPECT_TRUE(UserDetail::Profile().isDoubleCoinPurChased || !serverKnowsThePurchase);
     }
 
     static int MagnetLevel() { return UserDetail::Profile().FindPowerup(PowerupType::CoinMagnet)->level; }
+
+    bool serverKnowsThePurchase = true;
 };
 
 class DamagedFileTest : public DamageTest {
@@ -83,11 +89,19 @@ protected:
             engine::WriteFile(file, damaged[file] = GetParam().apply(engine::ReadFile(file).value()));
         ExpectHomeWithProgress();
         driver->Quit();
-        for (const auto& [file, content] : damaged) {
-            const bool isKept =
-                engine::ReadFile(file.string() + ".damaged") == content || engine::ReadFile(file) == content;
-            EXPECT_TRUE(isKept || content.empty()) << file;
-        }
+        for (const auto& [file, content] : damaged)
+            EXPECT_TRUE(IsKept(file, content) || content.empty()) << file;
+    }
+
+    /// Where it was, or set aside beside it by any of the names that a second damage takes.
+    static bool IsKept(const fs::path& file, const std::string& content) {
+        if (engine::ReadFile(file) == content)
+            return true;
+        for (const fs::path& other : fs::directory_iterator(file.parent_path()))
+            if (other.filename().string().starts_with(file.filename().string() + ".damaged") &&
+                engine::ReadFile(other) == content)
+                return true;
+        return false;
     }
 };
 
@@ -97,17 +111,34 @@ TEST_P(DamagedFileTest, IsKeptAndCostsNoProgress) {
     const fs::path save = folder.Path() / "User_data_7/userdata_1.dat";
     const fs::path database = folder.Path() / "backend/backend.sqlite";
     const fs::path preferences = folder.Path() / "preferences.json";
+    // Every other file that the game or a stand-in reads back; the lock, the log and the journals it only writes.
     std::vector<fs::path> others;
     for (const fs::path& file : fs::recursive_directory_iterator(folder.Path()))
-        if (file != save && file != preferences && Json::Parse(engine::ReadFile(file).value_or("")) &&
-            file.extension() != ".jsonl")
+        if (fs::is_regular_file(file) && file != save && file != preferences && file != database &&
+            file.filename() != "lock" && file.extension() != ".log" && file.extension() != ".jsonl")
             others.push_back(file);
 
-    // The save comes back from the server, which has had it all anew from the device.
     LaunchWithDamageTo(others);
+    LaunchWithDamageTo({save});
     LaunchWithDamageTo({database});
+    serverKnowsThePurchase = false;
+    // The save comes back from the server, which has had it all anew from the device.
     LaunchWithDamageTo({save});
     LaunchWithDamageTo({preferences});
+}
+
+TEST_P(DamagedFileTest, AnOfflineLaunchKeepsTheSaveForTheServerToReplace) {
+    BecomeSeasonedPlayer();
+    driver->Quit();
+    const fs::path save = folder.Path() / "User_data_7/userdata_1.dat";
+    const std::string damaged = GetParam().apply(engine::ReadFile(save).value());
+    engine::WriteFile(save, damaged);
+    Play("net off; relaunch; until MainMenuScreen; wait 1; start; auto 5; until ResultScreen 300; wait 3");
+    driver->Quit();
+    EXPECT_TRUE(IsKept(save, damaged) || damaged.empty());
+
+    Play("net on");
+    ExpectHomeWithProgress();
 }
 
 INSTANTIATE_TEST_SUITE_P(, DamagedFileTest, testing::Values(CUT_SHORT, EMPTIED, WRONG_TYPES), NameOf);
@@ -141,6 +172,32 @@ TEST_P(DamagedReplyTest, LeavesTheProfileAloneAndNoTokenInTheLog) {
     ExpectHomeWithProgress();
     Play("start");
     EXPECT_TRUE(UserLogin::IsLoggedIn);
+}
+
+TEST_P(DamagedReplyTest, ARunAndAPurchaseAreKeptAndPaidOnce) {
+    BecomeSeasonedPlayer();
+    DamageReplies([](const std::string&) { return true; });
+    Play("relaunch; until MainMenuScreen; wait 1; start; auto 5; until ResultScreen 300; wait 3; home");
+    const int afterRun = UserDetail::Profile().coinCount;
+    EXPECT_GE(afterRun, 700);
+    Play("tap addCoinsButton; wait 3; tap coinPackBtn; wait 0.2; tap sheetConfirmBtn; wait 2");
+
+    DamageReplies([](const std::string&) { return false; });
+    Play("relaunch; until MainMenuScreen; wait 3");
+    EXPECT_EQ(UserDetail::Profile().coinCount, afterRun + 5000);
+    EXPECT_EQ(UserDetail::Profile().highScore, 4321);
+    Play("relaunch; until MainMenuScreen; wait 3");
+    EXPECT_EQ(UserDetail::Profile().coinCount, afterRun + 5000);
+}
+
+TEST_P(DamagedReplyTest, NoScreenBreaksOnThem) {
+    BecomeSeasonedPlayer();
+    DamageReplies([](const std::string&) { return true; });
+    Play("relaunch; monkey 400; start");
+    DamageReplies([](const std::string&) { return false; });
+    Play("relaunch; start");
+    EXPECT_GE(MagnetLevel(), 2);
+    EXPECT_GE(UserDetail::Profile().highScore, 4321);
 }
 
 using MissedDownloadTest = DamagedReplyTest;

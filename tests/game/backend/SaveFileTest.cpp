@@ -49,7 +49,8 @@ TEST_F(SaveFileTest, LostPreferencesDoNotLoseTheProfile) {
 }
 
 TEST_F(SaveFileTest, AFullDiskKeepsTheLastGoodSave) {
-    Play("set profile.coins 900; focus off; focus on; set profile.coins 950");
+    Play("set profile.coins 900; focus off; focus on");
+    Profile().coinCount = 950;
     {
         const test::FullDisk disk;
         driver->Quit();

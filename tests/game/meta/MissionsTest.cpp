@@ -127,6 +127,28 @@ TEST_F(MissionsTest, ARealRunIsCountedAndStoredAtItsEnd) {
     EXPECT_EQ(std::ranges::find(stored, "RollChallenge", &Challenge::challengeType)->currentCount, run.swipeDownCount);
 }
 
+TEST_F(MissionsTest, AnotherAccountOnTheDeviceTakesUpItsOwnGoals) {
+    const auto challenge = [] { return ChallengeManager::GetInstance()->PlayableChallenges().front(); };
+    const std::string signIn = "tap settingButton; wait 0.5; tap gSignoutBtn; tap sheetConfirmBtn";
+    Play(signIn + "; wait 2; home");
+    const double owner = Number("profile.userId");
+    Task(2).AddToCount(4);
+    challenge()->AddToCount(3);
+    EventConstants::SorrikGameOver.Broadcast();
+
+    Play("wait 1; tap settingButton; wait 0.5; tap gSignoutBtn; wait 0.5; tap okayBtn; wait 3; home");
+    ASSERT_NE(Number("profile.userId"), owner);
+    Play("expect missions.count2 == 0");
+    EXPECT_EQ(challenge()->CurrentCount(), 0);
+    Task(1).AddToCount(1);
+    EventConstants::SorrikGameOver.Broadcast();
+
+    Play(signIn + "; until DataSyncPopup; wait 0.5; tap serverDataBtn; wait 2; home");
+    EXPECT_EQ(Number("profile.userId"), owner);
+    Play("expect missions.count2 == 4; expect missions.count1 == 0");
+    EXPECT_EQ(challenge()->CurrentCount(), 3);
+}
+
 TEST_F(MissionsTest, QueuedRewardsAreCreditedOneTapAtATime) {
     Play("set profile.feathers 0; set profile.coins 0; set profile.carpets 0; set profile.headStarts 0");
     const auto screen = ScreenFactory::Instance()->GetScreen<GenericRewardScreen>();

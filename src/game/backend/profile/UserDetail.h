@@ -28,11 +28,13 @@ public:
     void InitializeUserDetail();
     void InitialisePowerUpDetail();
     void InitialiseCharacterDetail();
+    /// Puts back, locked, the characters that a saved profile has lost.
+    void AddMissingCharacters();
     void InitEnvironmetDetails();
     static void InitializePowerUp(UserData& data);
     static PowerupType GetPoweruptype(int position);
     static void SetPowerUpNameandDescription(Powerup& powerup);
-    /// One level up.
+    /// One level up, saved at once.
     void UpdatePowerUp(PowerupType type);
 
     /// The profile's part of a game over.
@@ -67,6 +69,7 @@ private:
     void OnCreate() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override { Save(); }
+    void SaveGoods() { Save(); }
 
     void ForgetPreviousUser();
     void MergeCharacters(const UserdetailResponse& reply);
