@@ -174,6 +174,32 @@ TEST_P(DamagedReplyTest, LeavesTheProfileAloneAndNoTokenInTheLog) {
     EXPECT_TRUE(UserLogin::IsLoggedIn);
 }
 
+TEST_P(DamagedReplyTest, ARunAndAPurchaseAreKeptAndPaidOnce) {
+    BecomeSeasonedPlayer();
+    DamageReplies([](const std::string&) { return true; });
+    Play("relaunch; until MainMenuScreen; wait 1; start; auto 5; until ResultScreen 300; wait 3; home");
+    const int afterRun = UserDetail::Profile().coinCount;
+    EXPECT_GE(afterRun, 700);
+    Play("tap addCoinsButton; wait 3; tap coinPackBtn; wait 0.2; tap sheetConfirmBtn; wait 2");
+
+    DamageReplies([](const std::string&) { return false; });
+    Play("relaunch; until MainMenuScreen; wait 3");
+    EXPECT_EQ(UserDetail::Profile().coinCount, afterRun + 5000);
+    EXPECT_EQ(UserDetail::Profile().highScore, 4321);
+    Play("relaunch; until MainMenuScreen; wait 3");
+    EXPECT_EQ(UserDetail::Profile().coinCount, afterRun + 5000);
+}
+
+TEST_P(DamagedReplyTest, NoScreenBreaksOnThem) {
+    BecomeSeasonedPlayer();
+    DamageReplies([](const std::string&) { return true; });
+    Play("relaunch; monkey 400; start");
+    DamageReplies([](const std::string&) { return false; });
+    Play("relaunch; start");
+    EXPECT_GE(MagnetLevel(), 2);
+    EXPECT_GE(UserDetail::Profile().highScore, 4321);
+}
+
 using MissedDownloadTest = DamagedReplyTest;
 
 TEST_P(MissedDownloadTest, PowerUpsThatARestoreMissedFollowAtTheNextLogin) {
