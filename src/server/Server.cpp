@@ -22,16 +22,16 @@ Call::Fields FieldsOf(const httplib::Request& request) {
     return fields;
 }
 
-/// A signal that interrupted the listener would end it; they are the main thread's business.
-void BlockSignals() {
+} // namespace
+
+sigset_t BlockStopSignals() {
     sigset_t signals;
     sigemptyset(&signals);
     sigaddset(&signals, SIGINT);
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
 }
-
-} // namespace
 
 Settings Settings::ForThisBuild(std::filesystem::path dataDir) {
     const auto text = [](const char* file, const char* member) {
@@ -48,7 +48,8 @@ Server::Server(Settings startSettings)
     Route();
     Bind();
     listener = std::thread([this] {
-        BlockSignals();
+        // A signal that interrupted the listener would end it; they are the main thread's business.
+        BlockStopSignals();
         http->listen_after_bind();
     });
     // Until it runs, a request to stop would go unheard.

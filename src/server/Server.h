@@ -2,6 +2,7 @@
 
 #include "server/Settings.h"
 
+#include <csignal>
 #include <memory>
 #include <thread>
 
@@ -12,6 +13,10 @@ class Server;
 namespace server {
 
 class Api;
+
+/// Keeps SIGINT and SIGTERM away from the calling thread, and the threads it starts afterwards; returns them, for
+/// `sigwait`.
+sigset_t BlockStopSignals();
 
 /// The local backend. It answers on its own threads from construction to destruction, by the `WallClock`.
 class Server {

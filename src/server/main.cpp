@@ -16,11 +16,7 @@ int main(int argc, char** argv) try {
     commandLine.add_flag("--debug-methods", settings.debugMethods, "Let the debug panel hand out coins");
     CLI11_PARSE(commandLine, argc, argv);
 
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    const sigset_t signals = server::BlockStopSignals();
 
     const server::Server server(settings);
     std::cout << server.Endpoint() << std::endl;

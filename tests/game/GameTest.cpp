@@ -3,6 +3,8 @@
 #include "drive/Command.h"
 #include "engine/base/Strings.h"
 
+#include <filesystem>
+
 namespace test {
 
 GameTest::GameTest() {
@@ -32,6 +34,16 @@ engine::Json GameTest::Play(std::string_view script) {
             throw drive::Failure("{}: {}", engine::Trim(line), reply["error"].AsText().value_or(""));
     }
     return reply;
+}
+
+void GameTest::Kill() {
+    namespace fs = std::filesystem;
+    const fs::path data = (folder.Path() / "").parent_path();
+    const fs::path copy = data.string() + ".killed";
+    fs::copy(data, copy, fs::copy_options::recursive);
+    driver.reset();
+    fs::remove_all(data);
+    fs::rename(copy, data);
 }
 
 } // namespace test

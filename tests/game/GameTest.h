@@ -21,6 +21,8 @@ protected:
     /// Runs driver commands, separated by line breaks or semicolons, launching first if need be. The first one that
     /// fails throws, which ends the test. Returns the last reply.
     engine::Json Play(std::string_view script);
+    /// Ends the game with no chance to save: the next `Play` starts from what is on the disk at this moment.
+    void Kill();
     /// A number of the driver's `state`, such as "profile.coins".
     static double Number(std::string_view path) { return drive::ReadState(path).AsReal().value(); }
 

@@ -17,6 +17,8 @@ std::map<std::string, Json (*)(), std::less<>>& Readers() {
     static std::map<std::string, Json (*)(), std::less<>> readers{
         {"tappable", [] { return engine::ToJson(engine::ui::inspect::Tappable()); }},
         {"texts", [] { return engine::ToJson(engine::ui::inspect::VisibleTexts()); }},
+        {"smallControls",
+         [] { return engine::ToJson(engine::ui::inspect::SmallControls(engine::World::Current().Root(), 130)); }},
         {"errors", [] { return Json(engine::ErrorCount()); }},
     };
     return readers;

@@ -18,20 +18,25 @@ Handle Generate(void (*generate)(int, unsigned*), Handle::Delete destroy) {
     return {name, destroy};
 }
 
+/// Throws with the driver's log unless a shader compiled, or a program linked.
+void Require(GLuint name, GLenum status, void (*getStatus)(GLuint, GLenum, GLint*),
+             void (*getLog)(GLuint, GLsizei, GLsizei*, GLchar*), std::string_view step) {
+    GLint done = 0;
+    getStatus(name, status, &done);
+    if (done)
+        return;
+    char message[1024] = "";
+    getLog(name, sizeof message, nullptr, message);
+    throw std::runtime_error(fmt::format("a shader does not {}: {}", step, message));
+}
+
 Handle Compile(GLenum stage, std::string_view source, std::string_view defines) {
     Handle shader(glCreateShader(stage), [](int, const unsigned* name) { glDeleteShader(*name); });
     const std::string text = fmt::format("#version 300 es\nprecision highp float;\n{}\n{}", defines, source);
     const char* start = text.c_str();
     glShaderSource(shader, 1, &start, nullptr);
     glCompileShader(shader);
-
-    GLint compiled = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (!compiled) {
-        char message[1024] = "";
-        glGetShaderInfoLog(shader, sizeof message, nullptr, message);
-        throw std::runtime_error(fmt::format("a shader does not compile: {}", message));
-    }
+    Require(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, "compile");
     return shader;
 }
 
@@ -94,14 +99,7 @@ Program::Program(std::string_view vertexSource, std::string_view fragmentSource,
     glAttachShader(handle, Compile(GL_VERTEX_SHADER, vertexSource, defines));
     glAttachShader(handle, Compile(GL_FRAGMENT_SHADER, fragmentSource, defines));
     glLinkProgram(handle);
-
-    GLint linked = 0;
-    glGetProgramiv(handle, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char message[1024] = "";
-        glGetProgramInfoLog(handle, sizeof message, nullptr, message);
-        throw std::runtime_error(fmt::format("a shader does not link: {}", message));
-    }
+    Require(handle, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, "link");
 }
 
 void Program::Use() const {

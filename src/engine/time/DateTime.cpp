@@ -147,6 +147,11 @@ TimeSpan TimeSpan::FromSeconds(double seconds) {
     return TimeSpan(std::llround(bounded * SECOND));
 }
 
+std::string TimeSpan::Clock() const {
+    const std::int64_t seconds = std::max<std::int64_t>(microseconds / SECOND, 0);
+    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second) {
     const auto days = date::sys_days(date::year(year) / month / day).time_since_epoch().count();
     sinceEpoch = TimeSpan::FromDays(days) + TimeSpan::FromSeconds(hour * 3600.0 + minute * 60.0 + second);

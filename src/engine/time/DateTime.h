@@ -29,6 +29,8 @@ public:
     int Hours() const { return static_cast<int>(microseconds / SECOND / 3600 % 24); }
     int Minutes() const { return static_cast<int>(microseconds / SECOND / 60 % 60); }
     int Seconds() const { return static_cast<int>(microseconds / SECOND % 60); }
+    /// "hh:mm:ss", with the hours running on past a day; a span below zero shows as none.
+    std::string Clock() const;
 
     TimeSpan operator+(TimeSpan other) const { return TimeSpan(microseconds + other.microseconds); }
     TimeSpan operator-(TimeSpan other) const { return TimeSpan(microseconds - other.microseconds); }

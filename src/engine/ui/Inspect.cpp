@@ -6,6 +6,7 @@
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/Scroll.h"
 #include "engine/ui/Stage.h"
+#include <fmt/format.h>
 
 namespace engine::ui::inspect {
 namespace {
@@ -151,6 +152,21 @@ std::vector<std::string> UnreachableControls(const Object& root) {
         const bool scrolledAway = object.GetInParents<Scroll>() && !item.clip.Contains(Centre(object));
         if (!scrolledAway && !Reaches(picture, object))
             names.push_back(object.Name());
+    }
+    return names;
+}
+
+std::vector<std::string> SmallControls(const Object& root, float smallestSide) {
+    std::vector<std::string> names;
+    for (const Stage::Item& item : Stage::Current().Overlay().items) {
+        const Object& object = item.rect->GetObject();
+        const Ref<Control> control = object.Get<Control>();
+        if (!object.IsInside(root) || !item.touchable || !item.graphic || !item.graphic->TakesTouches() || !control ||
+            !control->IsRunning() || !control->IsInteractable())
+            continue;
+        const Vec2 side = item.rect->LocalBox().Size() + 2 * item.graphic->TouchMargin();
+        if (std::min(side.x, side.y) < smallestSide)
+            names.push_back(fmt::format("{} {:.0f}x{:.0f}", object.Name(), side.x, side.y));
     }
     return names;
 }

@@ -28,5 +28,8 @@ std::vector<std::string> OverflowingTexts(const Object& root);
 /// The active controls below `root` that are covered or off the screen, unless scrolling has put them there.
 /// What lies under a whole-screen layer of `root`'s own, such as a tutorial's, is judged without that layer.
 std::vector<std::string> UnreachableControls(const Object& root);
+/// The active controls below `root` that a finger could miss: narrower or lower than `smallestSide` canvas units,
+/// counting the margin that takes touches around them. Each is named with its size.
+std::vector<std::string> SmallControls(const Object& root, float smallestSide);
 
 } // namespace engine::ui::inspect

@@ -1,6 +1,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Gl.h"
 #include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
@@ -145,6 +146,25 @@ TEST_F(PictureTest, ASecondLaunchDrawsTheSameAndLowQualityNearlySo) {
 
     Renderer::SetQuality(Quality::Low);
     EXPECT_LT(DifferingPixels(first, window.Capture(), 40), first.width * first.height / 20);
+}
+
+TEST_F(PictureTest, AShaderThatFailsToCompileOrLinkThrowsTheDriversMessage) {
+    constexpr std::string_view vertex = "void main() { gl_Position = vec4(0.0); }";
+    const std::tuple<std::string_view, const char*> cases[] = {
+        {"out vec4 pixel; void main() { pixel = nothing; }", "a shader does not compile: "},
+        {"in vec4 unwritten; out vec4 pixel; void main() { pixel = unwritten; }", "a shader does not link: "},
+    };
+    for (const auto& [fragment, failure] : cases) {
+        try {
+            gl::Program(vertex, fragment);
+            ADD_FAILURE() << fragment;
+        } catch (const std::runtime_error& error) {
+            const std::string message = error.what();
+            EXPECT_TRUE(message.starts_with(failure)) << message;
+            EXPECT_GT(message.size(), std::string_view(failure).size()) << message;
+        }
+    }
+    EXPECT_NO_THROW(gl::Program(vertex, "out vec4 pixel; void main() { pixel = vec4(1.0); }"));
 }
 
 } // namespace

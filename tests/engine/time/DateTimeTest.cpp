@@ -25,6 +25,16 @@ TEST(DateTimeTest, ParsingIsStrict) {
         EXPECT_FALSE(DateTime::Parse(text, "dd-MM-yyyy HH:mm:ss")) << text;
 }
 
+TEST(DateTimeTest, ClocksCountHoursPastADayAndStopAtZero) {
+    const std::pair<double, const char*> cases[] = {{0, "00:00:00"},
+                                                    {59.6, "00:00:59"},
+                                                    {3 * 3600 + 62, "03:01:02"},
+                                                    {27 * 3600 + 5, "27:00:05"},
+                                                    {-5, "00:00:00"}};
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(engine::TimeSpan::FromSeconds(seconds).Clock(), text) << seconds;
+}
+
 TEST(DateTimeTest, TheVirtualClockHasAZoneOfItsOwn) {
     engine::WallClock::SetVirtual({2026, 1, 15, 22}, engine::TimeSpan::FromHours(3));
     engine::WallClock::Advance(engine::TimeSpan::FromMinutes(1));

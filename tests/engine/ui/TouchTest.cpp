@@ -66,6 +66,12 @@ TEST_F(UiTouch, InspectionFindsCoveredAndStrayControlsAlsoUnderATutorial) {
     EXPECT_THAT(inspect::UnreachableControls(*canvas), ElementsAre("stray", "covered"));
 }
 
+TEST_F(UiTouch, InspectionFindsControlsTooSmallForAFinger) {
+    Show(R"(<Button id="wide" size="140" color="red"/><Button id="thin" size="300 100" color="red" y="400"/>
+            <Button id="widened" size="100" touchMargin="20" color="red" y="-400"/>)");
+    EXPECT_THAT(inspect::SmallControls(*canvas, 130), ElementsAre("thin 300x100"));
+}
+
 TEST_F(UiTouch, ExclusiveTogglesNotifyOnChangeOnly) {
     Show(R"(<Row exclusive="true"><Toggle id="a" size="200" on="true"/><Toggle id="b" size="200"/></Row>)");
     std::vector<std::string> heard;

@@ -1,3 +1,4 @@
+#include "engine/render/ModelRenderer.h"
 #include "engine/ui/Inspect.h"
 #include "game/GameTest.h"
 #include "game/backend/profile/UserDetail.h"
@@ -35,6 +36,26 @@ TEST_F(SorrikCareTest, ThePopUpFeedsAndCountsDown) {
     Play("wait 2; tap sorrikActivateBtn; wait 0.5; tap useBtn; expect texts has 30:00; expect profile.feathers == 4");
     Play("wait 1.1; expect texts has 29:59");
     EXPECT_EQ(Shown("feedBadge"), 0);
+}
+
+TEST_F(SorrikCareTest, TheMenusShowTheDiamondTiersSorrikGolden) {
+    const auto shownModels = [] {
+        std::vector<std::shared_ptr<const engine::Model>> models;
+        for (const auto& bird : engine::FindComponents<engine::ModelRenderer>())
+            if (const auto stage = bird->GetObject().Parent(); stage && stage->Name() == "SorrikStage")
+                models.push_back(bird->GetModel());
+        return models;
+    };
+    for (const bool isDiamond : {false, true}) {
+        UserDetail::Profile().is_vip_user = isDiamond;
+        UserDetail::Profile().vip_type = 3;
+        Play("home; tap sorrikFeedBtn; wait 0.5");
+        const auto models = shownModels();
+        ASSERT_FALSE(models.empty());
+        for (const auto& model : models)
+            EXPECT_EQ(model, engine::LoadModel(isDiamond ? "figures/sorrik_golden" : "figures/sorrik")) << isDiamond;
+        Play("back; wait 0.5");
+    }
 }
 
 TEST_F(SorrikCareTest, WithoutAFeatherEveryFeedButtonLeadsToAShop) {

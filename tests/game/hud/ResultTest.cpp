@@ -1,10 +1,12 @@
 #include "game/hud/RunTest.h"
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Inspect.h"
 #include "game/backend/models/RewardModels.h"
 #include "game/backend/modules/UserDetailsModule.h"
 #include "game/core/flow/EventConstants.h"
 #include "game/hud/result/ResultScreen.h"
+#include "game/hud/rewards/LevelupScreen.h"
 #include "game/hud/rewards/RewardScreen.h"
 
 namespace game {
@@ -59,17 +61,55 @@ TEST_F(ResultTest, ALevelUpWaitsForTheShopAndItsLessonStartsFromTheScoreTab) {
     Play("expect texts has 5; tap tutorialCharmUpgradeBtn; expect profile.charmLevel == 1");
 }
 
-TEST_F(ResultTest, AnOfferBeforeTheNextRunLeadsNeitherHomeNorToALevelUp) {
+TEST_F(ResultTest, LeavingBeforeTheBarIsFullStillShowsTheLevelUpThenGoesOn) {
+    // Past the first upgrade's lesson, which would keep the player on the result screen.
+    Profile().charmLevel = 2;
+    for (const auto& [leave, destination] : {std::pair{"tap mainMenu", "MainMenuScreen"}, {"back", "MainMenuScreen"}}) {
+        Profile().level = 1;
+        Profile().xp = 95;
+        StartRun();
+        CrashUntil("ResultScreen");
+        Play(fmt::format("wait 0.3; {}; until LevelupScreen 1; expect screens has ResultScreen", leave));
+        Play(fmt::format("wait 3; tap levelUpCollectBtn; until {} 2; expect screens lacks ResultScreen", destination));
+        Play("expect screens lacks LevelupScreen; expect profile.level == 2");
+    }
+}
+
+TEST_F(ResultTest, PlayingAgainEarlyShowsTheLevelUpBeforeTheOffersAndNeverOnTheRoad) {
+    Profile().charmLevel = 2;
     Profile().xp = 95;
     Profile().coinCount = 3000;
     StartRun();
     CrashUntil("ResultScreen");
     int homeOpenings = 0;
     EventConstants::InMainMenu.AddListener(Callback<bool>::Unowned([&](bool isOpen) { homeOpenings += isOpen; }));
-    Play("wait 0.3; tap playAgainBtn; wait 6; expect screens has ShopDynamicPopUpScreen");
+    Play("wait 0.3; tap playAgainBtn; until LevelupScreen 1; expect screens lacks ShopDynamicPopUpScreen");
+    Play("wait 3; tap levelUpCollectBtn; wait 6; expect screens has ShopDynamicPopUpScreen");
     SeeOffersThrough();
     Play("until Playing; expect screens lacks LevelupScreen; expect profile.level == 2");
     EXPECT_EQ(homeOpenings, 0);
+}
+
+TEST_F(ResultTest, LeavingEarlyAfterTheFirstLevelUpStillTeachesTheUpgrade) {
+    Profile().xp = 95;
+    StartRun();
+    CrashUntil("ResultScreen");
+    Play("wait 0.3; tap mainMenu; until LevelupScreen 1; wait 3; tap levelUpCollectBtn; wait 1");
+    Play("expect screens has ResultScreen; expect screens lacks MainMenuScreen; expect profile.coins == 1000");
+}
+
+TEST_F(ResultTest, TheDiamondTiersLevelUpShowsItsGoldenSorrik) {
+    Profile().charmLevel = 2;
+    Profile().xp = 95;
+    StartRun();
+    // Past the revive, which a VIP gets for free.
+    CrashUntil("ResultScreen");
+    Profile().is_vip_user = true;
+    Profile().vip_type = 3;
+    Play("until LevelupScreen");
+    const auto portrait =
+        engine::FindComponent<LevelupScreen>()->GetObject().Find("portrait")->Get<engine::ui::Image>();
+    EXPECT_EQ(portrait->GetSprite(), engine::ui::Sprite("portraits/sorrik_golden"));
 }
 
 TEST_F(ResultTest, TheVipBonusIsOnTheGainAndTheTutorialCapsTheTotal) {

@@ -28,12 +28,21 @@ TEST_F(RunAdsTest, ThreeAdsReviveWithAGiftEachAndAFourthIsNotOffered) {
     Play("expect tappable lacks watchAdBtn");
 }
 
-TEST_F(RunAdsTest, AFailedAdEndsTheRunOnceAndSaysWhy) {
-    CrashUntil("ReviveScreen");
-    RunCoins() = 70;
-    Play("service ads fail; tap watchAdBtn; until InformationPopup 10; wait 0.5; tap okayBtn; wait 40");
-    Play("expect profile.coins == 70; expect tappable has playAgainBtn");
-    EXPECT_EQ(UIHandler::gameOverCount(), 1);
+TEST_F(RunAdsTest, AnAdThatFailsOrIsClosedEarlyEndsTheRunOnceAndSaysWhy) {
+    const std::pair<std::string_view, std::string_view> outcomes[] = {{"fail", "not available"},
+                                                                      {"cancel", "closed before its end"}};
+    for (int run = 1; const auto& [behaviour, reason] : outcomes) {
+        CrashUntil("ReviveScreen");
+        RunCoins() = 70;
+        Play(fmt::format("service ads {}; tap watchAdBtn; until InformationPopup 10; expect texts contains {}",
+                         behaviour, reason));
+        Play("wait 0.5; tap okayBtn; wait 40; expect tappable has playAgainBtn");
+        EXPECT_EQ(Profile().coinCount, 70 * run);
+        EXPECT_EQ(UIHandler::gameOverCount(), run++);
+        Play("service ads ok");
+        PlayAgain();
+        PassOpening();
+    }
 }
 
 TEST_F(RunAdsTest, AnAdDoublesTheRunsCoinsOnce) {

@@ -54,6 +54,23 @@ TEST_F(MissionsTest, ASetFinishedInARunIsAnnouncedAndWaitsForItsClaim) {
     Play("relaunch; home; tap missionAndChallengeBtn; wait 0.5; expect texts has 3/3; expect missions.set == 1");
 }
 
+TEST_F(MissionsTest, GoalsFinishedInARunAreStoredWhenTheRunnerStops) {
+    const auto stored = [] {
+        const auto missions = engine::LoadJsonFile<MissionsSet>(DataFolder::Path("Mission")).value();
+        const auto challenges = engine::LoadJsonFile<UpdateChallengeList>(DataFolder::Path("Challenge")).value();
+        return std::pair(missions.subMissions.at(1).status, challenges.challengesSet.front().status);
+    };
+    // Past the opening, where the pause button shows.
+    Play("start; auto 10");
+    const auto before = stored();
+    Task(2).MakeComplete();
+    ChallengeManager::GetInstance()->PlayableChallenges().front()->MakeComplete();
+    Play("auto 2");
+    EXPECT_EQ(stored(), before);
+    Play("tap pausebutton; wait 0.5");
+    EXPECT_EQ(stored(), std::pair(IMission::STATUS_COMPLETE, IMission::STATUS_COMPLETE));
+}
+
 TEST_F(MissionsTest, AClaimMadeOfflinePaysOnceAndIsReportedLater) {
     FinishSet();
     Play("set profile.coins 0; wait 1; net off; tap missionAndChallengeBtn; wait 0.5; tap rewardBtn; wait 0.5");
@@ -108,6 +125,28 @@ TEST_F(MissionsTest, ARealRunIsCountedAndStoredAtItsEnd) {
     EXPECT_EQ(std::ranges::find(stored, "RunChallenge", &Challenge::challengeType)->currentCount, distance);
     const RunCounters& run = GameController::GetInstance()->run;
     EXPECT_EQ(std::ranges::find(stored, "RollChallenge", &Challenge::challengeType)->currentCount, run.swipeDownCount);
+}
+
+TEST_F(MissionsTest, AnotherAccountOnTheDeviceTakesUpItsOwnGoals) {
+    const auto challenge = [] { return ChallengeManager::GetInstance()->PlayableChallenges().front(); };
+    const std::string signIn = "tap settingButton; wait 0.5; tap gSignoutBtn; tap sheetConfirmBtn";
+    Play(signIn + "; wait 2; home");
+    const double owner = Number("profile.userId");
+    Task(2).AddToCount(4);
+    challenge()->AddToCount(3);
+    EventConstants::SorrikGameOver.Broadcast();
+
+    Play("wait 1; tap settingButton; wait 0.5; tap gSignoutBtn; wait 0.5; tap okayBtn; wait 3; home");
+    ASSERT_NE(Number("profile.userId"), owner);
+    Play("expect missions.count2 == 0");
+    EXPECT_EQ(challenge()->CurrentCount(), 0);
+    Task(1).AddToCount(1);
+    EventConstants::SorrikGameOver.Broadcast();
+
+    Play(signIn + "; until DataSyncPopup; wait 0.5; tap serverDataBtn; wait 2; home");
+    EXPECT_EQ(Number("profile.userId"), owner);
+    Play("expect missions.count2 == 4; expect missions.count1 == 0");
+    EXPECT_EQ(challenge()->CurrentCount(), 3);
 }
 
 TEST_F(MissionsTest, QueuedRewardsAreCreditedOneTapAtATime) {

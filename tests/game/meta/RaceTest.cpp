@@ -95,6 +95,35 @@ TEST_F(RaceTest, ADrawnPrizeIsPaidWithoutCollecting) {
     EXPECT_FALSE(Race().eventDetails.isMatched);
 }
 
+TEST_F(RaceTest, OfflineTheWinnerWaitsForTheServersLastWord) {
+    FindRival();
+    // A best run that the server never heard of makes the device think that the player leads.
+    RunEventDetails& details = Race().eventDetails;
+    details.user.run_event_score = 1800;
+    details.leadingUserId = details.user.user_id;
+    Play("net off; clock +3600; wait 2; tap eventBtn; wait 0.5; expect screens has RunEventOnGoingScreen");
+    Play("expect tappable lacks claimButton; back; wait 0.5; back; wait 0.5; expect screens lacks RunEventScreen");
+    EventConstants::ActivateRunEventUI.Broadcast({});
+    Play("wait 0.5; expect tappable lacks claimButton; expect texts lacks You won the race!");
+
+    Play("net on; tap eventBtn; wait 1; expect texts has Better luck next time!; expect tappable lacks claimButton");
+}
+
+TEST_F(RaceTest, AWinPaysWhatTheEventOfferedAfterTheEventIsGone) {
+    TakeTheLead();
+    engine::WriteFile(engine::DataFolder::Path("services/config.json"), R"({"run_event": null})");
+    Play("clock +3600; relaunch; until MainMenuScreen; wait 1");
+    ASSERT_FALSE(Race().rcData.IsActive());
+    const auto isWinnerShown = [] {
+        return drive::ReadState("screens").Dump().find("RunEventWinnerScreen") != std::string::npos;
+    };
+    for (int popUps = 0; popUps < 5 && !isWinnerShown(); ++popUps)
+        Play("back; wait 1");
+    const int before = Wealth();
+    Play("tap claimButton; wait 1; tap collectBtn; wait 0.5");
+    EXPECT_THAT(Wealth() - before, testing::AnyOf(1000, 5, 3));
+}
+
 TEST_F(RaceTest, TheEventCountsDownWhenItsEndIsInSightAndThenStartsNoRace) {
     Play("veteran; tap eventBtn; wait 0.5; back; wait 0.5; expect texts lacks Event ends in");
     const auto daysBeforeEnd = [](double days) {

@@ -1,7 +1,12 @@
 #include "game/GameTest.h"
+#include "game/backend/login/FacebookLogin.h"
 #include "game/backend/login/GooglePlayServices.h"
+#include "game/backend/profile/UserDetail.h"
+#include "game/backend/rest/RestApiConstants.h"
 #include "game/meta/leaderboard/Leaderboardscreen.h"
 #include "game/meta/race/screens/RunEventLeaderBoard.h"
+#include "server/Server.h"
+#include "support/CannedServer.h"
 
 namespace game {
 namespace {
@@ -32,6 +37,90 @@ TEST_F(LeaderboardTest, LinksAGoogleAccountWhileClosed) {
     GooglePlayServices::ongoogleAchievementLogin.Raise("g-77", "Sara");
     Play("wait 1; expect screens lacks LoadingScreen; tap leaderboardButton; wait 2; expect texts has Sara");
     EXPECT_EQ(Number("profile.userId"), user);
+}
+
+/// The real backend, behind a relay that can change its answers.
+class RelayedLeaderboardTest : public test::GameTest {
+protected:
+    RelayedLeaderboardTest() {
+        settings.game.endpoint = relay.Url();
+        Rewrite([](const std::string&, const std::string& body) { return body; });
+    }
+    ~RelayedLeaderboardTest() override { driver.reset(); }
+
+    void Rewrite(test::CannedServer::Rewrite how) { relay.Relay(backend.Endpoint(), std::move(how)); }
+    static bool Asks(const std::string& request, std::string_view method) {
+        return request.find(method) != std::string::npos;
+    }
+
+    server::Server backend{server::Settings::ForThisBuild(folder.Path() / "backend")};
+    test::CannedServer relay;
+};
+
+TEST_F(RelayedLeaderboardTest, AListOfOneAsksThePlayerToInviteFriends) {
+    LaunchAsReturningPlayer();
+    Rewrite([](const std::string& request, const std::string& body) {
+        if (!Asks(request, "leaderboard.global"))
+            return body;
+        engine::Json reply = *engine::Json::Parse(body);
+        engine::Json list = reply["responseMsg"];
+        list.Set("global_leaderboard", engine::Json::Array({list["global_leaderboard"].Items().front()}));
+        return reply.Set("responseMsg", list).Dump();
+    });
+    Play("tap leaderboardButton; until Leaderboardscreen; wait 2; expect tappable has shareBtn; expect texts lacks "
+         "Omar_K");
+}
+
+TEST_F(RelayedLeaderboardTest, ASocialAccountOfAnotherPlayerIsOfferedForSyncing) {
+    LaunchAsReturningPlayer();
+    Play("tap leaderboardButton; until Leaderboardscreen; wait 2; tap friendsBtn; wait 0.5; tap fbLoginBtn");
+    Play("tap sheetConfirmBtn; wait 1; tap sheetConfirmBtn; until RewardScreen; wait 1; tap collectBtn; wait 3; back");
+    ASSERT_FALSE(UserDetail::Profile().googleId.empty());
+
+    // As if the social account had been linked to somebody else since.
+    Rewrite([](const std::string& request, const std::string& body) {
+        if (!Asks(request, "user.linkAccount") || Asks(request, "force_link\"\r\n\r\n1"))
+            return body;
+        return std::string(R"({"responseCode": 243, "responseMsg": {"message": "Already linked"}})");
+    });
+    UserDetail::Profile().facebookAccessToken = "0";
+    Play("tap leaderboardButton; until Leaderboardscreen; wait 2; tap friendsBtn; until DataSyncPopup");
+    const UserDetail& pending = *UserDetail::GetInstance();
+    EXPECT_EQ(pending.loginType, RestApiConstants::FACEBOOK_LOGIN);
+    EXPECT_EQ(pending.accountId, FacebookLogin::GetInstance()->GetAccessToken());
+    EXPECT_EQ(pending.name, FacebookLogin::GetInstance()->GetUserName());
+    EXPECT_FALSE(pending.accountId.empty());
+}
+
+TEST_F(RelayedLeaderboardTest, TheRaceBoardWaitsForItsListsAndPinsOnlyAListedPlayer) {
+    const auto rows = [] {
+        const auto texts = drive::ReadState("texts").Items();
+        return std::ranges::count_if(texts, [](const engine::Json& text) { return text.AsText()->starts_with("#"); });
+    };
+    LaunchAsReturningPlayer();
+    const std::string name = UserDetail::Profile().userName;
+    Play(
+        "tap eventBtn; wait 0.5; back; wait 0.5; service backend slow; tap leaderboardBtn; wait 0.1; tap winStreakBtn");
+    EXPECT_EQ(rows(), 0);
+    Play("service backend ok; wait 3; expect texts has Wins; expect texts has " + name);
+    EXPECT_GT(rows(), 1);
+
+    Rewrite([](const std::string& request, const std::string& body) {
+        if (!Asks(request, "runEvent.leaderboard"))
+            return body;
+        engine::Json reply = *engine::Json::Parse(body);
+        engine::Json lists = reply["responseMsg"];
+        for (const char* name : {"win_count_leaderboard", "win_streak_leaderboard"}) {
+            engine::Json others = engine::Json::Array();
+            for (const engine::Json& entry : lists[name].Items())
+                if (!entry["user_name"].AsText()->starts_with("Guest"))
+                    others.Add(entry);
+            lists.Set(name, others);
+        }
+        return reply.Set("responseMsg", lists).Dump();
+    });
+    Play("tap eventPanelBtn; wait 0.5; tap leaderboardBtn; wait 3; expect texts lacks " + name);
+    EXPECT_GT(rows(), 1);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "game/shop/characters/Characters.h"
 
+#include "engine/render/ModelRenderer.h"
 #include "engine/ui/Button.h"
 #include "game/GameTest.h"
+#include "game/backend/profile/UserDetail.h"
 #include "game/core/flow/GameController.h"
 #include "game/core/runner/PlayerController.h"
 #include "game/hud/run/UIHandler.h"
@@ -55,14 +57,43 @@ TEST_F(CharactersTest, TheProfileStillPagesAfterARefusalAndAPurchaseOutlastsABac
     EXPECT_EQ(GameController::Runner()->GetCharacterId(), 2);
 }
 
-TEST_F(CharactersTest, AFedSorrikSitsOnTheHerosArmUntilTheRunStarts) {
+TEST_F(CharactersTest, AProfileThatHasLostACharacterGetsItBackLocked) {
     LaunchAsReturningPlayer();
-    const Ref<Object> bird = Runner().Find("PerchedSorrik");
-    EXPECT_FALSE(bird->IsActive());
+    auto& characters = UserDetail::Profile().userCharacterDetails;
+    characters.at(1)->is_character_unlocked = true;
+    characters.erase(characters.begin());
+    characters.pop_back();
+    UserDetail::GetInstance()->Save();
+    Kill();
+    Play("net off; until MainMenuScreen; home; tap profileButton; wait 1; drag 400 500 100 500; wait 1");
+    Play("expect texts has Shaheen; expect texts has Select; drag 400 500 100 500; wait 1; expect texts has Locked");
+    EXPECT_TRUE(IsUnlocked(1));
+}
+
+TEST_F(CharactersTest, HomeShowsOneSorrikInTheCageOrOnTheHerosArmAndTheTopVipsIsGolden) {
+    LaunchAsReturningPlayer();
+    const Ref<Object> onArm = Runner().Find("PerchedSorrik");
+    const auto cages = engine::FindComponents<engine::ModelRenderer>();
+    const auto inCage =
+        *std::ranges::find_if(cages, [](const auto& bird) { return bird->GetObject().Name() == "CagedSorrik"; });
+    const auto isGolden = [](const Object& bird) {
+        return bird.Get<engine::ModelRenderer>()->GetModel() == engine::LoadModel("figures/sorrik_golden");
+    };
+    Play("wait 0.2");
+    EXPECT_FALSE(onArm->IsActive());
+    EXPECT_TRUE(inCage->IsEnabled());
+    EXPECT_FALSE(isGolden(inCage->GetObject()));
+
+    Play("set profile.is_vip_user 1; set profile.vip_type 3; wait 0.2");
+    EXPECT_TRUE(isGolden(inCage->GetObject()));
     Play("set profile.sorrikActivatedTime 10:00:00 15 January, 2026; wait 0.2");
-    EXPECT_TRUE(bird->IsActive());
+    EXPECT_TRUE(onArm->IsActive());
+    EXPECT_TRUE(isGolden(*onArm));
+    EXPECT_FALSE(inCage->IsEnabled());
+
     Play("start; wait 0.5");
-    EXPECT_FALSE(bird->IsActive());
+    EXPECT_FALSE(onArm->IsActive());
+    EXPECT_FALSE(inCage->IsEnabled());
 }
 
 TEST_F(CharactersTest, OutfitCardsSellAtTheirPriceAndOneIsSelected) {

@@ -1,10 +1,14 @@
 #include "engine/render/Bitmap.h"
 #include "game/GameTest.h"
+#include "game/backend/modules/IapModule.h"
+#include "game/backend/profile/UserDetail.h"
 #include "game/core/flow/EventConstants.h"
 #include "game/shop/offers/CountDownTimer.h"
 #include "game/shop/offers/ImageLoader.h"
 #include "game/shop/offers/InAppOffer.h"
+#include "game/shop/offers/OfferAPIHandler.h"
 #include "game/shop/offers/SoftNotification.h"
+#include "game/shop/offers/TimerBasedOfferScreen.h"
 
 namespace game {
 namespace {
@@ -82,6 +86,17 @@ TEST_F(OffersTest, BadEntriesAreSkippedAndTheRestStillRun) {
     Play("expect texts contains 04:5");
 }
 
+TEST_F(OffersTest, ATimedOfferGivesWhatItShows) {
+    folder.Write("services/config.json", R"({"iap_offers": {"iapOffers": [{"title": "Caravan", "androidIapId": 1,
+        "coinsReward": 700, "sorrikFoodReward": 4, "xpReward": -100, "isActive": true, "hasIcon": true}]}})");
+    Play("veteran; set profile.coins 0; set profile.feathers 0; set profile.carpets 0; set profile.headStarts 0");
+    Play("set profile.xp 0; tap offerButton; until IapOfferScreen 1; expect texts has 700; tap offerBuyBtn; wait 1");
+    Play("tap sheetConfirmBtn; wait 2");
+    Play("expect profile.coins == 700; expect profile.feathers == 4; expect profile.carpets == 0; expect profile.xp == "
+         "0");
+    EXPECT_EQ(UserDetail::Profile().headStartCount, 0);
+}
+
 TEST_F(OffersTest, OnlyTheFirstNoticeShowsAndAOneTimeNoticeOnlyOnce) {
     Play("until MainMenuScreen");
     folder.Write("services/config.json", R"({"soft_notification": {"notifications": [
@@ -107,6 +122,30 @@ TEST_F(OfferSupportTest, ACountdownCountsTimeInTheBackgroundAndRemovesItself) {
     EXPECT_THAT(ticks, testing::ElementsAre(12, 1, 0));
     EXPECT_TRUE(isOver);
     EXPECT_FALSE(timer);
+}
+
+TEST_F(OffersTest, TheServersSaleIsTakenOnlyWhileItRuns) {
+    LaunchAsReturningPlayer();
+    OfferAPIHandler& api = Object::Create("Offers").Add<OfferAPIHandler>();
+    std::vector<std::string> sales;
+    const auto onSale =
+        Callback<const BaseOfferData&>::Unowned([&](const BaseOfferData& sale) { sales.push_back(sale.offer_name); });
+    // The backend's own record has ended.
+    api.GetActiveOffer(onSale);
+    Play("wait 1");
+    api.GetActiveOffer(onSale);
+    MasterOffer reply;
+    reply.offer_data = {"Summer", "2026-01-01 00:00:00", "2026-02-01 00:00:00", true, 20};
+    IapModule::onGetMasterOfferSuccess.Raise(reply);
+    Play("wait 1");
+    EXPECT_EQ(sales, std::vector<std::string>{"SUMMER"});
+}
+
+TEST(TimerBasedOfferScreen, ShowsDaysOrTheTimeOfTheLastDay) {
+    const std::pair<double, std::string_view> cases[] = {
+        {90061, "1 Day"}, {266400, "3 Days"}, {3725, "01:02:05"}, {86399, "23:59:59"}, {-5, "00:00:00"}};
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(InAppOffers::TimerBasedOfferScreen::FormatTime(seconds), text) << seconds;
 }
 
 TEST_F(OffersTest, OnlyCachedPicturesAreDelivered) {

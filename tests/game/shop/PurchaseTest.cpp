@@ -1,8 +1,14 @@
 #include "game/GameTest.h"
 
+#include "engine/base/Strings.h"
+#include "engine/render/Model.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/scene/World.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/Files.h"
 #include "game/backend/modules/UserDetailsModule.h"
 #include "game/backend/profile/UserDetail.h"
+#include "game/core/flow/EventConstants.h"
 #include "game/shop/purchase/PurchaseController.h"
 #include "game/shop/purchase/PurchaseScript.h"
 #include "game/shop/vip/StoreData.h"
@@ -83,13 +89,7 @@ protected:
 
     /// Starts again from what is on the disk at this moment, with no chance to save.
     void Kill() {
-        namespace fs = std::filesystem;
-        const fs::path data = engine::DataFolder::Path("").lexically_normal();
-        const fs::path copy = data.parent_path().string() + ".killed";
-        fs::copy(data, copy, fs::copy_options::recursive);
-        driver.reset();
-        fs::remove_all(data);
-        fs::rename(copy, data);
+        GameTest::Kill();
         Play("service store ok; service backend ok; until MainMenuScreen; wait 2");
     }
 
@@ -228,6 +228,71 @@ TEST_F(PurchaseTest, DoubleCoinsCountTwiceAlsoAfterAnUploadAndARestart) {
     Buy(Products::DOUBLE_COINS);
     EXPECT_FALSE(countsOneByOne());
     EXPECT_FALSE(countsOneByOne());
+}
+
+TEST_F(PurchaseTest, ALateDeliveryTellsTheMissionsAndTheAnalyticsWhatItsBuyerWould) {
+    Begin();
+    std::vector<std::string> heard;
+    const auto note = [&](std::string name) { return Action::Unowned([&heard, name] { heard.push_back(name); }); };
+    EventConstants::PurchasedFeather.AddListener(note("feather"));
+    EventConstants::PurchasedCarpet.AddListener(note("carpet"));
+    Play("service backend fail");
+    for (const int index : {12, 15, 18})
+        Buy(index);
+    Play("service backend ok; wait 31");
+
+    EXPECT_THAT(heard, testing::UnorderedElementsAre("feather", "carpet"));
+    const auto journal = engine::ReadFile(folder.Path() / "services/analytics.jsonl").value_or("");
+    const auto isCoinIncrease = [](const std::string& line) {
+        const engine::Json event = engine::Json::Parse(line).ValueOr({});
+        return event["P1"].AsText() == "coin_increased" && event["P3"].AsText() == "ShopScreen" &&
+               event["P4"].AsText() == "5000";
+    };
+    EXPECT_EQ(std::ranges::count_if(engine::Split(journal, '\n'), isCoinIncrease), 1);
+}
+
+TEST_F(PurchaseTest, AfterAnOfflineStartTheStoreComesUpWithTheConnection) {
+    Begin();
+    Play("net off; relaunch; home; wait 1");
+    EXPECT_EQ(PurchaseScript::Instance()->GetLocalisedAmount(12), "");
+    Play("net on; wait 1");
+    EXPECT_NE(PurchaseScript::Instance()->GetLocalisedAmount(12), "");
+    Buy(12);
+    EXPECT_EQ(Owned().coins, 5000);
+}
+
+TEST_F(PurchaseTest, ABuyTapWhileTheStoreIsDownTriesItAgainOrSaysWhyNot) {
+    Begin();
+    Play("service store fail; net off; relaunch; home; net on; wait 1");
+    Ask(12);
+    Play("wait 1; expect texts contains not available; expect tappable lacks sheetConfirmBtn; tap okayBtn; wait 1");
+    Play("service store ok");
+    Ask(12);
+    Play("wait 1; tap sheetConfirmBtn; wait 1");
+    EXPECT_EQ(Owned().coins, 5000);
+    EXPECT_EQ(told, std::vector{12});
+}
+
+TEST_F(PurchaseTest, DiamondPutsTheGoldenBirdInTheCageAtOnceAfterARestartAndWithTheAccount) {
+    const auto cagedBird = [] {
+        const auto bird = engine::World::Current().Root().Find("CagedSorrik");
+        return bird->Get<engine::ModelRenderer>()->GetModel()->origin;
+    };
+    Begin();
+    EXPECT_THAT(cagedBird(), testing::EndsWith("figures/sorrik.glb"));
+    Buy(Products::VIP_DIAMOND);
+    EXPECT_THAT(cagedBird(), testing::EndsWith("figures/sorrik_golden.glb"));
+    Restart();
+    EXPECT_THAT(cagedBird(), testing::EndsWith("figures/sorrik_golden.glb"));
+
+    // A reinstall: the tier comes back with the account.
+    driver.reset();
+    std::filesystem::remove_all(folder.Path() / "User_data_7");
+    std::filesystem::remove(folder.Path() / "preferences.json");
+    Play("until MainMenuScreen; wait 1");
+    EXPECT_THAT(cagedBird(), testing::EndsWith("figures/sorrik.glb"));
+    Play("veteran popups; wait 3; expect profile.vip_type == 3");
+    EXPECT_THAT(cagedBird(), testing::EndsWith("figures/sorrik_golden.glb"));
 }
 
 TEST_F(PurchaseTest, ARefusedReceiptIsDroppedAndGivesNothing) {

@@ -2,6 +2,9 @@
 #include "game/GameTest.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/core/flow/EventConstants.h"
+#include "game/core/flow/GameController.h"
+#include "game/core/runner/PlayerController.h"
+#include "game/shop/characters/Characters.h"
 #include "game/shop/upsell/DynamicPopUpManager.h"
 
 namespace game {
@@ -72,6 +75,30 @@ TEST_F(UpsellTest, AnUpgradeTakesOnlyCoinsAndLeavingTheShopLetsTheQueueGoOn) {
     EXPECT_EQ(continued, 0);
     Play("back; home");
     EXPECT_EQ(continued, 1);
+}
+
+TEST_F(UpsellTest, TheCharacterOnOfferIsBoughtAndThenSelectedInPlace) {
+    Play("veteran; set profile.coins 30000; open CharacterDynamicPopUpScreen; wait 0.5; tap upsellCharacterBtn");
+    Play("wait 0.5; expect profile.coins == 5000; expect screens has CharacterDynamicPopUpScreen; expect texts has "
+         "Select");
+    Play("tap upsellCharacterBtn; wait 0.5; expect texts has Selected");
+    EXPECT_EQ(GameController::Runner()->GetCharacterId(), 2);
+    Kill();
+    Play("until MainMenuScreen");
+    EXPECT_TRUE(Characters::Record(2).is_character_unlocked);
+}
+
+TEST_F(UpsellTest, AFeedingAndAnUpgradeOutlastAKill) {
+    Play("veteran; set profile.coins 1500; set profile.feathers 3; open SorrikFeedDynamicPopUpScreen; tap "
+         "petFeedButton");
+    Play("wait 1; back; wait 0.5; open ShopDynamicPopUpScreen; wait 0.5; tap upsellUpgradeBtn");
+    Kill();
+    Play("until MainMenuScreen; expect profile.coins == 500; expect profile.feathers == 2");
+    UserData& profile = UserDetail::Profile();
+    EXPECT_EQ(profile.charmLevel + profile.enduranceLevel + profile.gripLevel + profile.focusLevel +
+                  profile.powerLevel + profile.speedLevel,
+              1);
+    EXPECT_TRUE(profile.IsSorrikActive());
 }
 
 } // namespace

@@ -13,6 +13,9 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
+/// Canvas units: about the width of a fingertip on a phone.
+constexpr float SMALLEST_TOUCH = 130;
+
 struct Setting {
     const char* language;
     int width, height;
@@ -38,6 +41,7 @@ protected:
         EXPECT_THAT(inspect::VisibleTexts(), testing::Each(Not(HasSubstr("not found!"))));
         EXPECT_THAT(inspect::OverflowingTexts(panel.GetObject()), IsEmpty());
         EXPECT_THAT(inspect::UnreachableControls(panel.GetObject()), IsEmpty());
+        EXPECT_THAT(inspect::SmallControls(panel.GetObject(), SMALLEST_TOUCH), IsEmpty());
     }
 };
 

@@ -40,6 +40,10 @@ std::filesystem::path SavePath() {
     return engine::DataFolder::Path("User_data_7/userdata_1.dat");
 }
 
+std::vector<UserCharacterDetail> ShippedCharacters() {
+    return engine::LoadJsonAsset<std::vector<UserCharacterDetail>>("settings/characters.json");
+}
+
 } // namespace
 
 void UserDetail::OnCreate() {
@@ -52,6 +56,7 @@ void UserDetail::OnCreate() {
         return;
     }
     userData = std::move(*saved);
+    AddMissingCharacters();
     RunEventDetails::Load();
     InitializePowerUp(userData);
     userData.sessionManager.CreateSessionId(engine::Preferences::GetInt(GameConstants::PreferenceKey::UserId));
@@ -102,13 +107,21 @@ void UserDetail::InitialisePowerUpDetail() {
 
 void UserDetail::InitialiseCharacterDetail() {
     std::vector<std::shared_ptr<UserCharacterDetail>> characters;
-    for (const auto& shipped : engine::LoadJsonAsset<std::vector<UserCharacterDetail>>("settings/characters.json")) {
+    for (const UserCharacterDetail& shipped : ShippedCharacters()) {
         const auto known = userData.FindCharacter(shipped.character_id);
         *characters.emplace_back(known ? known : std::make_shared<UserCharacterDetail>()) = shipped;
     }
     userData.userCharacterDetails = std::move(characters);
     engine::Preferences::SetInt(GameConstants::PreferenceKey::OutFitId, 1);
     EventConstants::CharacterChange.Broadcast(1);
+}
+
+void UserDetail::AddMissingCharacters() {
+    auto& characters = userData.userCharacterDetails;
+    for (const UserCharacterDetail& shipped : ShippedCharacters())
+        if (!userData.FindCharacter(shipped.character_id))
+            characters.push_back(std::make_shared<UserCharacterDetail>(shipped));
+    std::ranges::stable_sort(characters, {}, &UserCharacterDetail::character_id);
 }
 
 void UserDetail::InitEnvironmetDetails() {

@@ -28,6 +28,8 @@ public:
     void InitializeUserDetail();
     void InitialisePowerUpDetail();
     void InitialiseCharacterDetail();
+    /// Puts back, locked, the characters that a saved profile has lost.
+    void AddMissingCharacters();
     void InitEnvironmetDetails();
     static void InitializePowerUp(UserData& data);
     static PowerupType GetPoweruptype(int position);

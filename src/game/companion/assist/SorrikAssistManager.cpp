@@ -120,8 +120,8 @@ void SorrikAssistManager::OnReviveTimeEnd(Action onComplete) {
     onComplete();
 }
 
-void SorrikAssistManager::OnDropReward(int index, int rewardType) {
-    _dropRewardType.at(index) = static_cast<DropReward>(rewardType);
+void SorrikAssistManager::OnDropReward(int index, DropReward reward) {
+    _dropRewardType.at(index) = reward;
 }
 
 void SorrikAssistManager::OnMainMenu(bool active) {

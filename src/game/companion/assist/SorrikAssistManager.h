@@ -5,7 +5,7 @@
 
 namespace game {
 
-enum class DropReward { Powerup, CoinBag };
+enum class DropReward;
 
 /// Decides when a fed Sorrik helps, for how long and with what coin multiplier. A lost run ends through it, so that
 /// his reward comes before the result.
@@ -53,7 +53,7 @@ private:
     void OnGamePaused(bool value);
     void PauseAssist(bool active);
     void OnReviveTimeEnd(Action onComplete);
-    void OnDropReward(int index, int rewardType);
+    void OnDropReward(int index, DropReward reward);
     void OnMainMenu(bool active);
     void OnGameOver();
 

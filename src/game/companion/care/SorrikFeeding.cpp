@@ -1,5 +1,6 @@
 #include "game/companion/care/SorrikFeeding.h"
 
+#include "engine/time/DateTime.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/core/common/GameConstants.h"
 #include "game/core/flow/EventConstants.h"
@@ -23,7 +24,7 @@ std::int64_t SecondsLeft() {
 }
 
 std::string FormatTime(std::int64_t seconds) {
-    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return engine::TimeSpan::FromSeconds(static_cast<double>(seconds)).Clock();
 }
 
 } // namespace game::SorrikFeeding

@@ -13,6 +13,7 @@
 #include "game/ui/framework/ScreenFactory.h"
 #include "game/ui/popups/CommonPopUpScreen.h"
 #include "game/ui/text/Localizer.h"
+#include "game/ui/text/PriceColors.h"
 
 namespace game {
 
@@ -22,7 +23,8 @@ constexpr float JOLT_DISTANCE = 25;
 constexpr float JOLT_TIME = 0.08f;
 
 std::string PriceText(int price, int owned) {
-    return fmt::format("<color={}>{}</color>", owned < price ? "red" : "white", price);
+    return fmt::format("<color={}>{}</color>", owned < price ? PriceColors::SHORTFALL_TAG : PriceColors::AFFORDABLE_TAG,
+                       price);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/CameraView.h"
 
@@ -26,6 +27,7 @@ const char* ClipFor(bool awake) {
 void SorrikView::Bind(Binder& scene) {
     scene.RequiredValue("stage", stageTemplate);
     scene.Value("awake", awake);
+    plumage.Bind(scene);
 }
 
 void SorrikView::OnCreate() {
@@ -35,6 +37,7 @@ void SorrikView::OnCreate() {
 
 void SorrikView::OnEnable() {
     stage->SetActive(true);
+    plumage.Show(*stage->GetInChildren<engine::ModelRenderer>(), SorrikPlumage::IsGolden());
     stage->GetInChildren<engine::ClipPlayer>()->Play(ClipFor(awake));
 }
 

@@ -2,10 +2,12 @@
 
 #include "engine/scene/Template.h"
 #include "game/Engine.h"
+#include "game/companion/care/SorrikPlumage.h"
 
 namespace game {
 
-/// The Sorrik of the menus: his model on a stage of its own, far below the road, shown in a `CameraView`.
+/// The Sorrik of the menus: his model on a stage of its own, far below the road, shown in a `CameraView`. The top VIP
+/// tier's is golden.
 class SorrikView : public Component {
 public:
     void SetAwake(bool isAwake);
@@ -20,6 +22,7 @@ private:
 
     engine::Template stageTemplate;
     Ref<Object> stage;
+    SorrikPlumage plumage;
     bool awake = true;
 };
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "game/core/runner/PlayerLane.h"
+
 namespace game {
 
 /// Where the bird flies, in road units.
 namespace Sorrik {
-inline constexpr float Left = -1.5f, Middle = 0, Right = 1.5f;
+/// Above the runner's lanes.
+inline constexpr float Left = LaneX(PlayerLane::Left), Middle = LaneX(PlayerLane::Middle),
+                       Right = LaneX(PlayerLane::Right);
 inline constexpr float LowerFlyHeight = 3.5f, UpperFlyHeight = 4.5f;
 /// From this height on he counts as gone.
 inline constexpr float OutOfScreenHeight = 15;

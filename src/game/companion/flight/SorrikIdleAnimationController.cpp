@@ -1,13 +1,17 @@
 #include "engine/animation/Animator.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/scene/Binder.h"
 #include "engine/time/Delay.h"
 #include "engine/time/Tween.h"
+#include "game/backend/profile/UserDetail.h"
+#include "game/companion/care/SorrikPlumage.h"
 #include "game/core/flow/GameController.h"
 #include "game/core/runner/PlayerController.h"
 
 namespace game {
 
-/// The bird in the cage, who flies off when the runner knocks it over.
+/// The bird in the cage, who flies off when the runner knocks it over. Once fed he sits on the runner's arm instead,
+/// and the cage stands empty.
 class SorrikIdleAnimationController : public Component {
     static constexpr std::string_view IS_PUSHED = "IsPushed";
     static constexpr float TAKE_OFF_DELAY = 0.25f;
@@ -15,6 +19,8 @@ class SorrikIdleAnimationController : public Component {
 
     void Bind(Binder& scene) override {
         scene.Sibling(animator);
+        scene.Sibling(renderer);
+        plumage.Bind(scene);
         scene.Field("targetTransform", targetTransform);
         scene.Field("initialTransfrom", initialTransfrom);
     }
@@ -28,6 +34,12 @@ class SorrikIdleAnimationController : public Component {
     void OnDisable() override {
         PlayerController::OnPlayerReachCage.Remove({this, &SorrikIdleAnimationController::FlySorrik});
         GameController::ResetGameDetail.Remove({this, &SorrikIdleAnimationController::Reset});
+    }
+
+    void OnUpdate() override {
+        UserData& profile = UserDetail::Profile();
+        renderer->SetEnabled(!profile.IsSorrikActive());
+        plumage.Show(*renderer, profile.HasGoldenSorrik());
     }
 
     void Reset() {
@@ -47,7 +59,9 @@ class SorrikIdleAnimationController : public Component {
     }
 
     Ref<engine::Animator> animator;
+    Ref<engine::ModelRenderer> renderer;
     Ref<Object> targetTransform, initialTransfrom;
+    SorrikPlumage plumage;
 };
 
 REGISTER_COMPONENT(SorrikIdleAnimationController);

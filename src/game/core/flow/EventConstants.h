@@ -13,6 +13,8 @@ enum class PowerupType;
 
 enum class ActionType { Jump = 1, SwitchLane, RollOnGround };
 enum class CollectionType { Carpet = 1, PowerUp, Lamp, Coin, Token };
+/// What one of the three drops of a help was.
+enum class DropReward { Powerup, CoinBag };
 
 /// Every event on the application's bus, with its payload.
 namespace EventConstants {
@@ -56,7 +58,7 @@ inline constexpr Name<> FeatherCollect{"FeatherCollect"};
 inline constexpr Name<int> UpdateSorrikMultiplier{"UpdateSorrikMultiplier"};
 inline constexpr Name<bool> PauseSorrikAssist{"PauseSorrikAssist"};
 inline constexpr Name<> SPAWN_THREE_POWERUPS{"Spawn3Powerups"};
-inline constexpr Name<int /*slot*/, int /*0 power-up, 1 coin bag*/> DropRewardType{"DropRewardType"};
+inline constexpr Name<int /*slot*/, DropReward> DropRewardType{"DropRewardType"};
 inline constexpr Name<> SORRIK_COLLECTED_COIN{"OnSorrikColelctedCoin"};
 inline constexpr Name<> SorrikFlyBack{"SorrikFlyBack"};
 inline constexpr Name<bool> SorrikFeedTimeEnd{"SorrikFeedTimeEnd"};

@@ -119,18 +119,12 @@ void PlayerController::Reset() {
     ResetPowerups();
     ResetOpening();
 
-    action = PlayerAction::Running;
     playerSpeed = Settings().playerSpeedStart;
-    groundHeight = roadHeight;
     jumpDistance = JUMP_DISTANCE;
     recovery = {};
     lanes = {};
-    jump = {};
-    roll = {};
-    glide = {};
-    footing = {};
     death = {};
-    onPlayerSlideJumpEnd.Raise();
+    StandUp();
 
     const auto road = RoadController::GetInstance();
     currentCell = road && road->roadCells.front().inUse ? &road->roadCells.front() : nullptr;
@@ -138,6 +132,16 @@ void PlayerController::Reset() {
     cellProgress = cellProgressLastFrame = totalTime = lastScoreUpdateTime = 0;
     cellsTraversed = distanceCovered = 0;
     nextVehicleSpeedUp = GlobalSettings::OBSTACLE_SPEED_INCREMENT_DISTANCE;
+}
+
+void PlayerController::StandUp() {
+    action = PlayerAction::Running;
+    groundHeight = roadHeight;
+    jump = {};
+    roll = {};
+    glide = {};
+    footing = {};
+    onPlayerSlideJumpEnd.Raise();
 }
 
 void PlayerController::UpdateMethod() {

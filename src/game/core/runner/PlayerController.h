@@ -197,6 +197,8 @@ private:
     void OnStart() override;
     void OnDisable() override;
     void UpdateMethod();
+    /// Back on its feet in the lane: no jump, roll, glide or footing left, and the collider standing.
+    void StandUp();
     void UpdateProgress();
     void UpdateRunTime();
     void UpdateCellProgress();

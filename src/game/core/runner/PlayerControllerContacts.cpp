@@ -387,7 +387,7 @@ void PlayerController::CheckIfPlayerIsInsideVehicle() {
     constexpr int CELLS_SEARCHED = 3;
     Ref<RoadCell> cell = currentCell;
     for (int i = 0; i < CELLS_SEARCHED && cell; ++i, cell = cell->GetNext(pendingDirection))
-        for (const Ref<Obstacles>& obstacle : *cell->GetObstaclesFromLane(static_cast<Lane>(lanes.current)))
+        for (const Ref<Obstacles>& obstacle : *cell->GetObstaclesFromLane(lanes.current))
             if (std::abs(obstacle->GetObject().Position().z - Position().z) < OverlapReach(obstacle->GetObstacleType()))
                 obstacle->GetObject().SetActive(false);
 }

@@ -195,16 +195,10 @@ void PlayerController::ReviveDone() {
     DestroyObstacles();
 
     deathReason = Result::None;
-    action = PlayerAction::Running;
     playerCollider->SetTrigger(false);
-    jump = {};
-    roll = {};
-    glide = {};
-    footing = {};
     death.contacts = 0;
-    onPlayerSlideJumpEnd.Raise();
+    StandUp();
     SetHeight(roadHeight);
-    groundHeight = roadHeight;
     currentDirection = pendingDirection = RoadCell::cellDirection::north;
     playerSpeed = GlobalSettings::GetInstance()->playerSpeedStart;
     recovery.Start(playerSpeed, death.speed);

@@ -132,8 +132,10 @@ void ResultScreen::Deactivate() {
 
 // Only its own back key leads home: the one that closes an offer on top of it goes on to the next run.
 void ResultScreen::OnBackKeyPressed() {
+    if (ShowOwedLevelUp({this, &ResultScreen::LeaveForHome}))
+        return;
     Deactivate();
-    BackToMainMenu();
+    LeaveForHome();
 }
 
 void ResultScreen::OnDisable() {

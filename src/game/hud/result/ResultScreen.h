@@ -82,6 +82,8 @@ private:
     Routine CountXp(XpData entry);
     void LevelUpAnimation();
     void OnLevelUpAnimationComplete();
+    /// Shows a level-up that the bar has not reached yet, then goes on with `then`. False when none is owed.
+    bool ShowOwedLevelUp(Action then);
 
     // ResultScreenTutorial.cpp
     void BindTutorial(Binder& scene);
@@ -99,6 +101,8 @@ private:
 
     // ResultScreenActions.cpp
     void BindActions(Binder& scene);
+    void PlayAgain();
+    void LeaveForHome();
     void ShowAdButton();
     void OnAdButtonPressed();
     void RewardAdSuccess(ReviveType);
@@ -131,6 +135,9 @@ private:
     RoutineHandle xpFill, xpCountCoroutine;
     bool runHadCoins = false;
     bool isPlayingLevelUp = false;
+    // From the run's payment until the level-up screen opens.
+    bool isLevelUpOwed = false;
+    Action afterLevelUp;
 
     Ref<Object> tutorialPanel, tutorial_1, tutorial_2, tutorial_4;
     bool isplayingUpgradeTutorial = false;

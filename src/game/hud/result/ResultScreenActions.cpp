@@ -59,6 +59,11 @@ void ResultScreen::ShareOnCLick() {
 
 void ResultScreen::RestartGame() {
     AudioManager::PlayButtonSound();
+    if (!ShowOwedLevelUp({this, &ResultScreen::PlayAgain}))
+        PlayAgain();
+}
+
+void ResultScreen::PlayAgain() {
     // An offer may come before the run; a level-up that opened behind it would go on to cover the road.
     xpFill.Stop();
     const auto playAgain = [this] {
@@ -71,6 +76,11 @@ void ResultScreen::RestartGame() {
 }
 
 void ResultScreen::BackToMainMenu() {
+    if (!ShowOwedLevelUp({this, &ResultScreen::LeaveForHome}))
+        LeaveForHome();
+}
+
+void ResultScreen::LeaveForHome() {
     UIHandler::Instance()->BacktoMainMenu();
 }
 

@@ -57,6 +57,8 @@ void ResultScreen::UpdateXpData(int coins, int travelledDistance, int powerUpsCo
     total += VipBonus(std::max(total - profile.xp, 0));
 
     progress = CalculateProgress(Levels(), profile.level, profile.xp, total);
+    isLevelUpOwed = progress.isLevelUp();
+    afterLevelUp = {};
     profile.xp = total;
     profile.level = std::max(profile.level, progress.newLevel());
     profile.FeatherCount += progress.levelUpReward;
@@ -123,7 +125,7 @@ Routine ResultScreen::FillXpBar() {
             co_await engine::NextFrame();
         }
     }
-    if (progress.isLevelUp()) {
+    if (isLevelUpOwed) {
         // The player may have gone to the shop meanwhile.
         co_await engine::Until([this] { return ScreenFactory::Instance()->currentScreen().Get() == this; });
         LevelUpAnimation();
@@ -141,7 +143,24 @@ Routine ResultScreen::CountXp(XpData entry) {
     ShowXp(count.target, entry.maxXpCount);
 }
 
+bool ResultScreen::ShowOwedLevelUp(Action then) {
+    if (!isLevelUpOwed || !IsActive())
+        return false;
+    // The bar jumps to where it was going.
+    xpFill.Stop();
+    xpCountCoroutine.Stop();
+    const XpData& last = progress.xpData.back();
+    ShowLevel(last.curLevel);
+    ShowXp(last.finalXpCount, last.maxXpCount);
+    xpImgFiller->SetFillAmount(engine::Clamp01(last.finalXpSliderValue()));
+    engine::Preferences::SetInt(GameVariables::IS_XP_PURCHASED, 0);
+    afterLevelUp = std::move(then);
+    LevelUpAnimation();
+    return true;
+}
+
 void ResultScreen::LevelUpAnimation() {
+    isLevelUpOwed = false;
     isPlayingLevelUp = true;
     const int lastBand = XpOfLevel(progress.newLevel()) - XpOfLevel(progress.newLevel() - 1);
     ScreenFactory::Instance()->Activate<LevelupScreen>()->SetLevelupdata(
@@ -154,6 +173,10 @@ void ResultScreen::OnLevelUpAnimationComplete() {
     isPlayingLevelUp = false;
     if (progress.previousLevel() == 1)
         PlayUpgradeTutorial();
+    // The first upgrade's lesson keeps the player here; otherwise he goes where he was going.
+    const Action then = std::exchange(afterLevelUp, {});
+    if (then && !isplayingUpgradeTutorial)
+        then();
 }
 
 } // namespace game

@@ -247,7 +247,7 @@ void ReviveScreen::WatchReviveAds() {
     EventConstants::InAds.Broadcast(true);
     EventConstants::AdTap.Broadcast();
     SorrikAdManager::Instance()->ShowRewardReviveAds({this, &ReviveScreen::OnAdWatched},
-                                                     {this, &ReviveScreen::OnAdLoadFailure});
+                                                     {this, &ReviveScreen::OnAdFailed});
 }
 
 void ReviveScreen::OnAdWatched(ReviveType) {
@@ -273,7 +273,13 @@ void ReviveScreen::ContinueRevive() {
     Close();
 }
 
-void ReviveScreen::OnAdLoadFailure() {
+void ReviveScreen::OnAdFailed() {
+    // Closing the ad early is the player's choice, and he is told that this is why there is no revive.
+    EndRunWithoutAd(SorrikAdManager::Instance()->WasRewardedVideoClosedEarly() ? "AD_CLOSED_NO_REWARD"
+                                                                               : "VIDEO_ADS_NOT_AVAILABLE");
+}
+
+void ReviveScreen::EndRunWithoutAd(std::string_view messageKey) {
     if (!std::exchange(watchInProgress, false))
         return;
     Log::Print("[ReviveScreen] onRewardAdFailed");
@@ -282,8 +288,7 @@ void ReviveScreen::OnAdLoadFailure() {
         return;
     EndRun();
     PopupFactory::Instance()->Activate<InformationPopup>()->SetPopup(
-        Localizer::GetLocalizedValue("VIDEO_ADS_NOT_AVAILABLE"),
-        [] { PopupFactory::Instance()->Deactivate<InformationPopup>(); });
+        Localizer::GetLocalizedValue(messageKey), [] { PopupFactory::Instance()->Deactivate<InformationPopup>(); });
 }
 
 } // namespace game

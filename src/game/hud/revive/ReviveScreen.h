@@ -54,7 +54,9 @@ private:
     void WatchReviveAds();
     void OnAdWatched(ReviveType type);
     void ContinueRevive();
-    void OnAdLoadFailure();
+    void OnAdLoadFailure() { EndRunWithoutAd("VIDEO_ADS_NOT_AVAILABLE"); }
+    void OnAdFailed();
+    void EndRunWithoutAd(std::string_view messageKey);
 
     TimeRing ring;
     Ref<engine::ui::Image> powerUpIconPlaceHolder;

@@ -26,6 +26,9 @@ void LevelupScreen::Bind(Binder& scene) {
     scene.Field("xpPanel", xpPanel);
     scene.Field("rewardPanel", rewardPanel);
     scene.Field("levelUpXpFiller", levelUpXpFiller);
+    scene.Field("portrait", portrait);
+    scene.RequiredValue("normalPortrait", normalPortrait);
+    scene.RequiredValue("goldenPortrait", goldenPortrait);
     scene.Operation("DeactivateRewardPanel", {this, &LevelupScreen::DeactivateRewardPanel});
 }
 
@@ -39,6 +42,7 @@ void LevelupScreen::SetLevelupdata(int lastLevel, int minValue, int maxValue, in
     rewardFeatherCount->SetNumber(levelupReward);
     rewardPanel->SetActive(false);
     xpPanel->SetActive(true);
+    portrait->SetSprite(UserDetail::Profile().HasGoldenSorrik() ? goldenPortrait : normalPortrait);
 
     const auto whenFull = [this, lastLevel] {
         ShowLevel(lastLevel + 1);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/ui/Sprite.h"
 #include "game/ui/framework/ScreenBase.h"
 
 namespace engine::ui {
+class Image;
 class Text;
-}
+} // namespace engine::ui
 
 namespace game {
 
@@ -26,6 +28,8 @@ private:
 
     Ref<engine::ui::Text> levelTxt, rewardFeatherCount, levelRewardInfoTxt, levelRewardTxt;
     Ref<Object> xpPanel, rewardPanel;
+    Ref<engine::ui::Image> portrait;
+    engine::ui::Sprite normalPortrait, goldenPortrait;
     Ref<ProgressbarFiller> levelUpXpFiller;
     Action onComplete;
     bool canDeactivate = false;

@@ -16,6 +16,7 @@ REGISTER_COMPONENT(ChallengeManager);
 namespace {
 
 constexpr char FILE_NAME[] = "Challenge";
+constexpr char OWNER_KEY[] = "ChallengeOwner";
 
 void LogFailure(const ChallengeResponse& reply) {
     Log::Print("[ChallengeManager] ::: request failed with code {}", reply.responseCode);
@@ -51,6 +52,10 @@ void ChallengeManager::SetUpData() {
     if (UserDetail::Profile().userId == 0)
         return;
     IsFirstTimeFetched = true;
+    if (IsAnotherPlayersFile(OWNER_KEY)) {
+        challenges.reset();
+        engine::RemoveFile(engine::DataFolder::Path(FILE_NAME));
+    }
     if (!LoadData())
         return RequestChallengeList();
     InitializeChallenge();
@@ -91,7 +96,7 @@ void ChallengeManager::InitializeChallenge() {
 void ChallengeManager::UpdateChallengeToServer() {
     if (!challenges)
         return;
-    SaveToDisk();
+    SaveOutsideRuns({this, &ChallengeManager::SaveToDisk});
     ChallengeModule::CreateChallengeUpdateRequest(*challenges)
         .OnSuccess([](const ChallengeResponse&) { Log::Print("[ChallengeManager] ::: Updated challenges"); })
         .OnFailure(&LogFailure)

@@ -1,12 +1,12 @@
 #include "game/meta/daily/DailyTexts.h"
 
+#include "engine/time/DateTime.h"
 #include "game/ui/text/Localizer.h"
 
 namespace game::DailyTexts {
 
 std::string Clock(int seconds) {
-    seconds = std::max(seconds, 0);
-    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return engine::TimeSpan::FromSeconds(seconds).Clock();
 }
 
 std::string ComeBack(int seconds, std::string_view reasonKey) {

@@ -17,6 +17,8 @@ REGISTER_COMPONENT(MissionManager);
 
 namespace {
 
+constexpr char OWNER_KEY[] = "MissionOwner";
+
 void LogFailure(const MissionResponse& reply) {
     Log::Print("[MissionManager] ::: request failed with code {}", reply.responseCode);
 }
@@ -32,6 +34,10 @@ void MissionManager::LoadData() {
     if (UserDetail::Profile().userId == 0)
         return;
     IsFirstTimeFetched = true;
+    if (IsAnotherPlayersFile(OWNER_KEY)) {
+        current.reset();
+        MissionsSet::Forget();
+    }
     if (!current)
         if (const std::optional<MissionsSet> stored = MissionsSet::ReadFromDisk())
             MakeCurrent(*stored);
@@ -55,7 +61,7 @@ void MissionManager::OnApplicationPause(bool paused) {
 void MissionManager::UpdateMission() {
     if (!current)
         return;
-    SaveData();
+    SaveOutsideRuns({this, &MissionManager::SaveData});
     const bool isClaimed = current->IsRewarded();
     if (current->IsCompleted() && !isClaimed)
         return;

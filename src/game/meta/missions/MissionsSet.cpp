@@ -36,6 +36,12 @@ std::optional<MissionsSet> MissionsSet::ReadFromDisk() {
     return set;
 }
 
+void MissionsSet::Forget() {
+    engine::RemoveFile(engine::DataFolder::Path(FILE_NAME));
+    Preferences::DeleteKey(AD_TASK_KEY);
+    ForgetRewarded();
+}
+
 void MissionsSet::WriteToDisk() const {
     engine::SaveJsonFile(engine::DataFolder::Path(FILE_NAME), *this);
 }

@@ -31,6 +31,8 @@ struct MissionsSet {
     /// Empty when there is no file, or no playable set in it.
     static std::optional<MissionsSet> ReadFromDisk();
     void WriteToDisk() const;
+    /// The file and what is noted of its set.
+    static void Forget();
 
     /// Why this version of the game cannot play the set; empty when it can.
     std::string FindDefect() const;

@@ -43,6 +43,7 @@ void RunEventDataHandler::CheckPlayerMatched() {
 
 void RunEventDataHandler::OnPlayerMatched(const RunEventPlayerMatched& reply) {
     _runEventManager->eventDetails.PlayerMatched(reply);
+    _runEventManager->eventDetails.reward = _runEventManager->Prizes();
     ReportMatch(AnalyticParameterName::RacePlayerMatched, reply.match_id);
     FetchEventStats({this, &RunEventDataHandler::AnnounceMatch});
 }
@@ -76,6 +77,7 @@ void RunEventDataHandler::AnnounceMatch() {
 void RunEventDataHandler::MatchOpponent(int winDeclareTime, Action onSuccess, Action onFailure) {
     const auto onMatched = [=, this](const RunEventOpponentMatch& reply) {
         _runEventManager->eventDetails.FoundOpponent(reply);
+        _runEventManager->eventDetails.reward = _runEventManager->Prizes();
         ReportMatch(AnalyticParameterName::RaceFoundMatch, reply.match_id);
         if (reply.is_opponant_bot)
             ReportMatch(AnalyticParameterName::RaceBotMatched, reply.match_id);

@@ -85,7 +85,7 @@ void RunEventDetails::Fields(engine::JsonFields& f) {
     f("totalRun", totalRun)("lastCompareScore", lastCompareScore)("lasShownHighScore", lasShownHighScore);
     f("leadingUserId", leadingUserId)("matchId", matchId)("remainingTime", remainingTime)("isMatched", isMatched);
     f("user", user)("opponent", opponent)("eventStatus", eventStatus);
-    f("lastWinnerShown", lastWinnerShown)("isNewObject", isNewObject);
+    f("lastWinnerShown", lastWinnerShown)("isNewObject", isNewObject)("reward", reward);
 
     std::string exitTime = lastExitTime.Format();
     f("lastExitTime", exitTime);

@@ -2,6 +2,7 @@
 
 #include "engine/time/DateTime.h"
 #include "game/backend/models/RunEventModels.h"
+#include "game/meta/race/RunEventRcData.h"
 
 namespace game {
 
@@ -21,6 +22,8 @@ public:
     RunEventStats EventStats() const;
 
     bool IsOver() const { return eventStatus.is_completed || remainingTime <= 0; }
+    /// Only the server's last word on a race that is over names its winner.
+    bool HasFinalScores() const { return eventStatus.is_completed; }
     bool IsUserLeading() const { return leadingUserId == user.user_id; }
     /// Also with a tie above 0.
     bool IsUserWinner() const;
@@ -42,6 +45,8 @@ public:
     bool lastWinnerShown = false;
     /// Nothing from the server has been applied yet.
     bool isNewObject = true;
+    /// What the event offered when the race began, for a win after the event has gone from the configuration.
+    RunEventReward reward;
 };
 
 } // namespace game

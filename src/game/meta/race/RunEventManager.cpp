@@ -1,5 +1,6 @@
 #include "game/meta/race/RunEventManager.h"
 
+#include "engine/base/Strings.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Widgets.h"
 #include "game/backend/config/RcConstant.h"
@@ -85,7 +86,9 @@ void RunEventManager::OnStart() {
 Routine RunEventManager::AwaitConfiguration() {
     co_await engine::Until(RemoteConfigInit::IsFetchComplete);
     Log::Print("[RunEventManager] ::: RC-Data-Raw : {}", RemoteConfigInit::GetData(RcConstant::RunEvent).StringValue);
-    rcData = RemoteConfigInit::GetRecord<RunEventRcData>(RcConstant::RunEvent).value_or(RunEventRcData());
+    const std::optional<RunEventRcData> configured = RemoteConfigInit::GetRecord<RunEventRcData>(RcConstant::RunEvent);
+    isConfigured = configured.has_value();
+    rcData = configured.value_or(RunEventRcData());
     Log::Print("[RunEventManager] ::: RC-Data: {}", rcData.ToString());
 
     // A race that outlasts the event is still finished and paid.
@@ -158,8 +161,28 @@ void RunEventManager::ShowWinner() {
         return DeactivateUI();
     }
     status = EventStatus::End;
+    if (!eventDetails.HasFinalScores())
+        return AwaitFinalScores();
     if (IsBetweenRuns())
         canvasController->ShowWinnerScreen();
+}
+
+void RunEventManager::AwaitFinalScores() {
+    // The rival may have run further since the scores that this device knows, which would crown the wrong player.
+    const Action deactivate{this, &RunEventManager::DeactivateUI};
+    if (!InternetConnection::IsAvailable())
+        return deactivate();
+    const auto onStats = [this] {
+        if (eventDetails.HasFinalScores())
+            ShowWinner();
+        else
+            DeactivateUI();
+    };
+    dataController->FetchEventStats({this, onStats}, deactivate);
+}
+
+const RunEventReward& RunEventManager::Prizes() const {
+    return isConfigured ? rcData.reward : eventDetails.reward;
 }
 
 void RunEventManager::ResetRace() {
@@ -204,7 +227,7 @@ std::string RunEventManager::FormatCountdown(std::int64_t seconds) {
     const auto left = engine::TimeSpan::FromSeconds(static_cast<double>(seconds));
     if (left.Days() > 0)
         return fmt::format("{} {}", left.Days(), Localizer::GetLocalizedValue_N("DAY"));
-    return fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds());
+    return left.Clock();
 }
 
 void RunEventManager::OnEventTick(std::int64_t secondsLeft) {
@@ -258,8 +281,7 @@ void RunEventManager::OnMessageReceived(const platform::PushMessage& message) {
     const std::string* value = message.data.Find("is_matched");
     if (!value)
         return;
-    isPlayerMatched = std::ranges::equal(*value, std::string_view("true"), {},
-                                         [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); });
+    isPlayerMatched = engine::ToLower(*value) == "true";
     Log::Print("[RunEventManagerNotification] ::: key: is_matched, value: {}", isPlayerMatched);
     if (GameController::IsInState(GameState::StartMenu))
         dataController->CheckPlayerMatched();

@@ -49,10 +49,13 @@ public:
     /// The race panel, with `DeactivateUI` to follow.
     void ShowEventPanel();
     void FindOpponent(Action onFound, Action onFailed);
-    /// During a run this waits for the next activation.
+    /// Only from the server's final scores, which it asks for first if need be. During a run this waits for the
+    /// next activation.
     void ShowWinner();
     /// Leaves no race, and nothing of it on the track or ticking.
     void ResetRace();
+    /// What a win pays: the event's prizes, or those of the race's start once the event is no longer configured.
+    const RunEventReward& Prizes() const;
 
     void StartEventTimer();
     void StartWinDeclareTimer();
@@ -79,6 +82,7 @@ private:
     void OnStart() override;
 
     Routine AwaitConfiguration();
+    void AwaitFinalScores();
     Routine CountDown(engine::DateTime end, Callback<std::int64_t> onTick);
     void OnEventTick(std::int64_t secondsLeft);
     void OnRaceTick(std::int64_t secondsLeft);
@@ -99,6 +103,8 @@ private:
 
     /// What the last push message said.
     bool isPlayerMatched = false;
+    /// "run_event" was there and readable.
+    bool isConfigured = false;
     Action _onClose;
     RoutineHandle _eventTimerCoroutine, _winDeclareTimerCoroutine;
 };

@@ -14,6 +14,8 @@ public:
     virtual void ReloadAdsIfFailedToLoad() {}
     virtual bool IsRewardedVideoLoaded() const = 0;
     virtual bool IsInterstialAdLoaded() const = 0;
+    /// Whether the last rewarded video failed because the player closed it before its end.
+    virtual bool WasRewardedVideoClosedEarly() const { return false; }
 
     // Each runs once; an empty one clears.
     void OnInterstitialAddClosed(Action callback) { onInterstitialClosed = std::move(callback); }

@@ -36,8 +36,10 @@ bool MediatedAds::IsInterstialAdLoaded() const {
 }
 
 void MediatedAds::ShowRewardReviveAds(Callback<ReviveType> success, Action failure) {
-    if (video == Video::None && !IsRewardedVideoLoaded())
+    if (video == Video::None && !IsRewardedVideoLoaded()) {
+        lastOutcome = Video::FailedToShow;
         return failure();
+    }
     OnRewardAdSuccess = std::move(success);
     OnRewardAdFailure = std::move(failure);
     if (video != Video::None)
@@ -68,6 +70,7 @@ void MediatedAds::DeliverVideoResult() {
     if (video == Video::None || video == Video::Showing)
         return;
     const Video outcome = std::exchange(video, Video::None);
+    lastOutcome = outcome;
     const auto success = std::exchange(OnRewardAdSuccess, {});
     const auto failure = std::exchange(OnRewardAdFailure, {});
     if (outcome == Video::Finished) {

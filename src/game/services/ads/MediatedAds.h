@@ -15,6 +15,7 @@ public:
     void ShowInterstitialAd() override;
     bool IsRewardedVideoLoaded() const override;
     bool IsInterstialAdLoaded() const override;
+    bool WasRewardedVideoClosedEarly() const override { return lastOutcome == Video::Skipped; }
 
     // For where consent has to be asked for. The three getters only log.
     void RequestConsentInfoUpdate();
@@ -45,6 +46,7 @@ private:
     const Component& owner;
     std::string AppKey;
     Video video = Video::None;
+    Video lastOutcome = Video::None;
     Callback<ReviveType> OnRewardAdSuccess;
     Action OnRewardAdFailure;
     std::optional<platform::AdConsent> currentConsent;

@@ -42,6 +42,10 @@ bool SorrikAdManager::IsRewardedVideoLoaded() const {
     return Source() && Source()->IsRewardedVideoLoaded();
 }
 
+bool SorrikAdManager::WasRewardedVideoClosedEarly() const {
+    return Source() && Source()->WasRewardedVideoClosedEarly();
+}
+
 void SorrikAdManager::OnInterstitialAddClosed(Action callback) {
     if (Source())
         Source()->OnInterstitialAddClosed(std::move(callback));

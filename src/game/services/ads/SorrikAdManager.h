@@ -14,6 +14,8 @@ public:
     /// The music pauses meanwhile. A video that is closed early is a failure.
     void ShowRewardReviveAds(Callback<ReviveType> success, Action failure);
     bool IsRewardedVideoLoaded() const;
+    /// Tells a failure of the player's own making from an ad that could not be shown.
+    bool WasRewardedVideoClosedEarly() const;
 
     // Set both, then show. An empty one clears.
     void OnInterstitialAddClosed(Action callback);

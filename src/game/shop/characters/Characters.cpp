@@ -6,6 +6,7 @@
 #include "game/backend/profile/UserDetail.h"
 #include "game/core/common/GameConstants.h"
 #include "game/services/analytics/AnalyticManager.h"
+#include "game/ui/text/PriceColors.h"
 
 namespace game::Characters {
 
@@ -38,7 +39,7 @@ bool CanAfford(const UserCharacterDetail& character) {
 }
 
 engine::Color PriceColor(int price, int coins) {
-    return coins >= price ? engine::Color{1, 1, 1, 1} : engine::Color{1, 0, 0, 1};
+    return PriceColors::For(coins >= price);
 }
 
 void Buy(UserCharacterDetail& character, CoinDecreasedTriggerPoint where) {

@@ -21,8 +21,7 @@ void PlayerIntroAnimationController::Bind(Binder& scene) {
     scene.RequiredValue("idleClip", idleClip);
     scene.RequiredValue("introAnim_1", introAnim_1);
     scene.RequiredValue("intoSorrikActive", intoSorrikActive);
-    scene.RequiredValue("normalModel", normalModel);
-    scene.RequiredValue("goldenModel", goldenModel);
+    plumage.Bind(scene);
     scene.Value("flapVolume", flapVolume);
     scene.Operation("PlayWingFlapSound", {this, &PlayerIntroAnimationController::PlayWingFlapSound});
 }
@@ -51,8 +50,8 @@ void PlayerIntroAnimationController::PlayIntroAnimation(engine::ClipPlayer& hero
         hero.CrossFade(pose, FADE);
     }
     sorrik->SetActive(isFoodActive);
-    if (isFoodActive && std::exchange(isGolden, profile.HasGoldenSorrik()) != profile.HasGoldenSorrik())
-        sorrik->Get<engine::ModelRenderer>()->SetModel(isGolden ? goldenModel : normalModel);
+    if (isFoodActive)
+        plumage.Show(*sorrik->Get<engine::ModelRenderer>(), profile.HasGoldenSorrik());
 }
 
 void PlayerIntroAnimationController::PlayWingFlapSound() {

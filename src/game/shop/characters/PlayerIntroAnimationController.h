@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Engine.h"
+#include "game/companion/care/SorrikPlumage.h"
 
 namespace engine {
 class ClipPlayer;
@@ -20,10 +21,9 @@ class PlayerIntroAnimationController : public Component {
 
     std::vector<Ref<engine::ClipPlayer>> characters;
     std::string idleClip, introAnim_1, intoSorrikActive;
-    std::string normalModel, goldenModel;
     float flapVolume = 1;
     Ref<Object> sorrik;
-    bool isGolden = false;
+    SorrikPlumage plumage;
 };
 
 } // namespace game

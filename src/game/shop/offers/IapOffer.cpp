@@ -4,10 +4,11 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Widgets.h"
 #include "game/core/common/Log.h"
-#include "game/core/flow/EventConstants.h"
 #include "game/shop/offers/OfferEntries.h"
 #include "game/shop/offers/OfferStore.h"
+#include "game/shop/purchase/PurchaseRecord.h"
 #include "game/shop/purchase/StoreUtil.h"
+#include "game/shop/screens/StoreScreen.h"
 #include "game/ui/framework/ScreenFactory.h"
 #include "game/ui/text/Localizer.h"
 #include "game/ui/widgets/UtilityExtensionMethods.h"
@@ -32,6 +33,12 @@ void IapOfferData::Fields(engine::JsonFields& f) {
     OfferTerms::Fields(f);
     f("coinsReward", coinsReward)("xpReward", xpReward)("sorrikFoodReward", sorrikFoodReward)("title", title);
     f("description", description)("androidIapId", androidIapId)("iosIapId", iosIapId);
+}
+
+Goods IapOfferData::Rewards() const {
+    // What is not shown is not given, nor taken.
+    const auto shown = [](int count) { return std::max(count, 0); };
+    return {.coins = shown(coinsReward), .feathers = shown(sorrikFoodReward), .xp = shown(xpReward)};
 }
 
 void IapOfferScreen::Bind(Binder& scene) {
@@ -68,10 +75,9 @@ void IapOfferScreen::OnTimeUpdate(const std::string& remainingTime) {
 }
 
 void IapOfferScreen::OnClickBuy() {
-    // Only an open store hears of the purchase, and the queue waits until that is closed.
+    // The store tells of the purchase, and the queue waits until that is closed.
     ScreenFactory::Instance()->Deactivate(*this);
-    OpenStoreForOffer({this, &IapOfferScreen::OnClose});
-    EventConstants::PurchaseItem.Broadcast(offerData.androidIapId);
+    OpenStoreForOffer({this, &IapOfferScreen::OnClose})->PurchaseOffer(offerData.androidIapId, offerData.Rewards());
 }
 
 void IapOffer::Bind(Binder& scene) {

@@ -4,7 +4,10 @@
 
 namespace game {
 
-/// An entry of the remote value "iap_offers". Its rewards are only shown: the store grants what the product holds.
+struct Goods;
+
+/// An entry of the remote value "iap_offers". The player gets the rewards that it shows, whatever else the product
+/// holds in the catalogue.
 struct IapOfferData : OfferTerms {
     int coinsReward = 0;
     int xpReward = 0;
@@ -17,6 +20,8 @@ struct IapOfferData : OfferTerms {
     // The names of its templates.
     std::string addressableBundleName() const { return "IapOffer_" + title; }
     std::string addressableBundleButtonName() const { return "IapOfferButton_" + title; }
+
+    Goods Rewards() const;
 
     void Fields(engine::JsonFields& f);
 };

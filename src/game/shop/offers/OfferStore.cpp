@@ -9,11 +9,12 @@ namespace {
 constexpr int BUNDLES = 1;
 }
 
-void OpenStoreForOffer(Action onClose) {
+Ref<StoreScreen> OpenStoreForOffer(Action onClose) {
     const Ref<StoreScreen> store = ScreenFactory::Instance()->Activate<StoreScreen>();
     store->isOfferAvailable = true;
     store->MoveSliderTo(BUNDLES);
     store->SetOnCloseAction(std::move(onClose));
+    return store;
 }
 
 } // namespace game

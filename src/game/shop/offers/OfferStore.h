@@ -4,7 +4,9 @@
 
 namespace game {
 
+class StoreScreen;
+
 /// Opens the store screen at its bundles, on behalf of an offer. `onClose` runs once, when the player leaves it.
-void OpenStoreForOffer(Action onClose);
+Ref<StoreScreen> OpenStoreForOffer(Action onClose);
 
 } // namespace game

@@ -27,7 +27,7 @@ void OfferTerms::Fields(engine::JsonFields& f) {
 std::string TimedOffer::FormatRemaining(engine::TimeSpan remaining) {
     if (remaining.Days() > 0)
         return Localizer::Format("OFFER_DAYS_LEFT", remaining.Days());
-    return fmt::format("{:02}:{:02}:{:02}", remaining.Hours(), remaining.Minutes(), remaining.Seconds());
+    return remaining.Clock();
 }
 
 void TimedOffer::StartCountdown(const OfferTerms& terms) {

@@ -43,7 +43,7 @@ std::string TimerBasedOfferScreen::FormatTime(double seconds) {
     const auto left = engine::TimeSpan::FromSeconds(std::max(seconds, 0.0));
     if (left.Days() > 0)
         return fmt::format("{} {}", left.Days(), left.Days() > 1 ? "Days" : "Day");
-    return fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds());
+    return left.Clock();
 }
 
 void TimerBasedOfferScreen::UpdateTimer(double seconds, Ref<TimerBasedOfferButton> button) {

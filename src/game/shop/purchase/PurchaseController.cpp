@@ -10,6 +10,7 @@
 #include "game/hud/run/GamePlayScreen.h"
 #include "game/services/analytics/AnalyticManager.h"
 #include "game/shop/purchase/PurchaseScript.h"
+#include "game/shop/purchase/StoreUtil.h"
 #include "game/shop/vip/StoreData.h"
 #include "game/ui/framework/ScreenFactory.h"
 #include "game/ui/home/MainMenuScreen.h"
@@ -99,7 +100,8 @@ void PurchaseController::InitialiseIAP() {
 }
 
 Routine PurchaseController::InitialiseOnceOnline() {
-    while (!InternetConnection::IsAvailable() || !IsShowing<GamePlayScreen>())
+    // As soon as the connection is back, so that the shop shows its prices.
+    while (!InternetConnection::IsAvailable())
         co_await engine::Seconds(CONNECTION_CHECK_INTERVAL);
     if (!PurchaseScript::Instance()->IsInitialized())
         Initialise();
@@ -113,6 +115,24 @@ void PurchaseController::InitialisingStates(bool initialised) {
     if (!initialised)
         LoadingScreen::Hide();
     engine::CallAfter(initialisationTime, {this, [this, initialised] { isInitialised = initialised; }});
+
+    if (initialised) {
+        for (Request& request : std::exchange(waitingForStore, {})) {
+            requests.push_back(std::move(request));
+            PurchaseScript::Instance()->BuyProduct(requests.back().index);
+        }
+    } else if (!waitingForStore.empty()) {
+        waitingForStore.clear();
+        StoreUtil::ShowAlert("STORE_UNAVAILABLE");
+    }
+}
+
+void PurchaseController::BuyOnceTheStoreIsUp(Request request) {
+    // Each tap is one purchase, so a second tap while the store comes up is not kept.
+    if (std::ranges::count(waitingForStore, request.index, &Request::index) == 0)
+        waitingForStore.push_back(std::move(request));
+    LoadingScreen::Show();
+    Initialise();
 }
 
 void PurchaseController::PurchaseConsumableProduct(int index, Callback<bool> purchaseSuccess,
@@ -158,12 +178,12 @@ void PurchaseController::PurchaseResult(bool isSuccess, std::string_view reason,
     if (index < 0)
         return Log::PrintWarning("The store has delivered the unknown product {}", purchase.productId);
 
-    const Request request = TakeRequest(index);
+    Request request = TakeRequest(index);
     if (!isSuccess) {
         Log::Print("Purchase failed  reason : {}", reason);
-        // A store that was out of reach at launch gets another chance, for the player's next try.
+        // A store that was out of reach at launch is asked again, and the player's purchase goes on once it is up.
         if (reason == PurchaseScript::NOT_INITIALIZED)
-            Initialise();
+            return BuyOnceTheStoreIsUp(std::move(request));
         if (reason != "DuplicateTransaction" || purchase.receipt.empty())
             return;
     }

@@ -33,7 +33,7 @@ public:
     static Ref<PurchaseController> Instance() { return engine::FindSingleton<PurchaseController>(); }
     static MasterIapScriptableObject& Catalogue() { return Instance()->masterIapData; }
 
-    /// Brings the store up and takes up unfinished purchases. Needs the gameplay scene.
+    /// Brings the store up, once there is a connection, and takes up unfinished purchases. Needs the gameplay scene.
     void InitialiseIAP();
     bool ISInitialisePurchased() const { return isInitialised; }
 
@@ -84,6 +84,7 @@ private:
     Routine InitialiseOnceOnline();
 
     void Buy(Request request);
+    void BuyOnceTheStoreIsUp(Request request);
     /// The oldest request for the product; an empty one for a purchase that nobody is waiting for.
     Request TakeRequest(int index);
     void HandleOnPurchseSuccess(const Request& request, const platform::StorePurchase& purchase, bool isDuplicate);
@@ -94,6 +95,8 @@ private:
     void OnReportConfirmed(const std::string& transactionId, int userId, const Callback<bool>& done);
     void OnReportFailed(const std::string& transactionId, int responseCode, bool isBuyerWaiting);
     void OnConsumableSuccess(const PurchaseRecord& record);
+    /// For goods that arrive when nobody waits for them any more.
+    void AnnounceLateDelivery(const PurchaseRecord& record);
     void OnEntitlementConfirmed(const PurchaseRecord& record);
 
     void OnUserDetail();
@@ -110,6 +113,8 @@ private:
     bool canDeliver = false;
 
     std::vector<Request> requests;
+    /// Refused because the store was not set up yet, and asked for again once it is.
+    std::vector<Request> waitingForStore;
     /// The transactions whose report is on its way.
     std::set<std::string> reporting;
     /// Confirmed in this launch; a user detail that was already on its way does not have them.

@@ -8,8 +8,10 @@
 #include "game/core/common/GameVariables.h"
 #include "game/core/common/Log.h"
 #include "game/core/flow/EventConstants.h"
+#include "game/services/analytics/AnalyticManager.h"
 #include "game/shop/purchase/PurchaseScript.h"
 #include "game/shop/purchase/StoreUtil.h"
+#include "game/shop/screens/StoreScreen.h"
 #include "game/shop/vip/StoreData.h"
 #include "game/shop/vip/SubscriptionController.h"
 #include "game/track/cities/EnvironmentManager.h"
@@ -67,6 +69,19 @@ void Entitle(int index) {
         StoreData::SetTier(StoreData::TierOfProduct(index));
 }
 
+template <class Pack>
+bool HasPack(const std::vector<Pack>& packs, int productIndex) {
+    return std::ranges::count(packs, productIndex, &Pack::androidProductIndex) > 0;
+}
+
+CoinIncreasedTriggerPoint CoinSourceOf(IapTriggerPoint where) {
+    switch (where) {
+        case IapTriggerPoint::ReviveScreen: return CoinIncreasedTriggerPoint::ReviveScreen;
+        case IapTriggerPoint::DynamicIapPopup: return CoinIncreasedTriggerPoint::DynamicPopupIAP;
+        default: return CoinIncreasedTriggerPoint::ShopScreen;
+    }
+}
+
 void Toast(std::string_view key) {
     if (const auto toasts = ToastMessageController::Instance())
         toasts->ShowCoinToastMessage(Localizer::GetLocalizedValue(key));
@@ -77,6 +92,7 @@ void Toast(std::string_view key) {
 PurchaseRecord PurchaseController::MakeRecord(const Request& request, const platform::StorePurchase& purchase) const {
     const int index = request.index;
     PurchaseRecord record{purchase.transactionId, purchase.receipt, index, index, 0, GameVariables::UserId};
+    record.triggerPoint = request.triggerPoint;
     if (KindOf(record) == Kind::Subscription) {
         record.masterIapId = MasterIapIds::OfVipProduct(index);
     } else if (KindOf(record) == Kind::Consumable) {
@@ -168,8 +184,24 @@ void PurchaseController::OnReportConfirmed(const std::string& transactionId, int
     if (done && isAwaited && (isNews || !isConsumable))
         done(true);
     else if (isNews)
-        Toast("PURCHASE_DELIVERED");
+        AnnounceLateDelivery(confirmed);
     EventConstants::ItemsModified.Broadcast();
+}
+
+void PurchaseController::AnnounceLateDelivery(const PurchaseRecord& record) {
+    Toast("PURCHASE_DELIVERED");
+    if (KindOf(record) != Kind::Consumable)
+        return;
+    // What the buyer would have told the missions, the counters and the analytics.
+    if (record.goods.coins > 0)
+        AnalyticManager::ReportCoinsIncreased(UserDetail::Profile().coinCount, CoinSourceOf(record.triggerPoint),
+                                              record.goods.coins);
+    StoreScreen::onStorePurchse.Raise();
+    const MasterIapList& catalogue = masterIapData.masterIapList;
+    if (HasPack(catalogue.featherPacks, record.productIndex))
+        EventConstants::PurchasedFeather.Broadcast();
+    if (HasPack(catalogue.carpetPacks, record.productIndex))
+        EventConstants::PurchasedCarpet.Broadcast();
 }
 
 void PurchaseController::OnConsumableSuccess(const PurchaseRecord& record) {

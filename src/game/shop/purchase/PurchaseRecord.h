@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/storage/Json.h"
+#include "game/services/analytics/TriggerPoints.h"
 
 namespace game {
 
@@ -28,12 +29,15 @@ struct PurchaseRecord {
     /// The buyer; 0 before the first sign-in, which then adopts it.
     int userId = 0;
     Goods goods;
+    /// Where it was bought, for the analytics of a delivery that comes after its buyer has gone.
+    IapTriggerPoint triggerPoint = IapTriggerPoint::ShopScreen;
     /// The profile has it already, and only the server has yet to hear whose it is.
     bool isGranted = false;
 
     void Fields(engine::JsonFields& f) {
         f("transactionId", transactionId)("receipt", receipt)("productIndex", productIndex);
         f("masterIapId", masterIapId)("amount", amount)("userId", userId)("goods", goods)("isGranted", isGranted);
+        f("triggerPoint", triggerPoint);
     }
 };
 

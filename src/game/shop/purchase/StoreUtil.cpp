@@ -9,6 +9,7 @@
 #include "game/ui/popups/CommonPopUpScreen.h"
 #include "game/ui/popups/InternetConnection.h"
 #include "game/ui/text/Localizer.h"
+#include "game/ui/text/PriceColors.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ namespace {
 
 /// A smaller discount stands for that of the sale.
 constexpr float LOWEST_OWN_DISCOUNT = 5;
-constexpr Color WHITE{1, 1, 1, 1}, RED{1, 0, 0, 1}, INK{0.17f, 0.11f, 0.2f, 1};
+constexpr Color INK{0.17f, 0.11f, 0.2f, 1};
 
 bool IsUsable(float discount) {
     return discount > 0 && discount < 100;
@@ -68,8 +69,8 @@ std::string StoreUtil::KeyOf(std::string_view text) {
 void StoreUtil::ShowCoinPrice(engine::ui::Text& label, int price) {
     const bool isAffordable = UserDetail::Profile().coinCount >= price;
     label.SetNumber(price);
-    label.SetColor(isAffordable ? WHITE : RED);
-    label.SetOutlineColor(isAffordable ? INK : WHITE);
+    label.SetColor(PriceColors::For(isAffordable));
+    label.SetOutlineColor(INK);
 }
 
 void StoreUtil::ShowAlert(std::string_view messageKey) {

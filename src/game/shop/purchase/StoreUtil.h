@@ -25,7 +25,7 @@ public:
     /// The text key of a catalogue text: "Coin bag" is COIN_BAG.
     static std::string KeyOf(std::string_view text);
 
-    /// White, or red on a white outline when the player has too few coins.
+    /// White, or the shortfall red when the player has too few coins.
     static void ShowCoinPrice(engine::ui::Text& label, int price);
 
     static void ShowAlert(std::string_view messageKey);

@@ -196,6 +196,14 @@ void StoreScreen::PurchasePetFood(int buttonIndex) {
 }
 
 void StoreScreen::ItemPurchase(int index) {
+    Purchase(index, nullptr);
+}
+
+void StoreScreen::PurchaseOffer(int index, const Goods& goods) {
+    Purchase(index, &goods);
+}
+
+void StoreScreen::Purchase(int index, const Goods* promised) {
     if (Products::IsVip(index))
         return Log::PrintWarning("Product {} is sold on the VIP screen only", index);
     if (!StoreUtil::RequireConnection())
@@ -212,7 +220,9 @@ void StoreScreen::ItemPurchase(int index) {
             index, [](bool) { StoreUtil::ShowPurchaseSuccess(); }, HERE);
 
     const MasterIapScriptableObject& catalogue = PurchaseController::Catalogue();
-    const Goods goods = Products::IsBundle(index) ? catalogue.GetExitingBundle(index) : catalogue.GetGoods(index);
+    const Goods goods = promised                    ? *promised
+                        : Products::IsBundle(index) ? catalogue.GetExitingBundle(index)
+                                                    : catalogue.GetGoods(index);
     purchases->PurchaseConsumableProduct(index, {this, [goods](bool) { OnConsumableSuccess(goods); }}, HERE, goods);
 }
 

@@ -37,6 +37,8 @@ public:
 
     /// Any product but a VIP tier.
     void ItemPurchase(int index);
+    /// A consumable, with the goods that an offer has promised for it.
+    void PurchaseOffer(int index, const Goods& goods);
     void PurchasePetFood(int buttonIndex);
     static void OnClickVIPButton();
     /// Closes the VIP screen.
@@ -52,6 +54,7 @@ private:
     void OnDisable() override;
     void OnUpdate() override;
 
+    void Purchase(int index, const Goods* promised);
     void Refresh();
     void SetNonCosumableButtons();
     void SetVipCard();

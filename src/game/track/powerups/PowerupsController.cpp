@@ -19,8 +19,6 @@ using engine::Random;
 
 constexpr std::size_t MAX_IN_PLAY = 2;
 
-enum DropReward { DROPPED_POWERUP, DROPPED_COIN_BAG };
-
 template <class Item>
 void Shuffle(std::vector<Item>& items) {
     for (int left = static_cast<int>(items.size()); left > 1; --left)
@@ -110,7 +108,7 @@ void PowerupsController::AttachThreeSequentialPowerupToCell(RoadCell& cell) {
 
     for (int slot = 0; slot < slots; ++slot) {
         const bool isBag = hasBag && slot == bagSlot;
-        EventConstants::DropRewardType.Broadcast(slot, isBag ? DROPPED_COIN_BAG : DROPPED_POWERUP);
+        EventConstants::DropRewardType.Broadcast(slot, isBag ? DropReward::CoinBag : DropReward::Powerup);
         if (isBag)
             SpawnCoinBag(cell, cell.position + points.at(slot));
         else

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Engine.h"
+#include "game/core/runner/PlayerLane.h"
 #include "game/track/collectibles/ItemOfDayType.h"
 #include "game/track/powerups/PowerupType.h"
 
@@ -13,7 +14,8 @@ class PowerupController;
 class SegmentManager;
 class SegmentNameController;
 
-enum class Lane { Left, Middle, Right };
+/// The road's lanes are the runner's.
+using Lane = PlayerLane;
 
 /// The set of tiles in force when a cell is laid.
 enum class RoadThemeSubSet { A, B };

@@ -4,6 +4,7 @@
 #include "game/core/audio/AudioManager.h"
 #include "game/core/common/Log.h"
 #include "game/meta/race/RunEventCanvasController.h"
+#include "game/meta/race/RunEventDataHandler.h"
 #include "game/meta/race/RunEventManager.h"
 #include "game/meta/race/screens/RunEventPlayerProfile.h"
 #include "game/meta/race/screens/RunEventScreen.h"
@@ -30,9 +31,22 @@ void RunEventPanel::Enable(Component& parentPanel) {
     switch (RunEventManager::GetInstance()->status) {
         case EventStatus::NotStarted: return _activeScreen.Show(*findOpponentChildScreen, *this);
         case EventStatus::InProcess: return _activeScreen.Show(*eventChildOnGoingScreen, *this);
-        case EventStatus::End: return _activeScreen.Show(*winnerChildScreen, *this);
+        case EventStatus::End: return ShowResult();
         case EventStatus::OpponentFoundYou: return _activeScreen.Clear();
     }
+}
+
+void RunEventPanel::ShowResult() {
+    RunEventManager& race = *RunEventManager::GetInstance();
+    if (race.eventDetails.HasFinalScores())
+        return _activeScreen.Show(*winnerChildScreen, *this);
+    // Until the server has the last word, the race is shown as it stood.
+    _activeScreen.Show(*eventChildOnGoingScreen, *this);
+    const auto onStats = [this] {
+        if (IsRunning() && RunEventManager::GetInstance()->eventDetails.HasFinalScores())
+            _activeScreen.Show(*winnerChildScreen, *this);
+    };
+    race.DataController().FetchEventStats({this, onStats});
 }
 
 void RunEventPanel::Disable() {
@@ -47,6 +61,7 @@ Ref<RunEventScreen> RunEventPanel::Screen() const {
 void RunEventOpponentSearchScreen::Bind(Binder& scene) {
     EventChildScreen::Bind(scene);
     scene.Field("loadingImg", loadingImg);
+    scene.Field("prizePanel", prizePanel);
     scene.Field("prizeText", prizeTexts);
     findOpponentBtn =
         engine::ui::BindClick(scene, "findOpponentBtn", {this, &RunEventOpponentSearchScreen::OnFindClick});
@@ -55,6 +70,8 @@ void RunEventOpponentSearchScreen::Bind(Binder& scene) {
 void RunEventOpponentSearchScreen::Enable(Component& parentPanel) {
     EventChildScreen::Enable(parentPanel);
     SetSearching(_isSearching);
+    // A closed event has nothing to offer, not four prizes of 0.
+    prizePanel->SetActive(RunEventManager::GetInstance()->rcData.IsActive());
     const RunEventReward& prizes = RunEventManager::GetInstance()->rcData.reward;
     for (int index = 0; const int amount : {prizes.coin, prizes.feathers, prizes.carpet, prizes.headstart})
         prizeTexts.at(index++)->SetNumber(amount);

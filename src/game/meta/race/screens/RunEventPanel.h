@@ -25,6 +25,7 @@ public:
 
 private:
     void Bind(Binder& scene) override;
+    void ShowResult();
 
     Ref<EventChildScreen> findOpponentChildScreen, eventChildOnGoingScreen, winnerChildScreen;
     EventChildSlot _activeScreen;
@@ -44,7 +45,7 @@ private:
     void OnNotFound();
 
     Ref<engine::ui::Button> findOpponentBtn;
-    Ref<Object> loadingImg;
+    Ref<Object> loadingImg, prizePanel;
     /// Coins, feathers, carpets and head starts.
     std::vector<Ref<engine::ui::Text>> prizeTexts;
     bool _isSearching = false;

@@ -118,9 +118,10 @@ void RunEventWinnerScreen::OnClaimAnswered(bool success) {
 
     const int drawn = engine::Random::Range(0, static_cast<int>(PRIZES.size()));
     _rewardType = static_cast<Reward>(drawn);
+    _rewardCount = Race().Prizes().*PRIZES.at(drawn).amount;
     if (!IsRunning())
         return PayDrawnReward();
-    countText->SetNumber(Race().rcData.reward.*PRIZES.at(drawn).amount);
+    countText->SetNumber(_rewardCount);
     mainRewardImg->SetSprite(mainSprites.at(drawn));
     smallRewardImg->SetSprite(smallSprites.at(drawn));
     resultPanel->SetActive(false);
@@ -137,7 +138,7 @@ void RunEventWinnerScreen::PayDrawnReward() {
     if (!_rewardType)
         return;
     const Prize& prize = PRIZES.at(static_cast<int>(*std::exchange(_rewardType, {})));
-    UserDetail::Profile().*prize.counter += Race().rcData.reward.*prize.amount;
+    UserDetail::Profile().*prize.counter += _rewardCount;
     UserDetail::GetInstance()->Save();
     Race().DataController().SaveProgress();
     EventConstants::ItemsModified.Broadcast();

@@ -45,6 +45,7 @@ private:
 
     /// Drawn, and not paid yet.
     std::optional<Reward> _rewardType;
+    int _rewardCount = 0;
     bool _isLocalPlayerWinner = false;
     bool isClaiming = false;
 };

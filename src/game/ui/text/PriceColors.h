@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+namespace game {
+
+/// How a coin or feather price reads: white when the player has enough, red when short. The red is a light one, so
+/// that it stands out from the dark outline of the price labels as well as the white does, on any button.
+struct PriceColors {
+    static constexpr engine::Color AFFORDABLE{1, 1, 1, 1};
+    static constexpr engine::Color SHORTFALL{1, 0.4f, 0.4f, 1};
+    /// For prices inside a rich text.
+    static constexpr char AFFORDABLE_TAG[] = "#ffffff";
+    static constexpr char SHORTFALL_TAG[] = "#ff6666";
+
+    static engine::Color For(bool isAffordable) { return isAffordable ? AFFORDABLE : SHORTFALL; }
+};
+
+} // namespace game
