@@ -19,8 +19,6 @@ REGISTER_COMPONENT(PowerUpDetails);
 namespace {
 
 constexpr int PRIORITY = 2;
-/// How near to an end of the list the shade at that end goes.
-constexpr float FADE_MARGIN = 0.05f;
 
 const SorrikUpgradeCostScriptableObject& Costs() {
     return ScriptableObjectLoader::Instance()->SorrikUpgradeCostData();
@@ -72,9 +70,7 @@ void ShopDynamicPopUpScreen::OnEnable() {
 }
 
 void ShopDynamicPopUpScreen::OnUpdate() {
-    const float position = scroll->VerticalPosition();
-    fadeImageTop->SetActive(position < 1 - FADE_MARGIN);
-    fadeImageBottom->SetActive(position > FADE_MARGIN);
+    UtilityExtensionMethods::ShowScrollShades(scroll->VerticalPosition(), *fadeImageTop, *fadeImageBottom);
 }
 
 void ShopDynamicPopUpScreen::ShowAvailableCoins() {
