@@ -20,13 +20,9 @@ namespace {
 
 constexpr int PRIORITY = 2;
 
-const SorrikUpgradeCostScriptableObject& Costs() {
-    return ScriptableObjectLoader::Instance()->SorrikUpgradeCostData();
-}
-
 /// Empty at the top level.
 std::optional<SorrikUpgradeCostData> NextCost(AttributeType attribute) {
-    return Costs().GetSorrikUpgradeCost(PowerUpUtils::GetPowerUpUpgradeLevel(attribute) + 1);
+    return PowerUpUtils::NextUpgradeCost(PowerUpUtils::GetPowerUpUpgradeLevel(attribute));
 }
 
 } // namespace
@@ -54,12 +50,10 @@ void ShopDynamicPopUpScreen::Bind(Binder& scene) {
 }
 
 std::vector<AttributeType> ShopDynamicPopUpScreen::ChoosePowerUpToShow() {
-    const UserData& profile = UserDetail::Profile();
     std::vector<AttributeType> upgradable;
     for (const AttributeType attribute : ALL_ATTRIBUTES)
-        if (const auto cost = NextCost(attribute))
-            if (profile.coinCount >= cost->Coins && profile.FeatherCount >= cost->Feather)
-                upgradable.push_back(attribute);
+        if (PowerUpUtils::CanAffordUpgradeFrom(PowerUpUtils::GetPowerUpUpgradeLevel(attribute)))
+            upgradable.push_back(attribute);
     return upgradable;
 }
 
@@ -135,7 +129,7 @@ void PowerUpDetails::UpdateInfo() {
         lit->SetActive(pip++ < level);
 
     const auto next = NextCost(powerUpType);
-    const int price = next ? next->Coins : Costs().GetSorrikUpgradeCost(Costs().MaxAttributeLevel()).value().Coins;
+    const int price = PowerUpUtils::NextUpgradePrice(powerUpType);
     upgradeButton->SetInteractable(next.has_value());
     coinCost->SetText(
         fmt::format("<color={}>{}</color>", UserDetail::Profile().coinCount < price ? "red" : "white", price));
