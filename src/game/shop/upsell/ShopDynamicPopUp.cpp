@@ -8,6 +8,7 @@
 #include "game/services/analytics/AnalyticManager.h"
 #include "game/track/powerups/PowerUpUtils.h"
 #include "game/ui/text/Localizer.h"
+#include "game/ui/text/PriceColors.h"
 #include "game/ui/widgets/UtilityExtensionMethods.h"
 
 namespace game {
@@ -131,8 +132,7 @@ void PowerUpDetails::UpdateInfo() {
     const auto next = NextCost(powerUpType);
     const int price = PowerUpUtils::NextUpgradePrice(powerUpType);
     upgradeButton->SetInteractable(next.has_value());
-    coinCost->SetText(
-        fmt::format("<color={}>{}</color>", UserDetail::Profile().coinCount < price ? "red" : "white", price));
+    coinCost->SetText(PriceColors::Text(price, UserDetail::Profile().coinCount));
 }
 
 void PowerUpDetails::OnButtonClick() {
