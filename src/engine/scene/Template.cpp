@@ -45,6 +45,14 @@ void Template::InstantiateAsync(Object& parent, Callback<Object&> done) const {
                   }});
 }
 
+void Template::Preload() const {
+    // Nothing is created below an inactive object, but every component is bound, and binding reads the assets.
+    Object& holder = Object::Create("preload");
+    holder.SetActive(false);
+    Instantiate(&holder);
+    holder.Destroy();
+}
+
 bool ParseValue(std::string_view text, Template& value) {
     value = text.empty() ? Template() : Template(text);
     return true;

@@ -27,6 +27,9 @@ public:
     Object& Instantiate(const Vec3& position, const Quat& rotation = NO_ROTATION, Object* parent = nullptr) const;
     /// In the next step, unless `done` has lost its owner or `parent` was destroyed by then.
     void InstantiateAsync(Object& parent, Callback<Object&> done) const;
+    /// Loads the models, pictures and sounds that an instance reads, so that the first real one costs no more than
+    /// the others. No hook runs, and nothing is left after the step.
+    void Preload() const;
 
 private:
     const MarkupNode& Markup() const;

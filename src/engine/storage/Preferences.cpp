@@ -46,6 +46,7 @@ public:
         values.clear();
         MarkChanged();
     }
+    void WaitWhile(std::function<bool()> condition) { busy = std::move(condition); }
     void Save() {
         saveAt.reset();
         if (changed && !file.empty())
@@ -60,11 +61,12 @@ private:
         saveAt = saveAt.value_or(Time::Now(Timeline::Real) + SAVE_DELAY);
     }
     void OnPhase(Phase phase) override {
-        if (phase == Phase::EndOfFrame && saveAt && Time::Now(Timeline::Real) >= *saveAt)
+        if (phase == Phase::EndOfFrame && saveAt && Time::Now(Timeline::Real) >= *saveAt && !(busy && busy()))
             Save();
     }
 
     std::filesystem::path file;
+    std::function<bool()> busy;
     Values values;
     std::optional<double> saveAt;
     bool changed = false;
@@ -121,6 +123,10 @@ void Preferences::DeleteAll() {
 
 void Preferences::Save() {
     File().Save();
+}
+
+void Preferences::WaitWhile(std::function<bool()> busy) {
+    File().WaitWhile(std::move(busy));
 }
 
 } // namespace engine

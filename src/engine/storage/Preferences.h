@@ -1,12 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace engine {
 
-/// Small values that outlive the launch. A change reaches the disk by itself within a second, and at quitting.
-/// A key that holds another type reads as absent.
+/// Small values that outlive the launch. A change reaches the disk by itself within a second (or once the game is no
+/// longer busy), and at quitting. A key that holds another type reads as absent.
 class Preferences {
 public:
     static int GetInt(std::string_view key, int fallback = 0);
@@ -25,6 +26,8 @@ public:
     static void DeleteAll();
     /// Writes pending changes now.
     static void Save();
+    /// While `busy` holds, changes wait rather than hold a step up with the disk. For this launch.
+    static void WaitWhile(std::function<bool()> busy);
 };
 
 } // namespace engine

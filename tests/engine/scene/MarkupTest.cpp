@@ -29,6 +29,16 @@ struct Gauge : Component {
 };
 REGISTER_COMPONENT(Gauge);
 
+/// Counts what happens to all of its kind.
+struct Tally : Component {
+    void Bind(Binder&) override { ++binds; }
+    void OnCreate() override { ++creates; }
+
+    static inline int binds = 0;
+    static inline int creates = 0;
+};
+REGISTER_COMPONENT(Tally);
+
 class Markup : public EngineTest {
 protected:
     Markup() {
@@ -82,6 +92,20 @@ TEST_F(Markup, MistakesNameTheFileAndLineAndLeaveNothingBehind) {
                     ::testing::ThrowsMessage<AssetError>(HasSubstr(message)));
         EXPECT_EQ(world->ObjectCount(), 1) << line;
     }
+}
+
+TEST_F(Markup, APreloadReadsEveryComponentButRunsNothingAndLeavesNothing) {
+    Tally::binds = Tally::creates = 0;
+    const Template lamp = Template::FromText("<Object><Object component='Tally'/><Tally/></Object>");
+    const int objects = world->ObjectCount();
+    lamp.Preload();
+    EXPECT_EQ(Tally::binds, 2);
+    EXPECT_EQ(Tally::creates, 0);
+    Step();
+    EXPECT_EQ(world->ObjectCount(), objects);
+
+    lamp.Instantiate();
+    EXPECT_EQ(Tally::creates, 2);
 }
 
 } // namespace

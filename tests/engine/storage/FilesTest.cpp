@@ -62,6 +62,24 @@ TEST_F(FilesTest, PreferencesReachTheDiskUnasked) {
     EXPECT_EQ(Preferences::GetInt("name", 7), 7);
 }
 
+TEST_F(FilesTest, PreferencesWaitWhileTheGameIsBusyUnlessToldToSave) {
+    Relaunch();
+    bool busy = true;
+    Preferences::WaitWhile([&] { return busy; });
+    const auto stored = [] { return engine::ReadFile(DataFolder::Path("preferences.json")).value_or(""); };
+    Preferences::SetInt("lamps", 3);
+    Run(2);
+    EXPECT_THAT(stored(), testing::Not(testing::HasSubstr("lamps")));
+    busy = false;
+    Step();
+    EXPECT_THAT(stored(), testing::HasSubstr("lamps"));
+
+    busy = true;
+    Preferences::SetInt("lamps", 4);
+    Preferences::Save();
+    EXPECT_THAT(stored(), testing::HasSubstr("4"));
+}
+
 TEST_F(FilesTest, DamagedPreferencesAreSetAside) {
     folder.Write("preferences.json", R"({"userId": 3)");
     Relaunch();

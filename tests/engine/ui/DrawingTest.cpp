@@ -67,6 +67,18 @@ TEST_F(UiDrawing, AButtonWithoutAPlateShowsOnItsIconThatItCannotBePressed) {
     EXPECT_EQ(brightness(), live);
 }
 
+TEST_F(UiDrawing, ABarFillsFromTheStartOfItsLanguage) {
+    Show(R"(<Screen active="true" opaque="true" color="#000000">
+              <Bar anchor="bottom-left" size="1080 200" fill="0.25" color="#00ff00"/>
+            </Screen>)");
+    const auto filledAt = [this](int x) { return ColorAt(x, 50)[1] > 150; };
+    EXPECT_TRUE(filledAt(60));
+    EXPECT_FALSE(filledAt(480));
+    SetTranslator({}, true);
+    EXPECT_FALSE(filledAt(60));
+    EXPECT_TRUE(filledAt(480));
+}
+
 TEST_F(UiDrawing, ACameraViewShowsItsPictureUpright) {
     Load(R"(<Scene>
               <Object id="booth" layer="Booth">

@@ -143,6 +143,21 @@ TEST_P(DamagedFileTest, AnOfflineLaunchKeepsTheSaveForTheServerToReplace) {
 
 INSTANTIATE_TEST_SUITE_P(, DamagedFileTest, testing::Values(CUT_SHORT, EMPTIED, WRONG_TYPES), NameOf);
 
+using DamagedRemoteValuesTest = DamageTest;
+
+TEST_P(DamagedRemoteValuesTest, BreakNoScreen) {
+    LaunchAsReturningPlayer();
+    const Json shipped = engine::LoadJsonAsset("settings/remote_config.json");
+    Json values;
+    for (const auto& [key, value] : shipped.Members())
+        values.Set(key, GetParam().apply(value.Dump()));
+    engine::WriteFile(folder.Path() / "services/config.json", values.Dump());
+    Play("relaunch; veteran popups; set profile.coins 40000; monkey 300; start; auto 10");
+    Play("expect profile.coins >= 0; expect profile.feathers >= 0; expect profile.carpets >= 0");
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedRemoteValuesTest, testing::Values(CUT_SHORT, EMPTIED, WRONG_TYPES), NameOf);
+
 class DamagedReplyTest : public DamageTest {
 protected:
     DamagedReplyTest() {
@@ -172,6 +187,32 @@ TEST_P(DamagedReplyTest, LeavesTheProfileAloneAndNoTokenInTheLog) {
     ExpectHomeWithProgress();
     Play("start");
     EXPECT_TRUE(UserLogin::IsLoggedIn);
+}
+
+TEST_P(DamagedReplyTest, ARunAndAPurchaseAreKeptAndPaidOnce) {
+    BecomeSeasonedPlayer();
+    DamageReplies([](const std::string&) { return true; });
+    Play("relaunch; until MainMenuScreen; wait 1; start; auto 5; until ResultScreen 300; wait 3; home");
+    const int afterRun = UserDetail::Profile().coinCount;
+    EXPECT_GE(afterRun, 700);
+    Play("tap addCoinsButton; wait 3; tap coinPackBtn; wait 0.2; tap sheetConfirmBtn; wait 2");
+
+    DamageReplies([](const std::string&) { return false; });
+    Play("relaunch; until MainMenuScreen; wait 3");
+    EXPECT_EQ(UserDetail::Profile().coinCount, afterRun + 5000);
+    EXPECT_EQ(UserDetail::Profile().highScore, 4321);
+    Play("relaunch; until MainMenuScreen; wait 3");
+    EXPECT_EQ(UserDetail::Profile().coinCount, afterRun + 5000);
+}
+
+TEST_P(DamagedReplyTest, NoScreenBreaksOnThem) {
+    BecomeSeasonedPlayer();
+    DamageReplies([](const std::string&) { return true; });
+    Play("relaunch; monkey 400; start");
+    DamageReplies([](const std::string&) { return false; });
+    Play("relaunch; start");
+    EXPECT_GE(MagnetLevel(), 2);
+    EXPECT_GE(UserDetail::Profile().highScore, 4321);
 }
 
 using MissedDownloadTest = DamagedReplyTest;

@@ -54,6 +54,23 @@ TEST_F(MissionsTest, ASetFinishedInARunIsAnnouncedAndWaitsForItsClaim) {
     Play("relaunch; home; tap missionAndChallengeBtn; wait 0.5; expect texts has 3/3; expect missions.set == 1");
 }
 
+TEST_F(MissionsTest, GoalsFinishedInARunAreStoredWhenTheRunnerStops) {
+    const auto stored = [] {
+        const auto missions = engine::LoadJsonFile<MissionsSet>(DataFolder::Path("Mission")).value();
+        const auto challenges = engine::LoadJsonFile<UpdateChallengeList>(DataFolder::Path("Challenge")).value();
+        return std::pair(missions.subMissions.at(1).status, challenges.challengesSet.front().status);
+    };
+    // Past the opening, where the pause button shows.
+    Play("start; auto 10");
+    const auto before = stored();
+    Task(2).MakeComplete();
+    ChallengeManager::GetInstance()->PlayableChallenges().front()->MakeComplete();
+    Play("auto 2");
+    EXPECT_EQ(stored(), before);
+    Play("tap pausebutton; wait 0.5");
+    EXPECT_EQ(stored(), std::pair(IMission::STATUS_COMPLETE, IMission::STATUS_COMPLETE));
+}
+
 TEST_F(MissionsTest, AClaimMadeOfflinePaysOnceAndIsReportedLater) {
     FinishSet();
     Play("set profile.coins 0; wait 1; net off; tap missionAndChallengeBtn; wait 0.5; tap rewardBtn; wait 0.5");

@@ -194,6 +194,17 @@ TEST_F(RoadTest, PoolsCanBeTakenDownAndBuiltAgainInStages) {
     EXPECT_NE(pools->FetchObstacle(ObstacleCategory::Jump, ObstacleLengthEnum::LengthOne), nullptr);
 }
 
+TEST_F(RoadTest, ALongRoadIsLaidFromTheTilesMadeAtTheStart) {
+    using enum RoadCell::cellType;
+    Walk(400);
+    const auto pools = RoadObjectsPoolController::GetInstance();
+    for (int type = static_cast<int>(I_Tile_Type_Metro_Variation_1);
+         type <= static_cast<int>(I_Tile_Type_4_Variation_3); ++type) {
+        const StaticModel_Pool& pool = *pools->GetPool(static_cast<RoadCell::cellType>(type));
+        EXPECT_EQ(pool.items().size(), pool.itemsMax()) << "cell type " << type;
+    }
+}
+
 TEST_F(RoadTest, TheNumberOfObjectsStopsGrowing) {
     // Half an hour of running, and a whole number of rounds of both the platforms and the cities.
     constexpr int STRETCH = 8 * 13 * 12;

@@ -15,8 +15,6 @@ void Feed() {
     UserData& profile = UserDetail::Profile();
     profile.FeatherCount -= RequiredCount;
     profile.sorrikActivatedTime = engine::WallClock::Now().Format(GameConstants::SorrikFeedDateTimeFormat);
-    // A feather spent is kept at once rather than at the next pause.
-    UserDetail::GetInstance()->Save();
     EventConstants::ItemsModified.Broadcast();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/Binder.h"
+#include "engine/storage/Preferences.h"
 #include "engine/time/Delay.h"
 #include "engine/ui/Text.h"
 #include "game/backend/config/RemoteConfigInit.h"
@@ -72,6 +73,9 @@ void GameController::Bind(Binder& scene) {
 }
 
 void GameController::OnCreate() {
+    // A write that is made safe on the disk can hold a step up for several milliseconds. What changes in a run waits
+    // until the runner stops; the run's end saves at once.
+    engine::Preferences::WaitWhile([] { return IsInState(GameState::Playing); });
     CreateCharacter();
     ListenToRun();
     EnvironmentThemeSelection::onThemeChange.Add(

@@ -96,7 +96,7 @@ void ChallengeManager::InitializeChallenge() {
 void ChallengeManager::UpdateChallengeToServer() {
     if (!challenges)
         return;
-    SaveToDisk();
+    SaveOutsideRuns({this, &ChallengeManager::SaveToDisk});
     ChallengeModule::CreateChallengeUpdateRequest(*challenges)
         .OnSuccess([](const ChallengeResponse&) { Log::Print("[ChallengeManager] ::: Updated challenges"); })
         .OnFailure(&LogFailure)

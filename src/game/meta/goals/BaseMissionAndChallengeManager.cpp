@@ -3,6 +3,7 @@
 #include "engine/storage/Preferences.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/core/flow/EventConstants.h"
+#include "game/core/flow/GameController.h"
 #include "game/meta/goals/MissionAndChallengeScreen.h"
 #include "game/ui/framework/ScreenFactory.h"
 
@@ -36,6 +37,18 @@ bool BaseMissionAndChallengeManager::IsAnotherPlayersFile(const char* ownerKey) 
     const int owner = engine::Preferences::GetInt(ownerKey, userId);
     engine::Preferences::SetInt(ownerKey, userId);
     return owner != userId;
+}
+
+void BaseMissionAndChallengeManager::SaveOutsideRuns(Action save) {
+    if (!GameController::IsInState(GameState::Playing))
+        return save();
+    if (!pendingSave.IsRunning())
+        pendingSave = StartRoutine(SaveOnceStopped(std::move(save)));
+}
+
+Routine BaseMissionAndChallengeManager::SaveOnceStopped(Action save) {
+    co_await engine::Until([] { return !GameController::IsInState(GameState::Playing); });
+    save();
 }
 
 } // namespace game

@@ -20,6 +20,9 @@ protected:
     /// The goals on the device are one player's. Another who signs in here takes up his own from the server, or the
     /// first player's progress would be reported as his. True once, when `ownerKey` names somebody else.
     static bool IsAnotherPlayersFile(const char* ownerKey);
+    /// Calls `save` now, or, while a run is being played, as soon as the runner stops: a file that is made safe on
+    /// the disk can hold a step up for several milliseconds.
+    void SaveOutsideRuns(Action save);
 
     Ref<MissionAndChallengeScreen> Panel;
 
@@ -27,8 +30,10 @@ private:
     void Bind(Binder& scene) override;
     void OnEnable() override;
     void OnDisable() override;
+    Routine SaveOnceStopped(Action save);
 
     Ref<MissionAndChallengeScreen> panelScreen;
+    RoutineHandle pendingSave;
 };
 
 } // namespace game

@@ -61,7 +61,7 @@ void MissionManager::OnApplicationPause(bool paused) {
 void MissionManager::UpdateMission() {
     if (!current)
         return;
-    SaveData();
+    SaveOutsideRuns({this, &MissionManager::SaveData});
     const bool isClaimed = current->IsRewarded();
     if (current->IsCompleted() && !isClaimed)
         return;

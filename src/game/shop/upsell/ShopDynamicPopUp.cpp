@@ -156,8 +156,6 @@ void PowerUpDetails::Upgrade(int price) {
     profile.coinCount -= price;
     AnalyticManager::ReportCoinsDecreased(profile.coinCount, CoinDecreasedTriggerPoint::DynamicPopupPowerup, price);
     PowerUpUtils::UpdateLevel(powerUpType);
-    // Paid for, so it is kept at once rather than at the next pause.
-    UserDetail::GetInstance()->Save();
     parentObject->onPowerUpUpgrade.Raise();
     parentObject->ShowAvailableCoins();
     EventConstants::ItemsModified.Broadcast();

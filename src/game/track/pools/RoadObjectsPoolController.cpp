@@ -3,6 +3,7 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Binder.h"
 #include "game/core/flow/GameController.h"
+#include "game/track/road/EnvironmentSelector.h"
 
 namespace game {
 
@@ -17,6 +18,18 @@ constexpr int CARPET_TUTORIAL_TILES = 3;
 
 bool IsStreetTile(RoadCell::cellType type) {
     return type >= I_Tile_Type_Metro_Variation_1 && type <= I_Tile_Type_4_Variation_3;
+}
+
+/// What the slot of the pool's tiles can fetch, in any city; each template once.
+void AddScenery(const StaticModel_Pool& pool, std::vector<engine::Template>& chunks) {
+    const auto slot = pool.items().empty()
+                          ? nullptr
+                          : pool.items().front()->templateInstance()->GetInChildren<EnvironmentSelector>(true);
+    if (!slot)
+        return;
+    for (const engine::Template& chunk : slot->Chunks())
+        if (chunk && std::ranges::find(chunks, chunk) == chunks.end())
+            chunks.push_back(chunk);
 }
 
 } // namespace
@@ -34,6 +47,7 @@ void RoadObjectsPoolController::CreatePools(bool async) {
         StartRoutine(InitPoolsInStages());
     else
         InitPools();
+    StartRoutine(PrepareScenery());
 }
 
 void RoadObjectsPoolController::InitPools() {
@@ -83,6 +97,19 @@ void RoadObjectsPoolController::InitObstaclesPool() {
             auto& pools = obstacleCategoryPools.categoryPool[category].obstacles[length];
             pools.emplace_back().Initialise(std::max(obstaclePoolInstanceCount, poolSize), engine::Template(name));
         }
+}
+
+// A tile fetches its city's scenery as it is laid. Reading a model then would cost a step of the run a few
+// milliseconds, the first time in each city, so every city's are read ahead, one piece a frame.
+Routine RoadObjectsPoolController::PrepareScenery() {
+    std::vector<engine::Template> chunks;
+    for (const TilePools* pools : {&roadTiles, &tutorialTiles})
+        for (const auto& [type, pool] : *pools)
+            AddScenery(pool, chunks);
+    for (const engine::Template& chunk : chunks) {
+        co_await engine::NextFrame();
+        chunk.Preload();
+    }
 }
 
 Routine RoadObjectsPoolController::DeletePools() {

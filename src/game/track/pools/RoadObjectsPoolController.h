@@ -60,6 +60,7 @@ private:
     void InitPools();
     Routine InitPoolsInStages();
     Routine DeletePools();
+    Routine PrepareScenery();
     void InitTutorialPools();
     void InitRoadPools(int openingTiles);
     void InitObstaclesPool();

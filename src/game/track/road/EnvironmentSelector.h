@@ -16,6 +16,10 @@ public:
     void OnThemeChange(GameplayRoadTheme city);
     /// The tile's place in its tunnel. Other kinds of tile ignore it.
     void SetRoadChunkPos(TunnelPos pos);
+    /// The chunk templates of all the cities.
+    std::vector<engine::Template> Chunks() const {
+        return {jeddahAddressable, dammamAddressable, tabukAddressable, alkhariAddressable, riyadhAddressable};
+    }
 
     /// Of the last request.
     GameplayRoadTheme currentRoadTheme = GameplayRoadTheme::Jeddah;
