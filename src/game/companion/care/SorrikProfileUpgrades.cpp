@@ -113,13 +113,10 @@ void SorrikProfile::OfferCoins(int missing) {
     if (!std::exchange(*IsIapDpPopUpShown, true))
         return EventConstants::IapDynamicPopUp.Broadcast(missing, {});
 
-    const auto bundles = ScreenFactory::Instance()->Activate<BundleScreen>();
-    bundles->SetPopUpMessage(Localizer::GetLocalizedValue("BUNDLE_SCREEN_MESSAGE_UPGRADE"));
-    bundles->SetData({this, [this](bool purchased) {
-                          ScreenFactory::Instance()->Deactivate<BundleScreen>();
-                          if (purchased)
-                              RefreshUpgrades();
-                      }});
+    BundleScreen::Offer("BUNDLE_SCREEN_MESSAGE_UPGRADE", {this, [this](bool purchased) {
+                                                              if (purchased)
+                                                                  RefreshUpgrades();
+                                                          }});
 }
 
 void SorrikProfile::ShakeFeatherPanel(float distance, float time, int times, float delay) {
