@@ -61,6 +61,9 @@ void Control::ShowState() {
         const Sprite lowered = PressedVersion(image->GetSprite());
         image->look = {lowered, lowered ? 1 : PRESSED_BRIGHTNESS};
     }
+    // A control with no plate of its own, such as a tile, shows its state on its icon, or a dead button looks live.
+    if (const Ref<Image> icon = Icon(); icon && !image->DrawsItself())
+        icon->look.brightness = image->look.brightness;
     GetRect().contentShift = {0, down ? -pressDepth : 0};
 }
 

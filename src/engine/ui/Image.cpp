@@ -2,6 +2,7 @@
 
 #include "engine/ui/Choice.h"
 #include "engine/ui/Painter.h"
+#include "engine/ui/Text.h"
 
 namespace engine::ui {
 namespace {
@@ -114,7 +115,9 @@ Color Image::ColorAt(Vec2 place) const {
 Box Image::FilledPart() const {
     Box part{Vec2(0), Vec2(1)};
     const int axis = fillMethod == Fill::Vertical;
-    if (fillReversed)
+    // A bar reads in its language's direction, as a row does.
+    const bool fromRight = track && fillMethod == Fill::Horizontal && IsRightToLeft();
+    if (fillReversed != fromRight)
         part.min[axis] = 1 - fillAmount;
     else
         part.max[axis] = fillAmount;

@@ -15,6 +15,8 @@ public:
     const Sprite& GetSprite() const { return sprite; }
     void SetSprite(Sprite newSprite);
     void SetSprite(std::string_view name) { SetSprite(Sprite(name)); }
+    /// False for an image that only holds a place, such as the back of a tile.
+    bool DrawsItself() const { return sprite || plainColor; }
 
     float FillAmount() const { return fillAmount; }
     /// Clamped to 0..1; NaN is full.

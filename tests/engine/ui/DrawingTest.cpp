@@ -51,6 +51,34 @@ TEST_F(UiDrawing, FillsClipsAndFadesOverAnOpaqueScreenThatSkipsTheScene) {
     EXPECT_LT(window.Draw().triangles, 10);
 }
 
+TEST_F(UiDrawing, AButtonWithoutAPlateShowsOnItsIconThatItCannotBePressed) {
+    Show(R"(<Screen active="true" opaque="true" color="#000000">
+              <Button id="tile" anchor="bottom-left" size="200" icon="home" iconSize="200"/>
+            </Screen>)");
+    const auto brightness = [&] {
+        const auto [r, g, b] = ColorAt(50, 40);
+        return r + g + b;
+    };
+    const int live = brightness();
+    ASSERT_GT(live, 150);
+    Get<Button>("tile").SetInteractable(false);
+    EXPECT_LT(brightness(), live * 0.8);
+    Get<Button>("tile").SetInteractable(true);
+    EXPECT_EQ(brightness(), live);
+}
+
+TEST_F(UiDrawing, ABarFillsFromTheStartOfItsLanguage) {
+    Show(R"(<Screen active="true" opaque="true" color="#000000">
+              <Bar anchor="bottom-left" size="1080 200" fill="0.25" color="#00ff00"/>
+            </Screen>)");
+    const auto filledAt = [this](int x) { return ColorAt(x, 50)[1] > 150; };
+    EXPECT_TRUE(filledAt(60));
+    EXPECT_FALSE(filledAt(480));
+    SetTranslator({}, true);
+    EXPECT_FALSE(filledAt(60));
+    EXPECT_TRUE(filledAt(480));
+}
+
 TEST_F(UiDrawing, ACameraViewShowsItsPictureUpright) {
     Load(R"(<Scene>
               <Object id="booth" layer="Booth">

@@ -143,6 +143,21 @@ TEST_P(DamagedFileTest, AnOfflineLaunchKeepsTheSaveForTheServerToReplace) {
 
 INSTANTIATE_TEST_SUITE_P(, DamagedFileTest, testing::Values(CUT_SHORT, EMPTIED, WRONG_TYPES), NameOf);
 
+using DamagedRemoteValuesTest = DamageTest;
+
+TEST_P(DamagedRemoteValuesTest, BreakNoScreen) {
+    LaunchAsReturningPlayer();
+    const Json shipped = engine::LoadJsonAsset("settings/remote_config.json");
+    Json values;
+    for (const auto& [key, value] : shipped.Members())
+        values.Set(key, GetParam().apply(value.Dump()));
+    engine::WriteFile(folder.Path() / "services/config.json", values.Dump());
+    Play("relaunch; veteran popups; set profile.coins 40000; monkey 300; start; auto 10");
+    Play("expect profile.coins >= 0; expect profile.feathers >= 0; expect profile.carpets >= 0");
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedRemoteValuesTest, testing::Values(CUT_SHORT, EMPTIED, WRONG_TYPES), NameOf);
+
 class DamagedReplyTest : public DamageTest {
 protected:
     DamagedReplyTest() {

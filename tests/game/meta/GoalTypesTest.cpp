@@ -163,6 +163,31 @@ TEST_F(GoalTypesTest, ASingleRunTaskStartsOverUnlessThatRunFinishedIt) {
     }
 }
 
+TEST_F(GoalTypesTest, AGoalReportsItsCompletionOnce) {
+    struct Goal : CountingGoal {
+        Goal(int& count, int& status) : CountingGoal(count, 3, status) { StartListening(); }
+        void OnCompleted() override { ++reports; }
+        int reports = 0;
+    };
+    int count = 0, status = 0;
+    Goal goal(count, status);
+    goal.AddToCount(5);
+    goal.UpdateCountByOne();
+    goal.SetCurrentCount(0);
+    goal.MakeComplete();
+    EventConstants::SorrikGameOver.Broadcast();
+    EXPECT_EQ(std::tuple(count, status, goal.reports), std::tuple(5, CountingGoal::STATUS_COMPLETE, 1));
+
+    // A record that reached its target without being marked is marked, and reported, at the end of the next run.
+    int reached = 4, unmarked = 0;
+    Goal healed(reached, unmarked);
+    healed.UpdateCountByOne();
+    EXPECT_EQ(healed.reports, 0);
+    EventConstants::SorrikGameOver.Broadcast();
+    EventConstants::SorrikGameOver.Broadcast();
+    EXPECT_EQ(std::tuple(reached, unmarked, healed.reports), std::tuple(4, CountingGoal::STATUS_COMPLETE, 1));
+}
+
 TEST_F(GoalTypesTest, TheCataloguesHoldOnlyWhatTheGameCanPlay) {
     const auto expectBothLanguages = [](const GoalText& text) {
         EXPECT_THAT(text.english, testing::HasSubstr("{0}"));

@@ -44,5 +44,33 @@ TEST_F(StageEventsTest, StretchesUnderPowerUpsCountOnTopOfTheRun) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(StageEventsTest, ItemsAreCountedRunByRunAndActionsUntilAStepPasses) {
+    LaunchToHome();
+    int collections = 0, actions = 0;
+    CollectionProgressTracker items(CollectionType::Coin, 2, Action::Unowned([&] { ++collections; }));
+    ActionProgressTracker moves(ActionType::Jump, 2, Action::Unowned([&] { ++actions; }));
+    const auto run = [&](int coins, int jumps) {
+        for (int coin = 0; coin < coins; ++coin)
+            items.OnCollect(CollectionType::Coin);
+        items.OnCollect(CollectionType::Lamp);
+        for (int jump = 0; jump < jumps; ++jump)
+            moves.OnAction(ActionType::Jump);
+        moves.OnAction(ActionType::SwitchLane);
+        items.OnGameOver();
+        moves.OnGameOver();
+    };
+
+    // A step passes with at most its count. The first run's coins are forgotten either way.
+    run(3, 1);
+    run(1, 2);
+    EXPECT_EQ(collections, 1);
+    EXPECT_EQ(actions, 2);
+    // Jumps that fail the step stay, so it cannot pass again.
+    run(0, 3);
+    run(0, 0);
+    EXPECT_EQ(collections, 3);
+    EXPECT_EQ(actions, 2);
+}
+
 } // namespace
 } // namespace game

@@ -54,13 +54,13 @@ TEST_F(CitiesTest, DammamIsPaidForOnceAndRunsBeginThereFromThenOn) {
 TEST_F(CitiesTest, OneCoinShortOfDammamOffersBundlesAndABoughtOnePaysForIt) {
     Play("set profile.coins 9999");
     Open();
-    EXPECT_EQ(DammamPrice(), "<color=red>10000</color>");
+    EXPECT_EQ(DammamPrice(), "<color=#ff6666>10000</color>");
     Play("tap dammamBtn; until BundleScreen; wait 1; back; wait 1; expect screens lacks BundleScreen");
     EXPECT_FALSE(EnvironmentManager::IsUnlocked(Dammam));
 
     Play("tap dammamBtn; until BundleScreen; wait 1; tap buyProduct0; wait 1; tap sheetConfirmBtn; wait 2");
     Play("expect screens lacks BundleScreen; expect profile.coins == 14999");
-    EXPECT_EQ(DammamPrice(), "<color=white>10000</color>");
+    EXPECT_EQ(DammamPrice(), "<color=#ffffff>10000</color>");
     Play("home");
     Open();
     Play("tap dammamBtn; wait 0.5; expect profile.coins == 4999");

@@ -13,6 +13,7 @@
 #include "game/ui/framework/ScreenFactory.h"
 #include "game/ui/home/MainMenuScreen.h"
 #include "game/ui/text/Localizer.h"
+#include "game/ui/text/PriceColors.h"
 
 namespace game {
 
@@ -69,8 +70,7 @@ void LocationItem::SetView(bool isIAP, Action coinsChanged) {
 void LocationItem::Refresh() {
     lockedPanel->SetActive(!EnvironmentManager::IsUnlocked(location));
     if (location == GameplayRoadTheme::Dammam) {
-        unLockValueText->SetText(
-            fmt::format("<color={}>{}</color>", CanAffordDammam() ? "white" : "red", DAMMAM_PRICE));
+        unLockValueText->SetText(PriceColors::Text(DAMMAM_PRICE, UserDetail::Profile().coinCount));
     } else if (location == GameplayRoadTheme::Tabuk) {
         unLockValueText->SetText(
             fmt::format("{}/{}", UserDetail::Profile().powerUpsCollected, EnvironmentManager::TABUK_UNLOCK_COUNT));
