@@ -77,6 +77,20 @@ TEST_F(UpsellTest, AnUpgradeTakesOnlyCoinsAndLeavingTheShopLetsTheQueueGoOn) {
     EXPECT_EQ(continued, 1);
 }
 
+TEST_F(UpsellTest, EachCardAsksForItsNextLevelAndAFullOneForItsLast) {
+    Play("veteran; set profile.coins 1500; set profile.feathers 1");
+    UserDetail::Profile().enduranceLevel = 5;
+    Play("open ShopDynamicPopUpScreen; wait 0.5; tap upsellUpgradeBtn");
+    const auto priceOf = [](std::string_view name) {
+        const auto texts = drive::ReadState("texts").Items();
+        const auto card =
+            std::ranges::find_if(texts, [name](const engine::Json& text) { return text.AsText() == name; });
+        return card != texts.end() && card + 1 != texts.end() ? *(card + 1)->AsText() : "";
+    };
+    EXPECT_EQ(std::tuple(UserDetail::Profile().charmLevel, priceOf("Charm"), priceOf("Endurance"), priceOf("Grip")),
+              std::tuple(1, "2000", "20000", "1000"));
+}
+
 TEST_F(UpsellTest, TheCharacterOnOfferIsBoughtAndThenSelectedInPlace) {
     Play("veteran; set profile.coins 30000; open CharacterDynamicPopUpScreen; wait 0.5; tap upsellCharacterBtn");
     Play("wait 0.5; expect profile.coins == 5000; expect screens has CharacterDynamicPopUpScreen; expect texts has "

@@ -12,15 +12,11 @@
 #include "game/shop/screens/StoreScreen.h"
 #include "game/ui/framework/ScreenFactory.h"
 #include "game/ui/text/Localizer.h"
+#include "game/ui/widgets/UtilityExtensionMethods.h"
 
 namespace game {
 
 REGISTER_COMPONENT(SorrikProfile);
-
-namespace {
-/// The share of the list's way within which it counts as being at an end.
-constexpr float SCROLL_END = 0.05f;
-} // namespace
 
 void SorrikProfile::Bind(Binder& scene) {
     using engine::ui::BindClick;
@@ -76,8 +72,7 @@ void SorrikProfile::Init() {
 }
 
 void SorrikProfile::OnScrollValueChanged(float value) {
-    fadeImageTop->SetActive(value < 1 - SCROLL_END);
-    fadeImageBottom->SetActive(value > SCROLL_END);
+    UtilityExtensionMethods::ShowScrollShades(value, *fadeImageTop, *fadeImageBottom);
 }
 
 void SorrikProfile::InitializeXp() {

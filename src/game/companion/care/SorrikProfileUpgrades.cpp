@@ -22,11 +22,6 @@ namespace {
 constexpr float JOLT_DISTANCE = 25;
 constexpr float JOLT_TIME = 0.08f;
 
-std::string PriceText(int price, int owned) {
-    return fmt::format("<color={}>{}</color>", owned < price ? PriceColors::SHORTFALL_TAG : PriceColors::AFFORDABLE_TAG,
-                       price);
-}
-
 } // namespace
 
 void SorrikProfile::BindAttributes(Binder& scene) {
@@ -72,8 +67,8 @@ void SorrikProfile::ShowAttribute(AttributeType attribute) {
     if (!row.cost)
         return;
     const UserData& profile = UserDetail::Profile();
-    row.levelUpgradeCostTxt->SetText(PriceText(row.cost->Feather, profile.FeatherCount) + " + " +
-                                     PriceText(row.cost->Coins, profile.coinCount));
+    row.levelUpgradeCostTxt->SetText(PriceColors::Text(row.cost->Feather, profile.FeatherCount) + " + " +
+                                     PriceColors::Text(row.cost->Coins, profile.coinCount));
 }
 
 void SorrikProfile::AttributeUpgrade(AttributeType attribute) {

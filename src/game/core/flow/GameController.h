@@ -75,6 +75,8 @@ public:
     static inline Global<int> PowerupCoinsValue;
 
     static Ref<GameController> GetInstance() { return engine::FindSingleton<GameController>(); }
+    /// Whether the first-run tutorial is under way.
+    static bool IsTutorialRun() { return GetInstance()->tutorialEnabled; }
     /// False before the gameplay scene is loaded.
     static bool IsInState(GameState state);
     /// Every return to the menu makes a new runner, so do not keep this one. Empty before the gameplay scene.

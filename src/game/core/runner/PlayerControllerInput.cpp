@@ -26,10 +26,6 @@ constexpr float CONTACT_DEPTH = 0.01f;
 /// A dying runner that has met this many things stops drifting towards its lane.
 constexpr int MAX_DYING_CONTACTS = 5;
 
-bool IsTutorial() {
-    return GameController::GetInstance()->tutorialEnabled;
-}
-
 bool IsBlockedAt(const Vec3& origin, const Vec3& side) {
     const auto hit = engine::Raycast(origin, side, SIDE_RAY_LENGTH);
     return hit && !tags::IsAnyOf(hit->collider->Tag(),
@@ -87,7 +83,7 @@ void PlayerController::InputEvent(InputAction gesture) {
 }
 
 void PlayerController::OnSwipeUp() {
-    if (IsTutorial()) {
+    if (GameController::IsTutorialRun()) {
         if (!UIHandler::isWaitingForSwipeUp || UIHandler::isWaitingForSwipeDown || UIHandler::isWaitingForTiltLeft ||
             UIHandler::isWaitingForTiltRight)
             return;
@@ -104,7 +100,7 @@ void PlayerController::OnSwipeUp() {
 
 void PlayerController::OnSwipeDown() {
     Log::Print("[PlayerController] ::: Down");
-    if (IsTutorial()) {
+    if (GameController::IsTutorialRun()) {
         if (!UIHandler::isWaitingForSwipeDown || UIHandler::isWaitingForSwipeUp)
             return;
         isSwipedDown = isTutorialSwipeDown = true;
@@ -115,7 +111,7 @@ void PlayerController::OnSwipeDown() {
 }
 
 void PlayerController::OnDoubleTap() {
-    if (IsTutorial()) {
+    if (GameController::IsTutorialRun()) {
         if (!UIHandler::isWaitingForDoubleTap || isTutorialDoubleTap)
             return;
         isTutorialDoubleTap = true;
@@ -128,13 +124,13 @@ void PlayerController::OnDoubleTap() {
     UserData& profile = UserDetail::Profile();
     if (profile.carpetCount > 0)
         --profile.carpetCount;
-    else if (!IsTutorial())
+    else if (!GameController::IsTutorialRun())
         return;
 
     hud->DisableHeadstartUI();
     OnFlingCarpetSet.Raise(true);
     StartFlyingCarpet();
-    if (IsTutorial())
+    if (GameController::IsTutorialRun())
         onTutorialtrigger.Raise(MovementType::DoubleTap);
     EventConstants::UsingMagicCarpet.Broadcast();
     EventConstants::SWIPE.Broadcast(InputAction::doubleTap);
@@ -142,7 +138,7 @@ void PlayerController::OnDoubleTap() {
 
 void PlayerController::SwitchLane(InputAction swipe) {
     const bool toRight = swipe == InputAction::swipeRight;
-    if (IsDyingOrDead() || (IsTutorial() && !TakeTutorialLaneStep(toRight)))
+    if (IsDyingOrDead() || (GameController::IsTutorialRun() && !TakeTutorialLaneStep(toRight)))
         return;
     lanes.canSwitch = true;
 

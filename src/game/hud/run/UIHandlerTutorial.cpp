@@ -41,10 +41,6 @@ GestureFlags FlagsOf(MovementType gesture) {
     }
 }
 
-bool IsTutorialOn() {
-    return GameController::GetInstance()->tutorialEnabled;
-}
-
 engine::Wait UntilSet(Global<bool>& flag) {
     return engine::Until([&flag] { return *flag; });
 }
@@ -102,7 +98,7 @@ Routine UIHandler::BeginTutorialStart() {
     RemovePauseInteractabilty();
     // The server may report at any time that this player has been through it all before.
     for (const MovementType gesture : TUTORIAL_STEPS)
-        if (IsTutorialOn())
+        if (GameController::IsTutorialRun())
             co_await TeachGesture(gesture);
     EnablePauseButon();
 }
@@ -110,13 +106,13 @@ Routine UIHandler::BeginTutorialStart() {
 Routine UIHandler::TeachGesture(MovementType gesture) {
     const GestureFlags flags = FlagsOf(gesture);
     flags.isWaiting = false;
-    co_await engine::Until([flags] { return flags.isWaiting || !IsTutorialOn(); });
-    if (!IsTutorialOn())
+    co_await engine::Until([flags] { return flags.isWaiting || !GameController::IsTutorialRun(); });
+    if (!GameController::IsTutorialRun())
         co_return;
 
     FreezeForHint(gesture);
     flags.isDone = false;
-    co_await engine::Until([flags] { return flags.isDone || !IsTutorialOn(); });
+    co_await engine::Until([flags] { return flags.isDone || !GameController::IsTutorialRun(); });
 
     if (!flags.isDone)
         deactivateTutorial.Raise(gesture);

@@ -8,6 +8,7 @@
 #include "game/core/common/Singleton.h"
 #include "game/core/flow/GameController.h"
 #include "game/services/notifications/AndroidLocalNotification.h"
+#include "game/track/powerups/PowerUpUtils.h"
 
 namespace game {
 
@@ -61,10 +62,7 @@ void LocalNotificationManager::ToggleNotificationState() {
 }
 
 bool LocalNotificationManager::CanUpgradeSorrikAttribute(int attributeLevel) {
-    const auto cost =
-        ScriptableObjectLoader::Instance()->SorrikUpgradeCostData().GetSorrikUpgradeCost(attributeLevel + 1);
-    const UserData& profile = UserDetail::Profile();
-    return cost && profile.coinCount >= cost->Coins && profile.FeatherCount >= cost->Feather;
+    return PowerUpUtils::CanAffordUpgradeFrom(attributeLevel);
 }
 
 bool LocalNotificationManager::CanSorrikLevelUp() {

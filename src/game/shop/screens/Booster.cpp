@@ -20,10 +20,6 @@ namespace {
 
 constexpr int LEVELS_ON_BAR = 5;
 
-const SorrikUpgradeCostScriptableObject& Costs() {
-    return ScriptableObjectLoader::Instance()->SorrikUpgradeCostData();
-}
-
 } // namespace
 
 void Booster::Bind(Binder& scene) {
@@ -50,7 +46,7 @@ int Booster::Level() const {
 }
 
 int Booster::Price() const {
-    return Costs().GetSorrikUpgradeCost(std::min(Level() + 1, Costs().MaxAttributeLevel())).value().Coins;
+    return PowerUpUtils::NextUpgradePrice(boosterType);
 }
 
 void Booster::UpdateInfo() {
@@ -64,7 +60,7 @@ void Booster::UpdateInfo() {
 }
 
 void Booster::SetCost() {
-    const bool maxed = Level() >= Costs().MaxAttributeLevel();
+    const bool maxed = !PowerUpUtils::NextUpgradeCost(Level());
     const Object& button = upgradeBtn->GetObject();
     button.Child(0).SetActive(!maxed);
     button.Child(1).SetActive(!maxed);

@@ -19,6 +19,7 @@
 #include "game/ui/framework/ScreenFactory.h"
 #include "game/ui/popups/LoadingScreen.h"
 #include "game/ui/text/Localizer.h"
+#include "game/ui/widgets/UtilityExtensionMethods.h"
 
 namespace game {
 
@@ -35,7 +36,6 @@ struct PetFoodPack {
 constexpr std::array<PetFoodPack, 3> PET_FOOD_PACKS{{{10000, 5, "pack1"}, {20000, 12, "pack2"}, {40000, 25, "pack3"}}};
 /// The other badges promise more, this one a lower price.
 constexpr int PET_FOOD_BADGE = 1;
-constexpr float FADE_MARGIN = 0.05f;
 
 float PetFoodDiscount() {
     return StoreData::ActiveVipData().value_or(VIPData()).discountPercentOnPetFood;
@@ -110,8 +110,7 @@ void StoreScreen::OnUpdate() {
 }
 
 void StoreScreen::OnScrollValueChanged(float value) {
-    fadeImageTop->SetActive(value < 1 - FADE_MARGIN);
-    fadeImageBottom->SetActive(value > FADE_MARGIN);
+    UtilityExtensionMethods::ShowScrollShades(value, *fadeImageTop, *fadeImageBottom);
 }
 
 void StoreScreen::MoveSliderTo(int value, Action onClosing) {

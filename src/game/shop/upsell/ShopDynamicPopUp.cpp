@@ -8,6 +8,7 @@
 #include "game/services/analytics/AnalyticManager.h"
 #include "game/track/powerups/PowerUpUtils.h"
 #include "game/ui/text/Localizer.h"
+#include "game/ui/text/PriceColors.h"
 #include "game/ui/widgets/UtilityExtensionMethods.h"
 
 namespace game {
@@ -19,16 +20,10 @@ REGISTER_COMPONENT(PowerUpDetails);
 namespace {
 
 constexpr int PRIORITY = 2;
-/// How near to an end of the list the shade at that end goes.
-constexpr float FADE_MARGIN = 0.05f;
-
-const SorrikUpgradeCostScriptableObject& Costs() {
-    return ScriptableObjectLoader::Instance()->SorrikUpgradeCostData();
-}
 
 /// Empty at the top level.
 std::optional<SorrikUpgradeCostData> NextCost(AttributeType attribute) {
-    return Costs().GetSorrikUpgradeCost(PowerUpUtils::GetPowerUpUpgradeLevel(attribute) + 1);
+    return PowerUpUtils::NextUpgradeCost(PowerUpUtils::GetPowerUpUpgradeLevel(attribute));
 }
 
 } // namespace
@@ -56,12 +51,10 @@ void ShopDynamicPopUpScreen::Bind(Binder& scene) {
 }
 
 std::vector<AttributeType> ShopDynamicPopUpScreen::ChoosePowerUpToShow() {
-    const UserData& profile = UserDetail::Profile();
     std::vector<AttributeType> upgradable;
     for (const AttributeType attribute : ALL_ATTRIBUTES)
-        if (const auto cost = NextCost(attribute))
-            if (profile.coinCount >= cost->Coins && profile.FeatherCount >= cost->Feather)
-                upgradable.push_back(attribute);
+        if (PowerUpUtils::CanAffordUpgradeFrom(PowerUpUtils::GetPowerUpUpgradeLevel(attribute)))
+            upgradable.push_back(attribute);
     return upgradable;
 }
 
@@ -72,9 +65,7 @@ void ShopDynamicPopUpScreen::OnEnable() {
 }
 
 void ShopDynamicPopUpScreen::OnUpdate() {
-    const float position = scroll->VerticalPosition();
-    fadeImageTop->SetActive(position < 1 - FADE_MARGIN);
-    fadeImageBottom->SetActive(position > FADE_MARGIN);
+    UtilityExtensionMethods::ShowScrollShades(scroll->VerticalPosition(), *fadeImageTop, *fadeImageBottom);
 }
 
 void ShopDynamicPopUpScreen::ShowAvailableCoins() {
@@ -139,10 +130,9 @@ void PowerUpDetails::UpdateInfo() {
         lit->SetActive(pip++ < level);
 
     const auto next = NextCost(powerUpType);
-    const int price = next ? next->Coins : Costs().GetSorrikUpgradeCost(Costs().MaxAttributeLevel()).value().Coins;
+    const int price = PowerUpUtils::NextUpgradePrice(powerUpType);
     upgradeButton->SetInteractable(next.has_value());
-    coinCost->SetText(
-        fmt::format("<color={}>{}</color>", UserDetail::Profile().coinCount < price ? "red" : "white", price));
+    coinCost->SetText(PriceColors::Text(price, UserDetail::Profile().coinCount));
 }
 
 void PowerUpDetails::OnButtonClick() {

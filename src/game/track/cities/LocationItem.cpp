@@ -70,9 +70,7 @@ void LocationItem::SetView(bool isIAP, Action coinsChanged) {
 void LocationItem::Refresh() {
     lockedPanel->SetActive(!EnvironmentManager::IsUnlocked(location));
     if (location == GameplayRoadTheme::Dammam) {
-        unLockValueText->SetText(
-            fmt::format("<color={}>{}</color>",
-                        CanAffordDammam() ? PriceColors::AFFORDABLE_TAG : PriceColors::SHORTFALL_TAG, DAMMAM_PRICE));
+        unLockValueText->SetText(PriceColors::Text(DAMMAM_PRICE, UserDetail::Profile().coinCount));
     } else if (location == GameplayRoadTheme::Tabuk) {
         unLockValueText->SetText(
             fmt::format("{}/{}", UserDetail::Profile().powerUpsCollected, EnvironmentManager::TABUK_UNLOCK_COUNT));

@@ -6,17 +6,11 @@
 #include "game/track/cities/EnvironmentManager.h"
 #include "game/track/cities/EnvironmentScriptableObject.h"
 #include "game/track/cities/LocationItem.h"
+#include "game/ui/widgets/UtilityExtensionMethods.h"
 
 namespace game {
 
 REGISTER_COMPONENT(LocationSelectionScreen);
-
-namespace {
-
-/// How near an end of the list, as a share of it, the fade at that end goes away.
-constexpr float FADE_MARGIN = 0.05f;
-
-} // namespace
 
 void LocationSelectionScreen::Bind(Binder& scene) {
     ScreenBase::Bind(scene);
@@ -48,8 +42,7 @@ void LocationSelectionScreen::OnDisable() {
 
 void LocationSelectionScreen::OnUpdate() {
     UpdateCoinCount();
-    fadeImageTop->SetActive(scroll->VerticalPosition() < 1 - FADE_MARGIN);
-    fadeImageBottom->SetActive(scroll->VerticalPosition() > FADE_MARGIN);
+    UtilityExtensionMethods::ShowScrollShades(scroll->VerticalPosition(), *fadeImageTop, *fadeImageBottom);
 }
 
 void LocationSelectionScreen::SetEnvironment() {

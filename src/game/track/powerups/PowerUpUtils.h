@@ -1,7 +1,9 @@
 #pragma once
 
 #include "game/companion/tables/AttributeType.h"
+#include "game/companion/tables/SorrikTables.h"
 
+#include <optional>
 #include <string>
 
 namespace game {
@@ -16,6 +18,13 @@ public:
     static std::string GetPowerUpName(AttributeType attribute);
     /// Reports the attribute's present level.
     static void UpdateAnalytics(AttributeType attribute);
+
+    /// What the level after `level` costs; empty at the top level.
+    static std::optional<SorrikUpgradeCostData> NextUpgradeCost(int level);
+    /// Whether the profile holds the coins and the feathers for the level after `level`; never at the top.
+    static bool CanAffordUpgradeFrom(int level);
+    /// The coins that the attribute's next level costs, or that its top level cost once it is there.
+    static int NextUpgradePrice(AttributeType attribute);
 };
 
 } // namespace game

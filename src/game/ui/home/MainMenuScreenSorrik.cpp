@@ -4,9 +4,9 @@
 #include "game/backend/profile/UserDetail.h"
 #include "game/companion/care/SorrikActivatePopup.h"
 #include "game/companion/care/SorrikFeedScreen.h"
-#include "game/companion/tables/ScriptableObjectLoader.h"
 #include "game/core/flow/GameController.h"
 #include "game/core/flow/TutorialBlocker.h"
+#include "game/track/powerups/PowerUpUtils.h"
 #include "game/ui/framework/ScreenFactory.h"
 #include "game/ui/home/MainMenuScreen.h"
 #include "game/ui/startup/LanguageSelector.h"
@@ -26,10 +26,7 @@ void ShowSorrikFeed() {
 }
 
 bool CheckForSorRikUpgrade(int attributeLevel) {
-    const UserData& profile = UserDetail::Profile();
-    const auto cost =
-        ScriptableObjectLoader::Instance()->SorrikUpgradeCostData().GetSorrikUpgradeCost(attributeLevel + 1);
-    return cost && profile.coinCount >= cost->Coins && profile.FeatherCount >= cost->Feather;
+    return PowerUpUtils::CanAffordUpgradeFrom(attributeLevel);
 }
 
 } // namespace

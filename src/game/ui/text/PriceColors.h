@@ -2,6 +2,10 @@
 
 #include "engine/base/Math.h"
 
+#include <fmt/format.h>
+
+#include <string>
+
 namespace game {
 
 /// How a coin or feather price reads: white when the player has enough, red when short. The red is a light one, so
@@ -14,6 +18,10 @@ struct PriceColors {
     static constexpr char SHORTFALL_TAG[] = "#ff6666";
 
     static engine::Color For(bool isAffordable) { return isAffordable ? AFFORDABLE : SHORTFALL; }
+    /// The price as a rich text, in the colour that `owned` earns it.
+    static std::string Text(int price, int owned) {
+        return fmt::format("<color={}>{}</color>", owned >= price ? AFFORDABLE_TAG : SHORTFALL_TAG, price);
+    }
 };
 
 } // namespace game

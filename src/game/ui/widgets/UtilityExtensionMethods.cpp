@@ -11,6 +11,8 @@ using engine::Ease;
 
 constexpr float POP_UP_SCALE = 1.3f, POP_DOWN_SCALE = 0.7f;
 constexpr float POP_OUT_TIME = 0.15f, POP_BACK_TIME = 0.1f;
+/// How near to an end of a list the shade at that end goes.
+constexpr float SHADE_MARGIN = 0.05f;
 
 struct ScaleStep {
     Vec3 scale;
@@ -50,6 +52,11 @@ void UtilityExtensionMethods::RenderPrice(engine::ui::Text& priceText, float dis
 
 void UtilityExtensionMethods::ShowAvailableCoins(engine::ui::Text& coinText) {
     coinText.SetNumber(UserDetail::Profile().coinCount);
+}
+
+void UtilityExtensionMethods::ShowScrollShades(float verticalPosition, Object& top, Object& bottom) {
+    top.SetActive(verticalPosition < 1 - SHADE_MARGIN);
+    bottom.SetActive(verticalPosition > SHADE_MARGIN);
 }
 
 void UtilityExtensionMethods::PlayScaleUpAnim(Object& go) {
