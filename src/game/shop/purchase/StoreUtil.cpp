@@ -79,6 +79,12 @@ void StoreUtil::ShowAlert(std::string_view messageKey) {
                                                 Localizer::GetLocalizedValue("OKAY"));
 }
 
+void StoreUtil::ShowPurchaseSuccess() {
+    CommonPopUpScreen::GetInstance()->ShowSuccessPopUp(Localizer::GetLocalizedValue("PURCHASE_SUCCESS"),
+                                                       Localizer::GetLocalizedValue("ALERT"),
+                                                       Localizer::GetLocalizedValue("OKAY"));
+}
+
 bool StoreUtil::RequireConnection() {
     if (InternetConnection::IsAvailable())
         return true;

@@ -29,7 +29,7 @@ public:
     static void ShowCoinPrice(engine::ui::Text& label, int price);
 
     static void ShowAlert(std::string_view messageKey);
-    static void ShowPurchaseSuccess() { ShowAlert("PURCHASE_SUCCESS"); }
+    static void ShowPurchaseSuccess();
     /// Tells the player when there is no connection.
     static bool RequireConnection();
 };

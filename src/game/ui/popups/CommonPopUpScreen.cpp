@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/text/RichText.h"
+#include "engine/ui/Image.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/common/Singleton.h"
@@ -31,6 +32,9 @@ constexpr std::pair<int, std::string_view> MESSAGE_KEYS[] = {
     {230, "INSUFFICIENT_RESOURCE"},
     {249, "FB_NOT_CONNECTED"},
 };
+
+constexpr std::string_view NOTICE_ICON = "warning";
+constexpr std::string_view SUCCESS_ICON = "check";
 
 constexpr std::string_view NO_INTERNET_IN_ARABIC =
     "لا يوجد اتصال بالانترنت، الرجاء الاتصال بالانترنت والمحاولة مرة أخرى.رمز الخطأ";
@@ -66,6 +70,7 @@ void CommonPopUpScreen::Bind(Binder& scene) {
     scene.Field("errorPopUpScreenTransition", errorPopUp.transition);
     scene.Field("titleMessage", titleMessage);
     scene.Field("alertMessage", alertMessage);
+    scene.Field("alertIcon", alertIcon);
     scene.Field("errorCodeText", errorCodeText);
     scene.Field("okayBtnText", okayBtnText);
     scene.Field("cancelButton", cancelButton);
@@ -109,7 +114,13 @@ void CommonPopUpScreen::ShowPopUp(std::string_view message, Action callBack, std
     errorCodeText->GetObject().SetActive(!errorCode.empty());
     cancelBtnText->SetText(cancelBtn);
     cancelButton->SetActive(!cancelBtn.empty());
+    alertIcon->SetSprite(NOTICE_ICON);
     Enable(true, false);
+}
+
+void CommonPopUpScreen::ShowSuccessPopUp(std::string_view message, std::string_view title, std::string_view btnName) {
+    ShowPopUp(message, {}, title, btnName);
+    alertIcon->SetSprite(SUCCESS_ICON);
 }
 
 void CommonPopUpScreen::ShowNoInternetPopUp(std::string_view message, Action callBack, std::string_view title,

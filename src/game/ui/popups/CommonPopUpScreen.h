@@ -6,6 +6,7 @@
 
 namespace engine::ui {
 class Canvas;
+class Image;
 class Text;
 } // namespace engine::ui
 
@@ -23,6 +24,8 @@ public:
     /// cancel button.
     void ShowPopUp(std::string_view message, Action callBack, std::string_view title, std::string_view btnName,
                    std::string_view cancelBtn = {}, bool isLogoutpopup = false, std::string_view errorCode = {});
+    /// `ShowPopUp` with the tick in place of the warning sign, for news that is good.
+    void ShowSuccessPopUp(std::string_view message, std::string_view title, std::string_view btnName);
     void ShowNoInternetPopUp(std::string_view message, Action callBack, std::string_view title,
                              std::string_view btnName);
     /// Explains a failure code, but never in the middle of a run. `callback` is only for a failed store sign-in.
@@ -63,6 +66,7 @@ private:
     Ref<engine::ui::Canvas> canvasScaler;
     Variant errorPopUp, noInternetPopUp;
     Ref<engine::ui::Text> titleMessage, alertMessage, errorCodeText, okayBtnText, cancelBtnText;
+    Ref<engine::ui::Image> alertIcon;
     Ref<Object> cancelButton;
     Ref<engine::ui::Text> popUpTitleText, popUpBodyText, popUpOkayBtnText;
 
