@@ -82,6 +82,18 @@ void Scroll::ScrollTo(const Object& item) {
     SetOffset(std::clamp(horizontal ? fromStart.x : fromStart.y, 0.0f, range));
 }
 
+void Scroll::ScrollToStart(const Rect& item) {
+    Content().Invalidate();
+    const float range = Range();
+    const Box box = item.LocalBox();
+    const Vec3 corner = item.GetObject().TransformPoint(Vec3(box.min.x, box.max.y, 0));
+    const Vec2 inContent(Content().GetObject().InverseTransformPoint(corner));
+    const Box all = Content().LocalBox();
+    const Vec2 fromStart(inContent.x - all.min.x, all.max.y - inContent.y);
+    velocity = 0;
+    SetOffset(std::clamp(horizontal ? fromStart.x : fromStart.y, 0.0f, range));
+}
+
 bool Scroll::AcceptsDrag(Vec2 direction) const {
     return (std::abs(direction.x) >= std::abs(direction.y)) == horizontal;
 }

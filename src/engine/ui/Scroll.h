@@ -19,6 +19,9 @@ public:
     void SetHorizontalPosition(float position);
     /// Brings the middle of something in the content as near to the middle of the view as it goes.
     void ScrollTo(const Object& item);
+    /// Brings the top of something in the content (its left, in a row) as near to that of the view as it goes, so
+    /// that a section opens with its heading and nothing of the section before it.
+    void ScrollToStart(const Rect& item);
     void StopMovement() { velocity = 0; }
 
 protected:

@@ -108,6 +108,19 @@ TEST_F(UiTouch, AListScrollsInsteadOfClickingAndSpringsBack) {
     EXPECT_EQ(Place("row9")[1], 460);
 }
 
+TEST_F(UiTouch, AListOpensAtTheTopOfARowAsFarAsItGoes) {
+    Show(R"(<Scroll id="list" size="600 1000" gap="0">
+              <Repeat count="10"><Button id="row${i}" size="600 200"/></Repeat>
+            </Scroll>)");
+    Scroll& list = Get<Scroll>("list");
+    list.ScrollToStart(Get<Rect>("row3"));
+    EXPECT_NEAR(list.VerticalPosition(), 0.4f, 0.001f);
+    list.ScrollToStart(Get<Rect>("row8"));
+    EXPECT_EQ(list.VerticalPosition(), 0);
+    list.ScrollToStart(Get<Rect>("row0"));
+    EXPECT_EQ(list.VerticalPosition(), 1);
+}
+
 TEST_F(UiTouch, PagesTakeSidewaysDragsFromTheListsOnThem) {
     Show(R"(<Pages id="pages">
               <Repeat count="3"><Scroll id="page${i}"><Panel height="4000"/></Scroll></Repeat>

@@ -118,7 +118,7 @@ void StoreScreen::MoveSliderTo(int value, Action onClosing) {
     if (value == 0)
         scroll->SetVerticalPosition(1);
     else if (value == 1)
-        scroll->ScrollTo(*bundleSection);
+        scroll->ScrollToStart(*bundleSection);
 }
 
 void StoreScreen::Refresh() {

@@ -5,6 +5,7 @@
 
 namespace engine::ui {
 class Image;
+class Rect;
 class Scroll;
 class Text;
 } // namespace engine::ui
@@ -74,7 +75,8 @@ private:
     std::vector<Ref<engine::ui::Image>> allOfferImages;
     std::vector<Ref<engine::ui::Text>> allOfferTexts, allPetFoodBtnAmountText, allPetFoodBtnDescriptionTexts;
     Ref<engine::ui::Scroll> scroll;
-    Ref<Object> fadeImageTop, fadeImageBottom, bundleSection;
+    Ref<Object> fadeImageTop, fadeImageBottom;
+    Ref<engine::ui::Rect> bundleSection;
     std::vector<Ref<ExitingBundleCompontes>> allExitingBundleCompontes;
     Ref<SetItemPrice> setItemPrice;
 
