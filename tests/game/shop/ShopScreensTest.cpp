@@ -1,6 +1,7 @@
 #include "game/GameTest.h"
 
 #include "engine/scene/Template.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Inspect.h"
 #include "engine/ui/Widgets.h"
 #include "game/backend/profile/UserDetail.h"
@@ -15,6 +16,7 @@
 #include "game/shop/screens/SpecialRewardScreen.h"
 #include "game/shop/vip/StoreData.h"
 #include "game/ui/framework/ScreenFactory.h"
+#include "game/ui/popups/CommonPopUpScreen.h"
 
 namespace game {
 namespace {
@@ -50,6 +52,15 @@ TEST_F(ShopScreensTest, RemoteRewardsChangeOnlyWhatTheyNameProperly) {
         EXPECT_EQ(catalogue.GetConsumableMasterIapId(0), std::pair(1, coins));
     }
     EXPECT_EQ(ScriptableObjectLoader::Instance()->SorrikUpgradeCostData().GetSorrikUpgradeCost(1)->Coins, 50);
+}
+
+TEST_F(ShopScreensTest, APurchaseIsAnnouncedWithTheTickAndTheNextNoticeWithTheWarning) {
+    Play("veteran; tap addCoinsButton; wait 3; tap coinPackBtn; wait 0.2; tap sheetConfirmBtn; wait 1");
+    const auto icon = CommonPopUpScreen::GetInstance()->GetObject().Find("alertIcon")->Get<engine::ui::Image>();
+    EXPECT_EQ(icon->GetSprite(), engine::ui::Sprite("check"));
+    Play("tap okayBtn; wait 1");
+    StoreUtil::ShowAlert("INSUFFICIENT_COINS");
+    EXPECT_EQ(icon->GetSprite(), engine::ui::Sprite("warning"));
 }
 
 TEST_F(ShopScreensTest, BoosterCardsFadeInOneAfterAnotherAndStopAtTheHighestLevel) {
