@@ -76,7 +76,12 @@ def measure_many_runs(driver):
             game.play("start")
             runs.append(game.run_for(15))
             game.play("until ResultScreen 300", "wait 5")
-    return runs[4], runs[-1]
+    # A run is short enough for its mean to swing with the machine: each side is the median of five runs.
+    return around(runs[2:7]), around(runs[-5:])
+
+
+def around(samples):
+    return {key: statistics.median(sample[key] for sample in samples) for key in ("stepMsMean", "objects", "rssMb")}
 
 
 def print_drift(title, early, late):
@@ -97,7 +102,7 @@ def main():
         print(f"{figure:<54}{statistics.median(result[figure] for result in results):>10.5g}")
     if not options.quick:
         print_drift("the second minute of a run, and the thirtieth", *measure_long_run(options.driver))
-        print_drift("the fifth run, and the hundredth", *measure_many_runs(options.driver))
+        print_drift("the fifth run, and the hundredth (medians of the five around each)", *measure_many_runs(options.driver))
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@
 #include "game/core/flow/EventConstants.h"
 #include "game/core/flow/GameController.h"
 #include "game/meta/race/RunEventDetails.h"
+#include "game/services/analytics/AnalyticManager.h"
 #include "game/track/cities/EnvironmentScriptableObject.h"
 
 namespace game {
@@ -60,6 +61,12 @@ void UserDetail::OnCreate() {
     RunEventDetails::Load();
     InitializePowerUp(userData);
     userData.sessionManager.CreateSessionId(engine::Preferences::GetInt(GameConstants::PreferenceKey::UserId));
+}
+
+void UserDetail::SpendCoins(int coins, CoinDecreasedTriggerPoint where) {
+    UserData& profile = Profile();
+    profile.coinCount -= coins;
+    AnalyticManager::ReportCoinsDecreased(profile.coinCount, where, coins);
 }
 
 void UserDetail::OnApplicationPause(bool paused) {

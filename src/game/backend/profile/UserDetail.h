@@ -2,6 +2,7 @@
 
 #include "game/Engine.h"
 #include "game/backend/profile/UserData.h"
+#include "game/services/analytics/TriggerPoints.h"
 
 namespace game {
 
@@ -19,6 +20,8 @@ public:
 
     static Ref<UserDetail> GetInstance() { return engine::FindSingleton<UserDetail>(); }
     static UserData& Profile() { return GetInstance()->userData; }
+    /// Takes coins that the caller has made sure the player holds, and reports where they went.
+    static void SpendCoins(int coins, CoinDecreasedTriggerPoint where);
 
     /// Happens by itself on pausing, on quitting and with every upload. False when it could not be written.
     bool Save();

@@ -7,7 +7,6 @@
 #include "game/companion/tables/ScriptableObjectLoader.h"
 #include "game/core/common/Log.h"
 #include "game/core/flow/EventConstants.h"
-#include "game/services/analytics/AnalyticManager.h"
 #include "game/shop/screens/BundleScreen.h"
 #include "game/track/powerups/PowerUpUtils.h"
 #include "game/ui/framework/ScreenFactory.h"
@@ -91,10 +90,8 @@ void SorrikProfile::AttributeUpgrade(AttributeType attribute) {
 
 void SorrikProfile::Purchase(AttributeType attribute, SorrikUpgradeCostData cost) {
     UserData& profile = UserDetail::Profile();
-    profile.coinCount -= cost.Coins;
     profile.FeatherCount -= cost.Feather;
-    AnalyticManager::ReportCoinsDecreased(profile.coinCount, CoinDecreasedTriggerPoint::PowerUpUpgradeScreen,
-                                          cost.Coins);
+    UserDetail::SpendCoins(cost.Coins, CoinDecreasedTriggerPoint::PowerUpUpgradeScreen);
     PowerUpUtils::UpdateLevel(attribute);
     RefreshUpgrades();
 
@@ -116,13 +113,10 @@ void SorrikProfile::OfferCoins(int missing) {
     if (!std::exchange(*IsIapDpPopUpShown, true))
         return EventConstants::IapDynamicPopUp.Broadcast(missing, {});
 
-    const auto bundles = ScreenFactory::Instance()->Activate<BundleScreen>();
-    bundles->SetPopUpMessage(Localizer::GetLocalizedValue("BUNDLE_SCREEN_MESSAGE_UPGRADE"));
-    bundles->SetData({this, [this](bool purchased) {
-                          ScreenFactory::Instance()->Deactivate<BundleScreen>();
-                          if (purchased)
-                              RefreshUpgrades();
-                      }});
+    BundleScreen::Offer("BUNDLE_SCREEN_MESSAGE_UPGRADE", {this, [this](bool purchased) {
+                                                              if (purchased)
+                                                                  RefreshUpgrades();
+                                                          }});
 }
 
 void SorrikProfile::ShakeFeatherPanel(float distance, float time, int times, float delay) {

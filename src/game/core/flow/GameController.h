@@ -118,6 +118,8 @@ public:
 
     bool tutorialEnabled = false;
     bool powerUpTutorialEnabled = false;
+    /// The first-run or the power-up tutorial.
+    bool IsAnyTutorialOn() const { return tutorialEnabled || powerUpTutorialEnabled; }
     bool ShowResultScreenTutorial = true;
     bool isUtilButtonPressed = false;
     bool isRestartingGame = false;

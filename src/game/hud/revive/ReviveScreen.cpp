@@ -214,11 +214,7 @@ void ReviveScreen::CoinsRevive() {
 
 void ReviveScreen::OfferCoins(int shortfall) {
     isEnabledIAPPanel = true;
-    const Action whenClosed{this, &ReviveScreen::OnCoinOfferClosed};
-    if (!std::exchange(*IsIapDpShown, true))
-        EventConstants::IapDynamicPopUp.Broadcast(shortfall, whenClosed);
-    else
-        ScreenFactory::Instance()->Activate<CoinBundleScreen>()->PurchaseRequiredCoins(shortfall, whenClosed);
+    CoinBundleScreen::OfferShortfall(IsIapDpShown, shortfall, {this, &ReviveScreen::OnCoinOfferClosed});
 }
 
 void ReviveScreen::OnCoinOfferClosed() {

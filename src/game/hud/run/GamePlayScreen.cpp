@@ -144,8 +144,7 @@ void GamePlayScreen::DisablePanel() {
 }
 
 bool GamePlayScreen::CanShowTarget() const {
-    const GameController& hub = *GameController::GetInstance();
-    return IsActive() && !hub.tutorialEnabled && !hub.powerUpTutorialEnabled;
+    return IsActive() && !GameController::GetInstance()->IsAnyTutorialOn();
 }
 
 void GamePlayScreen::SetNextScore() {

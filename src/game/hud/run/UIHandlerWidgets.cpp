@@ -90,7 +90,7 @@ void UIHandler::EnableHeadstartUI() {
     engine::CallAfter(HEADSTART_OFFER_TIME, {this, &UIHandler::DisableHeadstartUI});
 
     const GameController& hub = *GameController::GetInstance();
-    if (hub.tutorialEnabled || hub.powerUpTutorialEnabled || hub.playerController->IsDyingOrDead())
+    if (hub.IsAnyTutorialOn() || hub.playerController->IsDyingOrDead())
         return;
     EnablePauseButon();
     if (!StorePowerup::IsPowerupUnlocked(PowerupType::Headstart) || CheckScreenActive(ScreenState::MainMenu) ||

@@ -41,7 +41,7 @@ std::string_view WhyNotShown(const DailyRewardResponse& reply) {
         return "<color=red> This reward is already claimed</color>";
     if (!IsHomeShowing())
         return "<color=red> GamePlayScreen is active!</color>";
-    if (const GameController& hub = *GameController::GetInstance(); hub.tutorialEnabled || hub.powerUpTutorialEnabled)
+    if (GameController::GetInstance()->IsAnyTutorialOn())
         return "<color=red> Tutorial is not completed yet!</color>";
     const DailyRewardType type = reply.daily_rewards.front().reward_type;
     return type < DailyRewardType::Coins || type > DailyRewardType::FlyingCarpet ? "Unknown daily reward type" : "";

@@ -131,14 +131,8 @@ void CharacterSelectionScreen::OfferCoins(int missingCoins) {
     if (!std::exchange(*iapDpShown, true))
         return EventConstants::IapDynamicPopUp.Broadcast(missingCoins, {this, &CharacterSelectionScreen::OnBackOnTop});
 
-    const auto whenClosed = [this](bool) {
-        ScreenFactory::Instance()->Deactivate<BundleScreen>();
-        OnBackOnTop();
-    };
-    BundleScreen& bundles = *ScreenFactory::Instance()->Activate<BundleScreen>();
-    bundles.SetPopUpMessage(Localizer::GetLocalizedValue("BUNDLE_SCREEN_MESSAGE_UNLOCK"));
-    bundles.SetTriggerScreen(IapTriggerPoint::PlayerProfile);
-    bundles.SetData({this, whenClosed});
+    BundleScreen::Offer("BUNDLE_SCREEN_MESSAGE_UNLOCK", {this, [this](bool) { OnBackOnTop(); }},
+                        IapTriggerPoint::PlayerProfile);
 }
 
 void CharacterSelectionScreen::OnBackOnTop() {

@@ -5,7 +5,6 @@
 #include "game/backend/modules/UserDetailsModule.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/core/common/GameConstants.h"
-#include "game/services/analytics/AnalyticManager.h"
 #include "game/ui/text/PriceColors.h"
 
 namespace game::Characters {
@@ -43,13 +42,11 @@ engine::Color PriceColor(int price, int coins) {
 }
 
 void Buy(UserCharacterDetail& character, CoinDecreasedTriggerPoint where) {
-    UserData& profile = UserDetail::Profile();
-    profile.coinCount -= character.max_count;
+    UserDetail::SpendCoins(character.max_count, where);
     character.is_character_unlocked = true;
     UserDetail::GetInstance()->Save();
     // A report that fails is made again after the next download of the profile.
     UserDetailsModule::UpdateCharacterDetail(character.character_id, character.max_count);
-    AnalyticManager::ReportCoinsDecreased(profile.coinCount, where, character.max_count);
 }
 
 } // namespace game::Characters

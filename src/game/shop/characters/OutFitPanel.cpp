@@ -5,7 +5,6 @@
 #include "game/core/audio/AudioManager.h"
 #include "game/hud/run/InformationPopup.h"
 #include "game/meta/achievements/AchievementManager.h"
-#include "game/services/analytics/AnalyticManager.h"
 #include "game/shop/characters/Characters.h"
 #include "game/ui/framework/PopupFactory.h"
 
@@ -48,8 +47,7 @@ void OutFitPanel::BuyOutFit() {
         return;
     }
 
-    profile.coinCount -= coinCount;
-    AnalyticManager::ReportCoinsDecreased(profile.coinCount, CoinDecreasedTriggerPoint::ProfileScreen, coinCount);
+    UserDetail::SpendCoins(coinCount, CoinDecreasedTriggerPoint::ProfileScreen);
     buyButton->SetActive(false);
     buyButtonBG->SetActive(false);
     selectButton->SetInteractable(true);

@@ -126,12 +126,9 @@ void Character::PurchaseCharacter() {
 }
 
 void Character::ShowShop() {
-    const int missingCoins = Detail().max_count - UserDetail::Profile().coinCount;
-    const Action whenDone{this, &Character::OnStorePurchaseComplete};
-    if (!std::exchange(*ShopCharacterScreen::IapDpShown, true))
-        EventConstants::IapDynamicPopUp.Broadcast(missingCoins, whenDone);
-    else
-        ScreenFactory::Instance()->Activate<CoinBundleScreen>()->PurchaseRequiredCoins(missingCoins, whenDone);
+    CoinBundleScreen::OfferShortfall(ShopCharacterScreen::IapDpShown,
+                                     Detail().max_count - UserDetail::Profile().coinCount,
+                                     {this, &Character::OnStorePurchaseComplete});
 }
 
 void Character::OnStorePurchaseComplete() {

@@ -9,7 +9,6 @@
 #include "game/core/common/GameVariables.h"
 #include "game/hud/run/InformationPopup.h"
 #include "game/meta/achievements/AchievementManager.h"
-#include "game/services/analytics/AnalyticManager.h"
 #include "game/ui/framework/PopupFactory.h"
 
 namespace game {
@@ -105,8 +104,7 @@ void BoostPanel::UpGradepowerUp() {
     UserData& profile = UserDetail::Profile();
     const int price = Price();
     ++currentLevel;
-    profile.coinCount -= price;
-    AnalyticManager::ReportCoinsDecreased(profile.coinCount, CoinDecreasedTriggerPoint::PowerUpUpgradeScreen, price);
+    UserDetail::SpendCoins(price, CoinDecreasedTriggerPoint::PowerUpUpgradeScreen);
     SetLevelDetail();
     onPowerupUpgrade.Raise();
 

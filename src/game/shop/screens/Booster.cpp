@@ -95,12 +95,7 @@ void Booster::Upgrade() {
 }
 
 void Booster::OfferCoins(int missing) {
-    const Action onStorePurchaseComplete = [] { EventConstants::ItemsModified.Broadcast(); };
-    if (!std::exchange(*IapDpShown, true))
-        EventConstants::IapDynamicPopUp.Broadcast(missing, onStorePurchaseComplete);
-    else
-        ScreenFactory::Instance()->Activate<CoinBundleScreen>()->PurchaseRequiredCoins(missing,
-                                                                                       onStorePurchaseComplete);
+    CoinBundleScreen::OfferShortfall(IapDpShown, missing, [] { EventConstants::ItemsModified.Broadcast(); });
 }
 
 } // namespace game

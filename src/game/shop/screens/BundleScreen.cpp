@@ -11,6 +11,7 @@
 #include "game/shop/screens/ExitingBundleCompontes.h"
 #include "game/ui/framework/ScreenFactory.h"
 #include "game/ui/popups/LoadingScreen.h"
+#include "game/ui/text/Localizer.h"
 
 namespace game {
 
@@ -39,6 +40,16 @@ void BundleScreen::OnEnable() {
 void BundleScreen::OnDisable() {
     purchanseCallback = nullptr;
     iapTriggerPoint = IapTriggerPoint::ShopScreen;
+}
+
+void BundleScreen::Offer(std::string_view messageKey, Callback<bool> whenClosed, IapTriggerPoint triggerPoint) {
+    BundleScreen& bundles = *ScreenFactory::Instance()->Activate<BundleScreen>();
+    bundles.SetPopUpMessage(Localizer::GetLocalizedValue(messageKey));
+    bundles.SetTriggerScreen(triggerPoint);
+    bundles.SetData(Callback<bool>::Unowned([whenClosed = std::move(whenClosed)](bool bought) {
+        ScreenFactory::Instance()->Deactivate<BundleScreen>();
+        whenClosed(bought);
+    }));
 }
 
 BundleScreen& BundleScreen::SetPopUpMessage(std::string_view message) {

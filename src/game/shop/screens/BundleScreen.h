@@ -16,6 +16,10 @@ class PriceButtons;
 class BundleScreen : public ScreenBase {
 public:
     static Ref<BundleScreen> GetInstance();
+    /// Opens the screen with the text of `messageKey`. `whenClosed` gets whether the player bought, once the screen
+    /// has closed.
+    static void Offer(std::string_view messageKey, Callback<bool> whenClosed,
+                      IapTriggerPoint triggerPoint = IapTriggerPoint::ShopScreen);
 
     BundleScreen& SetPopUpMessage(std::string_view message);
     void SetTriggerScreen(IapTriggerPoint triggerPoint) { iapTriggerPoint = triggerPoint; }

@@ -3,6 +3,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Widgets.h"
 #include "game/core/audio/AudioManager.h"
+#include "game/core/flow/EventConstants.h"
 #include "game/shop/purchase/PurchaseController.h"
 #include "game/shop/purchase/StoreUtil.h"
 #include "game/ui/framework/ScreenFactory.h"
@@ -29,6 +30,14 @@ void CoinBundleScreen::PurchaseRequiredCoins(int coin, Action onComplete) {
     icon->SetSprite(pack->icon);
     countText->SetNumber(pack->count);
     cost->SetText(StoreUtil::PriceLabel(selectedProduct));
+}
+
+void CoinBundleScreen::OfferShortfall(Global<bool>& upsellShown, int shortfall, Action onComplete) {
+    if (!std::exchange(*upsellShown, true))
+        EventConstants::IapDynamicPopUp.Broadcast(shortfall, std::move(onComplete));
+    else
+        ScreenFactory::Instance()->Activate<CoinBundleScreen>()->PurchaseRequiredCoins(shortfall,
+                                                                                       std::move(onComplete));
 }
 
 void CoinBundleScreen::OnBuyClick() {

@@ -15,6 +15,9 @@ class CoinBundleScreen : public ScreenBase {
 public:
     /// After activating it. `onComplete` runs after each purchase, and when the player closes the screen.
     void PurchaseRequiredCoins(int coin, Action onComplete);
+    /// Offers what the player lacks: the upsell while `upsellShown` is clear, which sets it, and this screen from then
+    /// on. `onComplete` follows either.
+    static void OfferShortfall(Global<bool>& upsellShown, int shortfall, Action onComplete);
     void OnBuyClick();
     void Close();
     void OnBackKeyPressed() override { Close(); }

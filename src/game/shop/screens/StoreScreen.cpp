@@ -187,10 +187,9 @@ void StoreScreen::PurchasePetFood(int buttonIndex) {
         AnalyticManager::RegisterPetFoodPurchase(pack.analyticsKey, false, false);
         return MoveSliderTo(1);
     }
-    profile.coinCount -= price;
     profile.FeatherCount += pack.feathers;
     AnalyticManager::RegisterPetFoodPurchase(pack.analyticsKey, false, true);
-    AnalyticManager::ReportCoinsDecreased(profile.coinCount, CoinDecreasedTriggerPoint::ShopScreen, price);
+    UserDetail::SpendCoins(price, CoinDecreasedTriggerPoint::ShopScreen);
     AnalyticManager::ReportWithoutDesignEvent("pet_food", "coin_purchase", pack.feathers);
     StoreUtil::ShowPurchaseSuccess();
     onStorePurchse.Raise();

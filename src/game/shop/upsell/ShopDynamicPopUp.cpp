@@ -5,7 +5,6 @@
 #include "game/companion/tables/ScriptableObjectLoader.h"
 #include "game/core/common/Log.h"
 #include "game/core/flow/EventConstants.h"
-#include "game/services/analytics/AnalyticManager.h"
 #include "game/track/powerups/PowerUpUtils.h"
 #include "game/ui/text/Localizer.h"
 #include "game/ui/text/PriceColors.h"
@@ -142,9 +141,7 @@ void PowerUpDetails::OnButtonClick() {
 }
 
 void PowerUpDetails::Upgrade(int price) {
-    UserData& profile = UserDetail::Profile();
-    profile.coinCount -= price;
-    AnalyticManager::ReportCoinsDecreased(profile.coinCount, CoinDecreasedTriggerPoint::DynamicPopupPowerup, price);
+    UserDetail::SpendCoins(price, CoinDecreasedTriggerPoint::DynamicPopupPowerup);
     PowerUpUtils::UpdateLevel(powerUpType);
     parentObject->onPowerUpUpgrade.Raise();
     parentObject->ShowAvailableCoins();

@@ -133,9 +133,7 @@ void LocationItem::OnLocationBtnClick() {
 
 void LocationItem::BuyWithCoins() {
     if (!CanAffordDammam()) {
-        const auto bundles = ScreenFactory::Instance()->Activate<BundleScreen>();
-        bundles->SetPopUpMessage(Localizer::GetLocalizedValue("BUNDLE_SCREEN_MESSAGE_UNLOCK"));
-        bundles->SetData({this, &LocationItem::OnBundleClosed});
+        BundleScreen::Offer("BUNDLE_SCREEN_MESSAGE_UNLOCK", {this, &LocationItem::OnBundleClosed});
         return;
     }
     EnvironmentManager::UnlockEnvironment(location);
@@ -145,7 +143,6 @@ void LocationItem::BuyWithCoins() {
 }
 
 void LocationItem::OnBundleClosed(bool bought) {
-    ScreenFactory::Instance()->Deactivate<BundleScreen>();
     if (!bought)
         return;
     Refresh();

@@ -117,7 +117,7 @@ void RoadController::Reset() {
     enableTutorialCoins = false;
     tunnelStartIndex = tunnelEndIndex = 0;
     staticObjectDistanceToRemove = STATIC_OBJECT_DISTANCE_TO_REMOVE;
-    movingObstacleProbability = game->tutorialEnabled || game->powerUpTutorialEnabled ? 0 : MOVING_OBSTACLE_PROBABILITY;
+    movingObstacleProbability = game->IsAnyTutorialOn() ? 0 : MOVING_OBSTACLE_PROBABILITY;
 
     ReleaseAllCells();
     CarpetSpawnManager::GetInstance()->ResetGates();

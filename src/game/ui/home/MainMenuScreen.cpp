@@ -49,11 +49,6 @@ namespace {
 constexpr float TAP_TO_PLAY_DELAY = 3;
 constexpr float NOTIFICATION_DELAY = 0.5f;
 
-bool IsAnyTutorialRunning() {
-    const GameController& hub = *GameController::GetInstance();
-    return hub.tutorialEnabled || hub.powerUpTutorialEnabled;
-}
-
 } // namespace
 
 void MainMenuScreen::Bind(Binder& scene) {
@@ -138,7 +133,7 @@ void MainMenuScreen::Listen(bool listening) {
 void MainMenuScreen::SetScreenOnEnable() {
     ScreenFactory::Instance()->Deactivate<LanguageSelector>();
     engine::CallAfter(TAP_TO_PLAY_DELAY, {this, &MainMenuScreen::ShowTapToPlay});
-    if (IsAnyTutorialRunning())
+    if (GameController::GetInstance()->IsAnyTutorialOn())
         ShowBars(false);
     else
         EnableTutorialPanel();
@@ -210,7 +205,7 @@ void MainMenuScreen::EnableTutorialPanel() {
 }
 
 void MainMenuScreen::LocalizeText() {
-    if (!IsAnyTutorialRunning())
+    if (!GameController::GetInstance()->IsAnyTutorialOn())
         tapToStart->SetKey("TAP_TO_START");
     goalButton->Icon()->SetSprite(localizedGoalSprite.at(Localizer::IsArabic() ? 1 : 0));
 }
