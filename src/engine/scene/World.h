@@ -62,6 +62,8 @@ public:
     // Repeating the current state sends nothing.
     void SetFocused(bool focused);
     void SetPaused(bool paused);
+    /// In the background, or minimised.
+    bool IsPaused() const { return paused; }
     /// Sends pause, then quit. The owner destroys the world next.
     void Quit();
     /// Asks the main loop to end after this step.

@@ -54,6 +54,15 @@ TEST_F(ReviveOfferTest, TheTimeStandsStillWhileMissingCoinsAreOfferedAndBought) 
     AwaitRevive();
 }
 
+TEST_F(ReviveOfferTest, TheOfferWaitsForAPlayerWhoLeftTheGameAndRunsOutAfterwards) {
+    StartRun();
+    CrashUntil("ReviveScreen");
+    Play("focus off; wait 30; focus on; wait 0.5; expect screens has ReviveScreen; tap liveReviveBtn");
+    AwaitRevive();
+    CrashUntil("ReviveScreen");
+    Play("focus off; wait 30; focus on; until ResultScreen 10");
+}
+
 TEST_F(ReviveOfferTest, AVipSavedWithNoneLeftHasFreeRevivesInEveryRun) {
     Profile().is_vip_user = true;
     Profile().vip_type = 2;

@@ -122,8 +122,10 @@ void ReviveScreen::OnUpdate() {
 }
 
 // The dialog that confirms a purchase counts too, or the run that the coins were bought for would end behind it.
+// So does a game sent to the background: the offer waits for the player to come back.
 bool ReviveScreen::IsTimeHeld() const {
-    return watchInProgress || isEnabledIAPPanel || CommonPopUpScreen::GetInstance()->isCommonPopUpEnabled();
+    return watchInProgress || isEnabledIAPPanel || CommonPopUpScreen::GetInstance()->isCommonPopUpEnabled() ||
+           engine::World::Current().IsPaused();
 }
 
 void ReviveScreen::ReduceTimeByOneSecond() {
