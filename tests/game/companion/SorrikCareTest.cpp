@@ -110,6 +110,14 @@ TEST_F(SorrikCareTest, UpgradesLightPipsUpToTheTopAndFollowTheProfileBackDown) {
     EXPECT_EQ(Shown("charmLevelImgs") + Shown("charmUpgradeMaxedOutPanel"), 0);
 }
 
+TEST_F(SorrikCareTest, TheFeedButtonsBadgeCountsFeathersAndHidesWithNone) {
+    OpenProfile();
+    EXPECT_EQ(Shown("petFoodCountTxt"), 1);
+    Play("set profile.feathers 0");
+    OpenProfile();
+    EXPECT_EQ(Shown("petFoodCountTxt"), 0);
+}
+
 TEST_F(SorrikCareTest, AShortfallCostsNothingAndSaysWhatIsMissing) {
     std::vector<int> upsells;
     EventConstants::IapDynamicPopUp.AddListener({this, [&](int missing, Action) { upsells.push_back(missing); }});

@@ -150,7 +150,10 @@ TEST_F(ResultTest, HeadStartsAreBoughtAndUsedWhileTheyAreOffered) {
     Profile().coinCount = 1999;
     Profile().headStartCount = 0;
     StartRun();
+    // The count's badge shows only with something to count.
+    EXPECT_TRUE(engine::ui::inspect::Find("headstrtText").empty());
     Play("expect tappable lacks headstartBtn; tap buyHeadStart; expect profile.coins == 999");
+    EXPECT_FALSE(engine::ui::inspect::Find("headstrtText").empty());
     Play("expect tappable lacks buyHeadStart; tap headstartBtn; expect profile.headStarts == 0");
     Play("expect profile.carpets == 5");
     EXPECT_TRUE(GameController::Runner()->isHeadstartBoosting());

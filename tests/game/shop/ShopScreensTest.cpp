@@ -86,6 +86,15 @@ TEST_F(ShopScreensTest, TheOffersFitInBothLanguages) {
         }
 }
 
+TEST_F(ShopScreensTest, AnOpenShopFillsInItsPricesWhenTheStoreComesUp) {
+    Play("veteran; net off; relaunch; home; set profile.feathers 0");
+    Play("tap shopButton; wait 1; tap offerBtn; wait 2; expect texts lacks $4.99; net on; wait 5");
+    Play("expect texts has $4.99");
+
+    Play("home; net off; relaunch; home; tap profileButton; wait 1; tap sorrikBtn; wait 0.5; tap feedPetBtn; wait 2");
+    Play("expect screens has StoreScreen; expect texts lacks $4.99; net on; wait 5; expect texts has $4.99");
+}
+
 TEST_F(ShopScreensTest, APackArrivesAfterItsCardIsGone) {
     Play("veteran; set profile.coins 0; tap addCoinsButton; wait 3; service backend slow");
     Play("tap coinPackBtn; wait 0.2; tap sheetConfirmBtn; wait 1; back; wait 16");

@@ -95,7 +95,7 @@ void SorrikProfile::InitializeXp() {
 
 void SorrikProfile::InitializeFeatherCount() {
     featureCountTxt->SetNumber(UserDetail::Profile().FeatherCount);
-    petFoodCountTxt->SetNumber(UserDetail::Profile().FeatherCount);
+    UtilityExtensionMethods::ShowBadgeCount(*petFoodCountTxt, UserDetail::Profile().FeatherCount);
 }
 
 void SorrikProfile::InitializePetFood() {

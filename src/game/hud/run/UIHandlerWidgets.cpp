@@ -12,6 +12,7 @@
 #include "game/hud/rewards/OutfitPicture.h"
 #include "game/track/powerups/PowerupsController.h"
 #include "game/track/powerups/StorePowerup.h"
+#include "game/ui/widgets/UtilityExtensionMethods.h"
 
 namespace game {
 
@@ -106,7 +107,7 @@ void UIHandler::DisableHeadstartUI() {
 }
 
 void UIHandler::ShowHeadstartCount() {
-    headstrtText->SetNumber(UserDetail::Profile().headStartCount);
+    UtilityExtensionMethods::ShowBadgeCount(*headstrtText, UserDetail::Profile().headStartCount);
 }
 
 void UIHandler::RefreshHeadstartButtons() {

@@ -82,7 +82,16 @@ void Leaderboardscreen::Activate() {
     lists.clear();
     SelectTab(eLeaderboardType::global);
     isOpening = true;
+    WaitForFirstList();
     Initialize();
+}
+
+/// The screen shows once its first list is in; until then the loading overlay says so, and the player may give up.
+void Leaderboardscreen::WaitForFirstList() {
+    const Ref<LoadingScreen> overlay = ScreenFactory::Instance()->Activate<LoadingScreen>();
+    const Action giveUp{this, [this] { isOpening = false; }};
+    overlay->OnTimeOut(giveUp);
+    overlay->OnCancel(giveUp);
 }
 
 void Leaderboardscreen::FinishOpening() {

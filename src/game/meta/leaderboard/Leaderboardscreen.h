@@ -76,6 +76,7 @@ private:
 
     // LeaderboardLists.cpp
     void Initialize();
+    void WaitForFirstList();
     void FinishOpening();
     void WhenSignedIn(Action then);
     void OnGlobalLeaderboardShow();

@@ -7,6 +7,7 @@
 #include "game/core/audio/AudioManager.h"
 #include "game/core/flow/EventConstants.h"
 #include "game/shop/purchase/PurchaseController.h"
+#include "game/shop/purchase/PurchaseScript.h"
 #include "game/shop/purchase/StoreUtil.h"
 #include "game/ui/popups/CommonPopUpScreen.h"
 #include "game/ui/popups/InternetConnection.h"
@@ -51,7 +52,13 @@ void OfferCard::SetItemInfo(const BaseIap& entry) {
 }
 
 void OfferCard::SetItemPrice() {
+    shownPrice = PurchaseScript::Instance()->IsInitialized();
     priceText->SetText(StoreUtil::PriceLabel(item.androidProductIndex));
+}
+
+void OfferCard::OnUpdate() {
+    if (shownPrice != PurchaseScript::Instance()->IsInitialized())
+        SetItemPrice();
 }
 
 void OfferCard::BuyConsumable(Callback<bool> onSuccess) const {

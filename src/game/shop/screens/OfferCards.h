@@ -29,6 +29,8 @@ protected:
     void Bind(Binder& scene) override;
     void SetItemInfo(const BaseIap& entry);
     void SetItemPrice();
+    /// The store may come up while the card shows, after an offline start.
+    void OnUpdate() override;
     virtual void OnBuyClick() = 0;
     void BuyConsumable(Callback<bool> onSuccess) const;
 
@@ -37,6 +39,7 @@ protected:
 private:
     Ref<engine::ui::Image> icon;
     Ref<engine::ui::Text> nameText, description, priceText;
+    bool shownPrice = false;
 };
 
 class BaseAbstractPack : public OfferCard {

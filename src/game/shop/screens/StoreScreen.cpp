@@ -11,6 +11,7 @@
 #include "game/core/flow/EventConstants.h"
 #include "game/services/analytics/AnalyticManager.h"
 #include "game/shop/purchase/PurchaseController.h"
+#include "game/shop/purchase/PurchaseScript.h"
 #include "game/shop/purchase/StoreUtil.h"
 #include "game/shop/screens/ExitingBundleCompontes.h"
 #include "game/shop/screens/SetItemPrice.h"
@@ -104,7 +105,8 @@ void StoreScreen::Deactivate() {
 }
 
 void StoreScreen::OnUpdate() {
-    if (shownTier != StoreData::ActiveTier() || shownCoins != UserDetail::Profile().coinCount)
+    if (shownTier != StoreData::ActiveTier() || shownCoins != UserDetail::Profile().coinCount ||
+        shownPrices != PurchaseScript::Instance()->IsInitialized())
         Refresh();
     OnScrollValueChanged(scroll->VerticalPosition());
 }
@@ -122,6 +124,7 @@ void StoreScreen::MoveSliderTo(int value, Action onClosing) {
 }
 
 void StoreScreen::Refresh() {
+    shownPrices = PurchaseScript::Instance()->IsInitialized();
     setItemPrice->SetPrices();
     SetNonCosumableButtons();
     SetVipCard();

@@ -83,6 +83,8 @@ private:
     Action onClose, OnClosingStoreScreen;
     int shownCoins = 0;
     int shownTier = 0;
+    /// The store comes up late after an offline start; until then the prices are dashes.
+    bool shownPrices = false;
 };
 
 } // namespace game

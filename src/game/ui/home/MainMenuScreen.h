@@ -102,6 +102,7 @@ private:
     void ShowSorrikActivatePopup();
     void DisableSorrikActivatePopup();
     void enableTutorialInfo();
+    void ShowGuidedFeed();
     void EndFeedGuidance();
     void OnSorrikFeedTutorialComplete();
     void SorrikFeedTimeEnd(bool timeActive);

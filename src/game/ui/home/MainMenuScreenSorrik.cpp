@@ -34,7 +34,7 @@ bool CheckForSorRikUpgrade(int attributeLevel) {
 void MainMenuScreen::BindSorrik(Binder& scene) {
     engine::ui::BindClick(scene, "sorrikActivateBtn", &ActivateSorrikClick);
     engine::ui::BindClick(scene, "sorrikFeedBtn", &ShowSorrikFeed);
-    engine::ui::BindClick(scene, "sorrikFeedBtnTutorial", &ShowSorrikFeed);
+    engine::ui::BindClick(scene, "sorrikFeedBtnTutorial", {this, &MainMenuScreen::ShowGuidedFeed});
     scene.Field("sorrikActivatePanel", sorrikActivatePanel);
     scene.Field("sorrikFeedBtn", sorrikFeedBtn);
     scene.Field("feedBadge", feedBadge);
@@ -89,6 +89,14 @@ void MainMenuScreen::ShowSorrikActivatePopup() {
 void MainMenuScreen::enableTutorialInfo() {
     tutorialFoodFeedHandIcon->SetActive(true);
     tutorialInfoText->SetActive(true);
+}
+
+// The dialog points at its own button; home's hand and hint would show through beneath it.
+void MainMenuScreen::ShowGuidedFeed() {
+    engine::CancelCall({this, &MainMenuScreen::enableTutorialInfo});
+    tutorialFoodFeedHandIcon->SetActive(false);
+    tutorialInfoText->SetActive(false);
+    ShowSorrikFeed();
 }
 
 void MainMenuScreen::DisableSorrikActivatePopup() {

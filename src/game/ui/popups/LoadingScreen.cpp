@@ -26,6 +26,7 @@ void LoadingScreen::Hide() {
 
 void LoadingScreen::Bind(Binder& scene) {
     ScreenBase::Bind(scene);
+    takesBackKey = ShouldGetNotifiedOnPressingBackButton;
     scene.Value("rotationAngle", rotationAngle);
     scene.Field("imageTransform", imageTransform);
 }
@@ -45,6 +46,24 @@ void LoadingScreen::OnTimeOut(Action action) {
     // Offline, the opening that it was meant for is over already.
     if (IsActive())
         _onTimeOut = std::move(action);
+}
+
+void LoadingScreen::OnCancel(Action action) {
+    if (!IsActive())
+        return;
+    _onCancel = std::move(action);
+    ShouldGetNotifiedOnPressingBackButton = true;
+}
+
+void LoadingScreen::OnDisable() {
+    _onTimeOut = {};
+    _onCancel = {};
+    ShouldGetNotifiedOnPressingBackButton = takesBackKey;
+}
+
+void LoadingScreen::OnBackKeyPressed() {
+    std::exchange(_onCancel, {})();
+    ScreenBase::OnBackKeyPressed();
 }
 
 void LoadingScreen::OnEnable() {

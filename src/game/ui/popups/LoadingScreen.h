@@ -19,11 +19,14 @@ public:
     void DeactivateScreen() { ScreenBase::Deactivate(); }
     /// For this opening only.
     void OnTimeOut(Action action);
+    /// For this opening only: the back key closes the overlay, and runs the action.
+    void OnCancel(Action action);
 
 private:
     void Bind(Binder& scene) override;
     void OnEnable() override;
-    void OnDisable() override { _onTimeOut = {}; }
+    void OnDisable() override;
+    void OnBackKeyPressed() override;
     void OnUpdate() override;
 
     Routine DeactivateLodingAfter30Seconds();
@@ -34,6 +37,9 @@ private:
     float rotationAngle = 0.3f;
     Ref<Object> imageTransform;
     Action _onTimeOut;
+    Action _onCancel;
+    /// Otherwise the overlay swallows the back key.
+    bool takesBackKey = false;
     RoutineHandle timeOut;
 };
 

@@ -54,6 +54,11 @@ void UtilityExtensionMethods::ShowAvailableCoins(engine::ui::Text& coinText) {
     coinText.SetNumber(UserDetail::Profile().coinCount);
 }
 
+void UtilityExtensionMethods::ShowBadgeCount(engine::ui::Text& countText, int count) {
+    countText.SetNumber(count);
+    countText.GetObject().Parent()->SetActive(count > 0);
+}
+
 void UtilityExtensionMethods::ShowScrollShades(float verticalPosition, Object& top, Object& bottom) {
     top.SetActive(verticalPosition < 1 - SHADE_MARGIN);
     bottom.SetActive(verticalPosition > SHADE_MARGIN);

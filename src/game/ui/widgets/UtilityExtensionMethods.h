@@ -14,6 +14,8 @@ public:
     /// `priceText` and its two siblings are the plain, the full and the offer price: see screens/parts/store-price.
     static void RenderPrice(engine::ui::Text& priceText, float discount, const std::string& iapPrice);
     static void ShowAvailableCoins(engine::ui::Text& coinText);
+    /// The badge is the text's parent: with nothing to count it hides.
+    static void ShowBadgeCount(engine::ui::Text& countText, int count);
     /// The shades at the two ends of a list, each shown while more of the list lies beyond it; 1 is the top.
     static void ShowScrollShades(float verticalPosition, Object& top, Object& bottom);
 
