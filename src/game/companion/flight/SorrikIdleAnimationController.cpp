@@ -37,6 +37,9 @@ class SorrikIdleAnimationController : public Component {
     }
 
     void OnUpdate() override {
+        // Reading the feeding time parses a date: not worth a step of the run, which leaves the cage behind at once.
+        if (GameController::IsInState(GameState::Playing))
+            return;
         UserData& profile = UserDetail::Profile();
         renderer->SetEnabled(!profile.IsSorrikActive());
         plumage.Show(*renderer, profile.HasGoldenSorrik());
