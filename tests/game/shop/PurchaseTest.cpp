@@ -196,6 +196,23 @@ TEST_F(PurchaseTest, OverlappingPurchasesKeepTheirOwnGoodsAndBuyers) {
     EXPECT_THAT(told, testing::UnorderedElementsAre(12, 12, 15));
 }
 
+TEST_F(PurchaseTest, AnOffersGoodsArriveAfterAKillBeforeTheStoreAnswers) {
+    Begin();
+    UserDetail::GetInstance()->Save();
+    Play("service store slow");
+    Buy(1, Goods{.coins = 700, .feathers = 4});
+    Kill();
+    EXPECT_EQ(UserDetail::Profile().coinCount, 700);
+    EXPECT_EQ(UserDetail::Profile().FeatherCount, 4);
+
+    // The promise is kept once: the same pack bought later gives what the catalogue has.
+    Buy(1);
+    Holdings expected = GIVES.at(1);
+    expected.coins += 700;
+    expected.feathers += 4;
+    EXPECT_EQ(Owned(), expected);
+}
+
 TEST_F(PurchaseTest, APackBoughtAfterAReinstallIsAddedToTheProgressThatComesBack) {
     Begin();
     Play("set profile.coins 300");

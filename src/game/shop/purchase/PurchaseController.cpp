@@ -1,6 +1,8 @@
 #include "game/shop/purchase/PurchaseController.h"
 
 #include "engine/scene/Binder.h"
+#include "engine/storage/Json.h"
+#include "engine/storage/Preferences.h"
 #include "engine/time/Delay.h"
 #include "game/backend/models/PowerUpModels.h"
 #include "game/backend/profile/UserDetail.h"
@@ -18,6 +20,8 @@
 #include "game/ui/popups/LoadingScreen.h"
 
 namespace game {
+
+using engine::Preferences;
 
 REGISTER_COMPONENT(PurchaseController);
 
@@ -48,6 +52,30 @@ constexpr std::array<std::string_view, Products::COUNT> PRODUCT_KEYS{"coins_pack
                                                                      "carpet_pack_1",
                                                                      "carpet_pack_2",
                                                                      "carpet_pack_3"};
+
+/// Goods promised for a product that the store may deliver in a later launch, by an offer's buy tap.
+std::string PromiseKey(int index) {
+    return "PromisedGoods" + std::to_string(index);
+}
+
+/// Kept on the disk before the store is asked, so that a purchase finished after a kill still gives what was shown.
+void KeepPromise(int index, const std::optional<Goods>& goods) {
+    if (goods) {
+        Preferences::SetString(PromiseKey(index), engine::ToJsonText(*goods));
+        Preferences::Save();
+    }
+}
+
+std::optional<Goods> TakePromise(int index) {
+    const std::string key = PromiseKey(index);
+    if (!Preferences::HasKey(key))
+        return {};
+    const auto goods = engine::ParseJson<Goods>(Preferences::GetString(key));
+    Preferences::DeleteKey(key);
+    if (!goods)
+        Log::PrintWarning("The goods promised for product {} cannot be read: {}", index, goods.Error());
+    return goods ? std::optional(*goods) : std::nullopt;
+}
 
 template <class Screen>
 bool IsShowing() {
@@ -157,14 +185,16 @@ void PurchaseController::Buy(Request request) {
         return Log::PrintWarning("There is no product {} to buy", index);
     }
     AnalyticManager::RegisterCoinPurchaseAttempt(PRODUCT_KEYS.at(index));
+    KeepPromise(index, request.goods);
     requests.push_back(std::move(request));
     PurchaseScript::Instance()->BuyProduct(index);
 }
 
 PurchaseController::Request PurchaseController::TakeRequest(int index) {
+    std::optional<Goods> promised = TakePromise(index);
     const auto found = std::ranges::find(requests, index, &Request::index);
     if (found == requests.end())
-        return {index};
+        return {index, {}, {}, std::move(promised)};
     Request request = std::move(*found);
     requests.erase(found);
     return request;

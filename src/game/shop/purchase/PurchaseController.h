@@ -85,7 +85,8 @@ private:
 
     void Buy(Request request);
     void BuyOnceTheStoreIsUp(Request request);
-    /// The oldest request for the product; an empty one for a purchase that nobody is waiting for.
+    /// The oldest request for the product; for a purchase that nobody is waiting for, one with only the goods that
+    /// an earlier launch promised for it.
     Request TakeRequest(int index);
     void HandleOnPurchseSuccess(const Request& request, const platform::StorePurchase& purchase, bool isDuplicate);
     PurchaseRecord MakeRecord(const Request& request, const platform::StorePurchase& purchase) const;
