@@ -196,11 +196,17 @@ TEST_F(PurchaseTest, OverlappingPurchasesKeepTheirOwnGoodsAndBuyers) {
     EXPECT_THAT(told, testing::UnorderedElementsAre(12, 12, 15));
 }
 
-TEST_F(PurchaseTest, AnOffersGoodsArriveAfterAKillBeforeTheStoreAnswers) {
+class OfferBoughtBeforeAKill : public PurchaseTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(OfferBoughtBeforeAKill, GivesWhatTheOfferShowed) {
+    // The store may be down at launch, and come up only for the buy tap.
+    const bool storeUpLate = GetParam();
     Begin();
+    if (storeUpLate)
+        Play("service store fail; relaunch; home; service store ok");
     UserDetail::GetInstance()->Save();
-    Play("service store slow");
-    Buy(1, Goods{.coins = 700, .feathers = 4});
+    Ask(1, Goods{.coins = 700, .feathers = 4});
+    Play("service store slow; wait 1; tap sheetConfirmBtn; wait 1");
     Kill();
     EXPECT_EQ(UserDetail::Profile().coinCount, 700);
     EXPECT_EQ(UserDetail::Profile().FeatherCount, 4);
@@ -212,6 +218,9 @@ TEST_F(PurchaseTest, AnOffersGoodsArriveAfterAKillBeforeTheStoreAnswers) {
     expected.feathers += 4;
     EXPECT_EQ(Owned(), expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shop, OfferBoughtBeforeAKill, testing::Bool(),
+                         [](const auto& info) { return info.param ? "StoreUpLate" : "StoreUp"; });
 
 TEST_F(PurchaseTest, APackBoughtAfterAReinstallIsAddedToTheProgressThatComesBack) {
     Begin();

@@ -145,10 +145,8 @@ void PurchaseController::InitialisingStates(bool initialised) {
     engine::CallAfter(initialisationTime, {this, [this, initialised] { isInitialised = initialised; }});
 
     if (initialised) {
-        for (Request& request : std::exchange(waitingForStore, {})) {
-            requests.push_back(std::move(request));
-            PurchaseScript::Instance()->BuyProduct(requests.back().index);
-        }
+        for (Request& request : std::exchange(waitingForStore, {}))
+            SendToStore(std::move(request));
     } else if (!waitingForStore.empty()) {
         waitingForStore.clear();
         StoreUtil::ShowAlert("STORE_UNAVAILABLE");
@@ -185,6 +183,11 @@ void PurchaseController::Buy(Request request) {
         return Log::PrintWarning("There is no product {} to buy", index);
     }
     AnalyticManager::RegisterCoinPurchaseAttempt(PRODUCT_KEYS.at(index));
+    SendToStore(std::move(request));
+}
+
+void PurchaseController::SendToStore(Request request) {
+    const int index = request.index;
     KeepPromise(index, request.goods);
     requests.push_back(std::move(request));
     PurchaseScript::Instance()->BuyProduct(index);

@@ -85,6 +85,8 @@ private:
 
     void Buy(Request request);
     void BuyOnceTheStoreIsUp(Request request);
+    /// Asks the store, keeping on the disk what the request promises until the store answers.
+    void SendToStore(Request request);
     /// The oldest request for the product; for a purchase that nobody is waiting for, one with only the goods that
     /// an earlier launch promised for it.
     Request TakeRequest(int index);
