@@ -1,6 +1,6 @@
 """Kills the game at random moments: the next launch has everything up to the last finished run or purchase.
 
-usage: kills.py DRIVER [ROUNDS]
+usage: kills.py DRIVER [ROUNDS [SEED]]   The seed picks the moments of the kills.
 """
 
 import json
@@ -50,8 +50,8 @@ def launch(driver, folder, seed):
     return subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
 
 
-def main(driver, rounds):
-    dice = random.Random(1)
+def main(driver, rounds, seed):
+    dice = random.Random(seed)
     with tempfile.TemporaryDirectory() as folder:
         with launch(driver, folder, 0) as game:
             play(game, "veteran")
@@ -78,4 +78,4 @@ def main(driver, rounds):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 10)
+    main(sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 10, int(sys.argv[3]) if len(sys.argv) > 3 else 1)

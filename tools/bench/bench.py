@@ -76,7 +76,8 @@ def measure_many_runs(driver):
             game.play("start")
             runs.append(game.run_for(15))
             game.play("until ResultScreen 300", "wait 5")
-    # A run is short enough for its mean to swing with the machine: each side is the median of five runs.
+    # A run is short enough for its mean to swing with the machine: each side is the median of five runs, the fifth
+    # run's neighbours and the last five.
     return around(runs[2:7]), around(runs[-5:])
 
 
@@ -101,8 +102,9 @@ def main():
     for figure in results[0]:
         print(f"{figure:<54}{statistics.median(result[figure] for result in results):>10.5g}")
     if not options.quick:
-        print_drift("the second minute of a run, and the thirtieth", *measure_long_run(options.driver))
-        print_drift("the fifth run, and the hundredth (medians of the five around each)", *measure_many_runs(options.driver))
+        print_drift("one run on seed 1: the second minute, and the thirtieth", *measure_long_run(options.driver))
+        print_drift("100 runs on seed 1: runs 3 to 7, and runs 96 to 100 (the median of each five)",
+                    *measure_many_runs(options.driver))
 
 
 if __name__ == "__main__":
