@@ -1,8 +1,11 @@
+#include "engine/crypto/Crypto.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/Json.h"
 #include "platform/DeviceService.h"
 #include "platform/PushService.h"
 #include "platform/RemoteConfigService.h"
 #include "platform/SecretStore.h"
+#include "platform/SocialService.h"
 #include "platform/local/Install.h"
 #include "platform/local/Switchboard.h"
 #include "support/EngineTest.h"
@@ -73,6 +76,20 @@ TEST_F(StandInsTest, APushMessageIsDeliveredOnce) {
     folder.Write("services/push.inbox.json", R"([{"data": {"title": "Race"}}])");
     Run(10);
     EXPECT_THAT(titles, testing::ElementsAre("Race"));
+}
+
+TEST_F(StandInsTest, ASocialSessionFromAnOlderBuildIsSignedAfresh) {
+    const std::string key = engine::LoadJsonAsset("server/social.json")["tokenKey"].AsText().value();
+    const std::string signedToken = "900000001." + engine::crypto::ToHex(engine::crypto::HmacSha256(key, "900000001"));
+    folder.Write("services/social.json", R"({"token": "900000001.0f3a9c"})");
+    Relaunch();
+    EXPECT_EQ(Services::Social().AccessToken(), signedToken);
+    Relaunch();
+    EXPECT_EQ(Services::Social().AccessToken(), signedToken);
+
+    Services::Social().LogOut();
+    Relaunch();
+    EXPECT_FALSE(Services::Social().IsLoggedIn()) << "a player who signed out stays out";
 }
 
 } // namespace

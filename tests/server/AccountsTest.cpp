@@ -6,7 +6,7 @@ namespace {
 
 class AccountsTest : public test::ServerTest {
 protected:
-    Reply Link(const char* type, const char* account, const char* force = "0", const char* linkType = "0") {
+    Reply Link(const char* type, const std::string& account, const char* force = "0", const char* linkType = "0") {
         return Get("user.linkAccount",
                    {{"type", type}, {"account_id", account}, {"force_link", force}, {"link_type", linkType}});
     }
@@ -47,11 +47,12 @@ TEST_F(AccountsTest, RequestsAreCheckedBeforeTheyRun) {
 
 TEST_F(AccountsTest, TheDatabaseHoldsNoCredentials) {
     const std::string token = *SignIn("a-secret-device")["access_token"].AsText();
-    Link("3", "77.social-secret");
+    const std::string social = SocialToken("77");
+    EXPECT_EQ(Link("3", social)["facebook_id"], "77");
     backend.reset();
     const std::string database = engine::ReadFile(folder.Path() / "backend.sqlite").value();
     EXPECT_NE(database.find("Guest"), std::string::npos);
-    for (const std::string& secret : {token, std::string("a-secret-device"), std::string("social-secret")})
+    for (const std::string& secret : {token, std::string("a-secret-device"), social.substr(social.find('.') + 1)})
         EXPECT_EQ(database.find(secret), std::string::npos) << secret;
 }
 
@@ -77,14 +78,35 @@ TEST_F(AccountsTest, ATakenAccountGoesWhereThePlayerChooses) {
 
 TEST_F(AccountsTest, TheSocialRewardIsDueOnce) {
     SignIn();
-    const Reply first = Link("3", "77.a");
+    const Reply first = Link("3", SocialToken("77"));
     EXPECT_EQ(first["facebook_id"], "77");
     EXPECT_EQ(first["new_fb_id"], true);
-    EXPECT_EQ(Link("3", "77.b")["new_fb_id"], false);
-    EXPECT_EQ(Link("3", "78.a")["new_fb_id"], false);
+    EXPECT_EQ(Link("3", SocialToken("77"))["new_fb_id"], false);
+    EXPECT_EQ(Link("3", SocialToken("78"))["new_fb_id"], false);
     EXPECT_EQ(SignIn()["new_user"], false) << "a guest with only a social account still starts by the device id";
     SignIn("tablet");
-    EXPECT_EQ(Link("3", "77.c")["new_fb_id"], false);
+    EXPECT_EQ(Link("3", SocialToken("77"))["new_fb_id"], false);
+}
+
+TEST_F(AccountsTest, AForgedSocialTokenReachesNobodysAccount) {
+    SignIn("tablet");
+    const Json owner = Link("3", SocialToken("77"))["user_id"];
+    const Fields ownersIdentity = identity;
+    const Json before = Get("user.getDetail").data;
+
+    SignIn();
+    for (const char* forged : {"77.forged", "77", "77."}) {
+        SCOPED_TRACE(forged);
+        EXPECT_NE(Get("user.login", {{"type", "3"}, {"facebook_access_token", forged}})["user_id"], owner);
+        for (const char* linkType : {"0", "1"}) {
+            const Reply link = Link("3", forged, "1", linkType);
+            EXPECT_NE(link["user_id"], owner);
+            EXPECT_NE(link["facebook_id"], "77");
+        }
+    }
+    identity = ownersIdentity;
+    EXPECT_EQ(Get("user.getDetail").data, before);
+    EXPECT_EQ(Get("user.login", {{"type", "3"}, {"facebook_access_token", SocialToken("77")}})["user_id"], owner);
 }
 
 TEST_F(AccountsTest, ADamagedDatabaseIsSetAside) {

@@ -117,7 +117,7 @@ TEST_F(ProgressTest, BoardsRankByScoreAndKnowFriends) {
                          {"limit", "10"},
                          {"user_current_score", "12860"}};
     EXPECT_EQ(Get("leaderboard.fbfriends", friends).code, 249);
-    Get("user.linkAccount", {{"type", "3"}, {"account_id", "77.a"}});
+    Get("user.linkAccount", {{"type", "3"}, {"account_id", SocialToken("77")}});
     EXPECT_EQ(Get("leaderboard.fbfriends", friends)["facebook_leaderboard"].Items().size(), 4u);
     const std::vector<Json> ahead = Get("friends.nextScore", friends)["friends_next_score_list"].Items();
     ASSERT_EQ(ahead.size(), 2u) << "neither the caller nor an equal score";

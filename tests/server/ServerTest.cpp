@@ -1,7 +1,9 @@
 #include "server/ServerTest.h"
 
+#include "engine/crypto/Crypto.h"
 #include "engine/net/Http.h"
 #include "engine/net/Url.h"
+#include "engine/storage/Json.h"
 #include "engine/time/DateTime.h"
 
 namespace test {
@@ -17,6 +19,11 @@ ServerTest::~ServerTest() {
 
 void ServerTest::Restart() {
     backend.emplace(settings);
+}
+
+std::string ServerTest::SocialToken(const std::string& id) {
+    const std::string key = engine::LoadJsonAsset("server/social.json")["tokenKey"].AsText().value();
+    return id + "." + engine::crypto::ToHex(engine::crypto::HmacSha256(key, id));
 }
 
 ServerTest::Reply ServerTest::Get(const std::string& method, Fields fields) {

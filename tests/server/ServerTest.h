@@ -32,6 +32,8 @@ protected:
     /// Makes the user of a login or link reply the current one.
     Reply Become(Reply login);
     void Restart();
+    /// The token that the social network gives the account with that id.
+    static std::string SocialToken(const std::string& id);
 
     server::Settings settings;
     std::optional<server::Server> backend;

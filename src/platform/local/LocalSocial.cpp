@@ -26,6 +26,13 @@ struct Session {
     void Fields(engine::JsonFields& f) { f("token", token); }
 };
 
+/// The key that the network shares with the local backend.
+struct Network {
+    std::string tokenKey;
+
+    void Fields(engine::JsonFields& f) { f("tokenKey", tokenKey); }
+};
+
 Json Person(const std::string& id, const std::string& name) {
     return Json::Object({{"id", id}, {"name", name}, {"first_name", name.substr(0, name.find(' '))}});
 }
@@ -41,6 +48,15 @@ Json Friends() {
 }
 
 class LocalSocial final : public SocialService {
+public:
+    LocalSocial() {
+        // A session from an older build holds a token that the backend no longer takes. Signing it afresh keeps the
+        // player signed in, and linked.
+        if (IsLoggedIn() && session.token != TokenFor(account))
+            SetToken(TokenFor(account));
+    }
+
+private:
     void Initialize(engine::Action done, engine::Callback<bool> gameShown) override {
         onGameShown = std::move(gameShown);
         engine::CallNextStep({this, [this, done] {
@@ -63,9 +79,8 @@ class LocalSocial final : public SocialService {
                      .body = fmt::to_string(fmt::join(permissions, ", ")),
                      .confirmKey = "SHEET_SIGN_IN"},
                     {this, [this, done](bool confirmed) {
-                         // The local backend reads the account from the token, as a real one would ask the network.
                          if (confirmed)
-                             SetToken(account.id + "." + engine::crypto::RandomId());
+                             SetToken(TokenFor(account));
                          onGameShown(true);
                          Answer(done, "");
                      }});
@@ -107,6 +122,11 @@ class LocalSocial final : public SocialService {
 
     bool IsDown() const { return standIn.GetBehaviour() == Behaviour::Fail || !engine::Http::IsOnline(); }
 
+    /// The account's id and its signature, which the local backend checks where a real one would ask the network.
+    std::string TokenFor(const TestAccount& owner) const {
+        return owner.id + "." + engine::crypto::ToHex(engine::crypto::HmacSha256(network.tokenKey, owner.id));
+    }
+
     void SetToken(std::string token) {
         session.token = std::move(token);
         standIn.Save(session);
@@ -119,6 +139,7 @@ class LocalSocial final : public SocialService {
     StandIn standIn{"social"};
     Session session = standIn.Load<Session>();
     const TestAccount account = TestAccounts::Load().social;
+    const Network network = engine::LoadJsonAsset<Network>("server/social.json");
     engine::Callback<bool> onGameShown;
     bool initialized = false;
 };

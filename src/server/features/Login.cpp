@@ -1,12 +1,15 @@
 // Signing in, and linking outside accounts to a user.
 
 #include "engine/base/Strings.h"
+#include "engine/crypto/Crypto.h"
 #include "server/Feature.h"
 #include "server/features/Users.h"
 
 namespace server {
 
 namespace {
+
+namespace crypto = engine::crypto;
 
 enum class LoginType { Google = 1, GameCenter, Facebook, Guest };
 
@@ -19,17 +22,24 @@ struct Account {
     Json key;
 };
 
-/// The social stand-in's tokens are "<id>.<secret>". Any other token stands for an account of its own.
-std::int64_t SocialIdOf(const std::string& token) {
-    const std::int64_t id = engine::ParseInt64(token.substr(0, token.find('.'))).value_or(0);
-    return id > 0 ? id : std::stoll(HashOf(token).substr(0, 12), nullptr, 16) + 1;
+/// The social network signs its tokens, "<id>.<signature of the id>", with the key in social.json, where a real backend
+/// would ask the network instead. Any other token, a forged one too, stands for an account of its own.
+std::int64_t SocialIdOf(const Call& call, const std::string& token) {
+    if (const std::size_t dot = token.find('.'); dot != std::string::npos) {
+        const std::string id = token.substr(0, dot);
+        const std::string key = Row{call.Catalogue("social")}.Text("tokenKey");
+        const std::int64_t number = engine::ParseInt64(id).value_or(0);
+        if (number > 0 && crypto::SecretsMatch(token.substr(dot + 1), crypto::ToHex(crypto::HmacSha256(key, id))))
+            return number;
+    }
+    return std::stoll(HashOf(token).substr(0, 12), nullptr, 16) + 1;
 }
 
-Account AccountFor(LoginType type, const std::string& credential) {
+Account AccountFor(const Call& call, LoginType type, const std::string& credential) {
     switch (type) {
         case LoginType::Google: return {type, "google_id", credential};
         case LoginType::GameCenter: return {type, "game_center_id", credential};
-        case LoginType::Facebook: return {type, "facebook_id", SocialIdOf(credential)};
+        case LoginType::Facebook: return {type, "facebook_id", SocialIdOf(call, credential)};
         default: return {type, "device_hash", HashOf(credential)};
     }
 }
@@ -39,7 +49,7 @@ Account LoginAccount(const Call& call) {
     const int type = call.Int("type", 1, CREDENTIALS.size());
     if (LoginType(type) == LoginType::Google && !call.Has("google_id"))
         throw Refusal{Code::GoogleIdMandatory, "google_id is mandatory"};
-    return AccountFor(LoginType(type), call.Text(CREDENTIALS.at(type - 1), Call::LONG_TEXT));
+    return AccountFor(call, LoginType(type), call.Text(CREDENTIALS.at(type - 1), Call::LONG_TEXT));
 }
 
 std::string NameOf(const Call& call) {
@@ -117,7 +127,8 @@ void SwitchTo(Call& call, int owner, const Account& account) {
 }
 
 Json LinkAccount(Call& call) {
-    const Account account = AccountFor(LoginType(call.Int("type", 1, 3)), call.Text("account_id", Call::LONG_TEXT));
+    const Account account =
+        AccountFor(call, LoginType(call.Int("type", 1, 3)), call.Text("account_id", Call::LONG_TEXT));
     const bool forced = call.OptionalInt("force_link", 0, 1) == 1;
     const bool takeOwnersData = call.OptionalInt("link_type", 0, 1) == 1;
     const int owner = OwnerOf(call, account);
