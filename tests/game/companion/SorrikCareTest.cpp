@@ -1,5 +1,6 @@
 #include "engine/render/ModelRenderer.h"
 #include "engine/ui/Inspect.h"
+#include "engine/ui/Text.h"
 #include "game/GameTest.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/companion/assist/SorrikRcData.h"
@@ -9,6 +10,7 @@
 #include "game/core/flow/EventConstants.h"
 #include "game/track/powerups/StorePowerup.h"
 #include "game/ui/framework/ScreenFactory.h"
+#include "game/ui/text/PriceColors.h"
 
 namespace game {
 namespace {
@@ -116,6 +118,17 @@ TEST_F(SorrikCareTest, TheFeedButtonsBadgeCountsFeathersAndHidesWithNone) {
     Play("set profile.feathers 0");
     OpenProfile();
     EXPECT_EQ(Shown("petFoodCountTxt"), 0);
+}
+
+TEST_F(SorrikCareTest, TheFeedingPriceTakesTheColoursOfEveryOtherPrice) {
+    for (const auto& [feathers, colour] : {std::pair{5, PriceColors::AFFORDABLE}, {0, PriceColors::SHORTFALL}}) {
+        UserDetail::Profile().FeatherCount = feathers;
+        Play("home; tap sorrikFeedBtn; wait 0.5");
+        const auto price = engine::ui::inspect::Find("SorrikFeedScreen/petFoodCount");
+        ASSERT_EQ(price.size(), 1);
+        EXPECT_EQ(price.front()->Get<engine::ui::Text>()->GetColor(), colour) << feathers;
+        Play("back; wait 0.5");
+    }
 }
 
 TEST_F(SorrikCareTest, AShortfallCostsNothingAndSaysWhatIsMissing) {

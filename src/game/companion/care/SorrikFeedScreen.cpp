@@ -14,14 +14,11 @@
 #include "game/services/kpi/PetFeedingKpi.h"
 #include "game/shop/screens/ShopScreen.h"
 #include "game/ui/framework/ScreenFactory.h"
+#include "game/ui/text/PriceColors.h"
 
 namespace game {
 
 REGISTER_COMPONENT(SorrikFeedScreen);
-
-namespace {
-constexpr Color SHORTFALL{1, 0, 0, 1};
-}
 
 void SorrikFeedScreen::Bind(Binder& scene) {
     ScreenBase::Bind(scene);
@@ -110,7 +107,7 @@ void SorrikFeedScreen::DisableTutorial() {
 
 void SorrikFeedScreen::SetPetFood() {
     petFoodCount->SetNumber(SorrikFeeding::RequiredCount);
-    petFoodCount->SetColor(SorrikFeeding::CanAfford() ? Color{} : SHORTFALL);
+    petFoodCount->SetColor(PriceColors::For(SorrikFeeding::CanAfford()));
 }
 
 void SorrikFeedScreen::ShowLook(bool awake) {

@@ -256,7 +256,7 @@ void GameController::OnApplicationFocus(bool focused) {
     if (!LoginUtility::CanLogin())
         return;
     StartRoutine(CheckGoogleLogin());
-    if (focused || tutorialEnabled || powerUpTutorialEnabled)
+    if (focused || IsAnyTutorialOn())
         return;
 
     if (IsInState(GameState::PauseMenu) || IsInState(GameState::Playing) ||

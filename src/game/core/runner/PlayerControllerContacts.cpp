@@ -122,7 +122,7 @@ void PlayerController::OnTriggerEnter(Collider& other) {
             volume->ChangeFadeMaterial();
     } else if (tag == tags::CAMERA_DOWN_ENTRY) {
         OnTunnelEntered.Raise(true);
-    } else if (const auto game = GameController::GetInstance(); game->tutorialEnabled || game->powerUpTutorialEnabled) {
+    } else if (const auto game = GameController::GetInstance(); game->IsAnyTutorialOn()) {
         CheckTutorialColliders(tag);
     }
 }

@@ -98,7 +98,7 @@ void PlayerController::PlayJumpAnimation() {
 void PlayerController::UpdateJump() {
     // A tutorial stops time under a jump that has to go on.
     const auto game = GameController::GetInstance();
-    jump.clock += game->tutorialEnabled || game->powerUpTutorialEnabled ? Time::STEP : Time::Delta();
+    jump.clock += game->IsAnyTutorialOn() ? Time::STEP : Time::Delta();
 
     const auto settings = GlobalSettings::GetInstance();
     const bool isSuper = jump.arc == Arc::Super;

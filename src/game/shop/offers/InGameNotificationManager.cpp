@@ -38,7 +38,7 @@ void InGameNotificationManager::AddNotification(INotification& item, int priorit
 
 void InGameNotificationManager::CheckForTutorial() {
     const auto game = GameController::GetInstance();
-    if (game && (game->tutorialEnabled || game->powerUpTutorialEnabled))
+    if (game && game->IsAnyTutorialOn())
         paused = true;
     else
         ActivateNotificationManager();

@@ -72,7 +72,7 @@ void RoadObjectsPoolController::InitTutorialPools() {
         for (const cellType type : {I_Tile_Tutorial_Swipe_Up_1, I_Tile_Tutorial_Swipe_Down_1,
                                     I_Tile_Tutorial_Swipe_Left_1, I_Tile_Tutorial_Swipe_Right_1})
             AddPool(tutorialTiles, type, 1);
-    if (game->tutorialEnabled || game->powerUpTutorialEnabled) {
+    if (game->IsAnyTutorialOn()) {
         AddPool(tutorialTiles, I_Tile_Tutorial_Flying_Carpet, CARPET_TUTORIAL_TILES);
         AddPool(tutorialTiles, I_Tile_Tutorial_PowerUp, 1);
     }

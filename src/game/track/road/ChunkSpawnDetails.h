@@ -28,8 +28,6 @@ enum class ObstacleCategory {
 /// In rows of the spawn grid.
 enum class ObstacleLengthEnum { None, LengthOne, LengthTwo, LengthThree, LengthFour, LengthFive };
 
-enum class GridLane { Left = 1, Mid, Right };
-
 struct ObstacleSpawnDetail {
     /// The spawn point of the obstacle's first row.
     int index = 0;
