@@ -98,10 +98,9 @@ void PlayerController::StartRocket() {
         pausedCarpetTime = carpet.TimeLeft();
         PauseFlyingcarpet();
     }
-    if (isShortInvisible) {
+    // The short window ends, but the runner keeps its shield's look through the flight: the landing opens a new one.
+    if (isShortInvisible)
         invisibility.isActive = isShortInvisible = false;
-        ShowInvisible(false);
-    }
     onShieldPowerupCollected.Raise();
     ++totalPowerUps;
     rocket.Start(DurationOf(PowerupType::FlyingSandal));

@@ -229,6 +229,21 @@ TEST_F(PowerupEffectTest, ARocketPausesTheCarpetAndLandsInvisible) {
     EXPECT_FALSE(engine::World::Current().Root().Find("powerUpPanel2")->IsActive()) << "the carpet has two bars";
 }
 
+TEST_F(PowerupEffectTest, ARocketEndsAShortWindowButKeepsItsLookUntilTheLanding) {
+    const auto bubble = Runner().GetObject().Find("shieldEffect");
+    GameController::GetInstance()->PowerupEvent(PowerupType::ShortInvisible);
+    GameController::GetInstance()->PowerupEvent(PowerupType::FlyingSandal);
+    Run(1);
+    EXPECT_FALSE(Runner().isInvisible());
+    EXPECT_TRUE(bubble->IsActive());
+
+    RunUntil([] { return !Runner().isBoosting(); });
+    EXPECT_TRUE(Runner().isInvisible());
+    Run(3.1f);
+    EXPECT_FALSE(Runner().isInvisible());
+    EXPECT_FALSE(bubble->IsActive());
+}
+
 TEST_F(PowerupEffectTest, AHeadStartEndsByDistance) {
     const float start = At().z;
     const float length = game::StorePowerup::GetPowerupDuration(PowerupType::Headstart);
