@@ -5,9 +5,12 @@
 #include "game/backend/login/GooglePlayServices.h"
 #include "game/backend/login/LoginUtility.h"
 #include "game/backend/login/UserLogin.h"
+#include "game/backend/modules/LoginModule.h"
+#include "game/backend/modules/UserDetailsModule.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/backend/rest/Identity.h"
 #include "game/backend/rest/RESTApiService.h"
+#include "game/backend/rest/RestApiConstants.h"
 #include "game/core/common/GameVariables.h"
 #include "game/core/flow/GameController.h"
 #include "platform/GameServices.h"
@@ -161,6 +164,44 @@ TEST_F(LoginTest, SigningOutLeavesTheLatestProgressWithTheAccount) {
         SignInToGameServices();
         Play("until DataSyncPopup; wait 0.5; tap serverDataBtn; wait 2");
         EXPECT_EQ(UserDetail::Profile().coinCount, coins);
+    }
+}
+
+TEST_F(LoginTest, AnAccountOfAnotherUserTakesOverOnlyAfterTheProfileHasGoneToItsOwnUser) {
+    LaunchAsReturningPlayer();
+    SignInToGameServices();
+    const int accountsOwner = GameVariables::UserId;
+    LoginModule::onLoginSuccess.Add(
+        {this, [](const LoginResponse& reply) { Identity::Set(reply.user_id, reply.access_token); }});
+    LoginModule::UserLogin(RestApiConstants::GUEST_LOGIN, "", "", "", "", "second-phone");
+    Play("wait 1; service push fail");
+    const int first = GameVariables::UserId;
+    const std::string firstToken = GameVariables::accessToken;
+    ASSERT_NE(first, accountsOwner);
+    // Without a push token the server cannot tell that this installation belongs to the first user.
+    Preferences::DeleteKey(GameVariables::PUSH_NOTIFICATION_TOKEN_KEY);
+
+    // The first user's profile is tied to another Google account, or to none.
+    for (const auto& [googleId, coins] : {std::pair{"earlier-account", 4321}, std::pair{"", 5678}}) {
+        SCOPED_TRACE(googleId);
+        Identity::Set(first, firstToken);
+        UserData& profile = UserDetail::Profile();
+        profile.userId = first;
+        profile.googleId = googleId;
+        profile.coinCount = coins;
+
+        GooglePlayServices::GetInstance()->SignInFromSettings();
+        Play("wait 2");
+        EXPECT_EQ(GameVariables::UserId, accountsOwner);
+        EXPECT_EQ(UserDetail::Profile().googleId, "test-player-1");
+
+        Identity::Set(first, firstToken);
+        int coinsOnServer = -1;
+        UserDetailsModule::onUserDetailSuccess.Add(
+            {this, [&](const UserdetailResponse& reply) { coinsOnServer = reply.total_coins; }});
+        UserDetailsModule::GetUserDetails();
+        Play("wait 1");
+        EXPECT_EQ(coinsOnServer, coins);
     }
 }
 

@@ -114,6 +114,10 @@ void UserLogin::OnLoginReply(const LoginResponse& reply, bool success) {
 
 void UserLogin::LoginSuccessResponse(const Account& account, const LoginResponse& reply) {
     const bool hadUser = GameVariables::UserId != 0;
+    // An account that another user owns brings that user's profile, so the one on the device goes to its own user
+    // first, while this identity can still send it.
+    if (hadUser && !reply.new_user && reply.user_id != GameVariables::UserId)
+        UploadBeforeLeaving();
     IsLoggedIn = true;
     EventConstants::BeforeRegistration.Broadcast(false);
     Identity::SignIn(reply.user_id, reply.access_token, account.loginType);
