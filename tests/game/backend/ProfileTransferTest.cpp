@@ -3,6 +3,7 @@
 #include "game/backend/BackendTest.h"
 #include "game/backend/models/PowerUpModels.h"
 #include "game/backend/modules/LoginModule.h"
+#include "game/track/cities/EnvironmentManager.h"
 
 namespace {
 
@@ -63,12 +64,18 @@ TEST_F(ProfileTransferTest, OneUsersProgressStaysOutOfAnothersAccount) {
     SignIn("phone");
     Profile().coinCount = 5;
     Profile().FindCharacter(2)->is_character_unlocked = true;
+    game::EnvironmentManager::UnlockEnvironment(GameplayRoadTheme::Tabuk);
+    game::EnvironmentManager::SelectCity(GameplayRoadTheme::Tabuk);
     Upload();
 
     SignIn("tablet");
     Upload();
     EXPECT_EQ(Profile().coinCount, 700);
     EXPECT_FALSE(Profile().FindCharacter(2)->is_character_unlocked);
+    EXPECT_FALSE(game::EnvironmentManager::IsUnlocked(GameplayRoadTheme::Tabuk));
+    EXPECT_EQ(game::EnvironmentManager::SelectedCity(), GameplayRoadTheme::Jeddah);
+    for (const game::UserLocationsDetail& city : OnServer().user_locations_detail)
+        EXPECT_EQ(city.is_location_unlocked, city.location_id == static_cast<int>(GameplayRoadTheme::Jeddah));
 }
 
 TEST_F(ProfileTransferTest, APermanentPurchaseOutlastsALostUserButNotASignOut) {

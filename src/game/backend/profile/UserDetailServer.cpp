@@ -8,6 +8,7 @@
 #include "game/core/common/GameConstants.h"
 #include "game/core/flow/EventConstants.h"
 #include "game/hud/run/UIHandler.h"
+#include "game/track/cities/EnvironmentManager.h"
 #include "game/track/road/RoadController.h"
 #include "game/ui/text/Localizer.h"
 
@@ -36,6 +37,11 @@ void LeaveLockedCharacter(const UserData& profile) {
     EventConstants::CharacterChange.Broadcast(1);
 }
 
+void LeaveLockedCity() {
+    if (!EnvironmentManager::IsUnlocked(EnvironmentManager::SelectedCity()))
+        EnvironmentManager::SelectCity(GameplayRoadTheme::Jeddah);
+}
+
 } // namespace
 
 void UserDetail::SetUserDetail(const UserdetailResponse& reply) {
@@ -49,8 +55,10 @@ void UserDetail::SetUserDetail(const UserdetailResponse& reply) {
     ProfileSync::Copy(reply, userData);
     MergeCities(reply);
     MergeCharacters(reply);
-    if (isAnotherUser)
+    if (isAnotherUser) {
         LeaveLockedCharacter(userData);
+        LeaveLockedCity();
+    }
     SetCharacterDetail();
 
     using Language = Localizer::SupportedLanguage;
@@ -71,6 +79,8 @@ void UserDetail::ForgetPreviousUser() {
         character->is_character_unlocked = character->character_id == 1;
         character->user_count = 0;
     }
+    // The cities that the server has for this user are merged in next; the others were somebody else's.
+    InitEnvironmetDetails();
 }
 
 void UserDetail::MergeCities(const UserdetailResponse& reply) {
