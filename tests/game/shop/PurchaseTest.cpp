@@ -222,6 +222,18 @@ TEST_P(OfferBoughtBeforeAKill, GivesWhatTheOfferShowed) {
 INSTANTIATE_TEST_SUITE_P(Shop, OfferBoughtBeforeAKill, testing::Bool(),
                          [](const auto& info) { return info.param ? "StoreUpLate" : "StoreUp"; });
 
+TEST_F(PurchaseTest, AnOfferLeftUnpaidPromisesNothingToTheNextPurchase) {
+    Begin();
+    Ask(1, Goods{.coins = 700});
+    Play("wait 1");
+    Kill();
+    UserDetail::GetInstance()->Save();
+    Ask(1);
+    Play("service store slow; wait 1; tap sheetConfirmBtn; wait 1");
+    Kill();
+    EXPECT_EQ(Owned(), GIVES.at(1));
+}
+
 TEST_F(PurchaseTest, APackBoughtAfterAReinstallIsAddedToTheProgressThatComesBack) {
     Begin();
     Play("set profile.coins 300");

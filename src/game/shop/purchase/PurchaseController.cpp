@@ -59,11 +59,16 @@ std::string PromiseKey(int index) {
 }
 
 /// Kept on the disk before the store is asked, so that a purchase finished after a kill still gives what was shown.
+/// The latest buy tap holds: one that promises nothing special forgets an earlier promise.
 void KeepPromise(int index, const std::optional<Goods>& goods) {
-    if (goods) {
-        Preferences::SetString(PromiseKey(index), engine::ToJsonText(*goods));
-        Preferences::Save();
-    }
+    const std::string key = PromiseKey(index);
+    if (goods)
+        Preferences::SetString(key, engine::ToJsonText(*goods));
+    else if (Preferences::HasKey(key))
+        Preferences::DeleteKey(key);
+    else
+        return;
+    Preferences::Save();
 }
 
 std::optional<Goods> TakePromise(int index) {
