@@ -111,6 +111,15 @@ TEST_F(ServicesTest, AdsReviveThreeTimesAndDoubleTheRunsCoins) {
     EXPECT_EQ(Profile().coinCount, before + 120);
 }
 
+TEST_F(ServicesTest, TheRunsCoinsAreOfferedAgainOnlyOnline) {
+    LaunchAsReturningPlayer();
+    StartRun();
+    RunCoins() = 120;
+    Play("net off");
+    FinishRun();
+    Play("wait 5; expect tappable lacks adBtn");
+}
+
 TEST_F(ServicesTest, ClosingTheReviveAdEndsTheRunAtOnce) {
     LaunchAsReturningPlayer();
     StartRun();

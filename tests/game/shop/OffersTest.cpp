@@ -108,6 +108,17 @@ TEST_F(OffersTest, OnlyTheFirstNoticeShowsAndAOneTimeNoticeOnlyOnce) {
     EXPECT_FALSE(SoftNotification::Instance());
 }
 
+TEST_F(OffersTest, ARegularNoticeDoesNotBringAOneTimeNoticeBack) {
+    Play("until MainMenuScreen");
+    folder.Write("services/config.json", R"({"soft_notification": {"notifications": [
+        {"version": 3, "isOneTime": true, "details": {"english": {"title": "Once"}}},
+        {"version": 5, "details": {"english": {"title": "Always"}}}]}})");
+    for (const char* shown : {"Once", "Always", "Always"}) {
+        Play("relaunch; until MainMenuScreen; wait 1; open SoftNotificationScreen");
+        Play(fmt::format("expect texts has {}", shown));
+    }
+}
+
 TEST_F(OfferSupportTest, ACountdownCountsTimeInTheBackgroundAndRemovesItself) {
     engine::WallClock::SetVirtual({2026, 1, 15});
     std::vector<double> ticks;

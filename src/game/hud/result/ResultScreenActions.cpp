@@ -17,6 +17,7 @@
 #include "game/ui/effects/CoinAnimation.h"
 #include "game/ui/framework/ScreenFactory.h"
 #include "game/ui/home/MainMenuScreen.h"
+#include "game/ui/popups/InternetConnection.h"
 
 namespace game {
 
@@ -34,7 +35,8 @@ void ResultScreen::BindActions(Binder& scene) {
 }
 
 void ResultScreen::ShowAdButton() {
-    adBtn->SetActive(runHadCoins && SorrikAdManager::Instance()->IsRewardedVideoLoaded());
+    adBtn->SetActive(runHadCoins && InternetConnection::IsAvailable() &&
+                     SorrikAdManager::Instance()->IsRewardedVideoLoaded());
 }
 
 void ResultScreen::OnAdButtonPressed() {

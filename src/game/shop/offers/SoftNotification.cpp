@@ -51,14 +51,18 @@ Routine SoftNotificationManager::FetchData() {
          ReadOfferEntries<SoftNotificationData>(RcConstant::OfferSystem::SoftNotification, "notifications")) {
         if (data.isOneTime && engine::Preferences::GetInt(LAST_VERSION_KEY) == data.version)
             continue;
-        engine::Preferences::SetInt(LAST_VERSION_KEY, data.version);
         InstantiateSoftNotification(data);
     }
 }
 
 void SoftNotificationManager::InstantiateSoftNotification(const SoftNotificationData& data) {
-    if (!SoftNotification::Instance())
-        softNotification.Instantiate(&GetObject()).Get<SoftNotification>()->Initialize(data);
+    // Only the first notice of a launch is shown. Only a one-time notice that is shown is marked as seen: a regular
+    // notice, or one that did not get its turn, would otherwise bring an old one-time notice back at the next launch.
+    if (SoftNotification::Instance())
+        return;
+    if (data.isOneTime)
+        engine::Preferences::SetInt(LAST_VERSION_KEY, data.version);
+    softNotification.Instantiate(&GetObject()).Get<SoftNotification>()->Initialize(data);
 }
 
 } // namespace game
