@@ -41,6 +41,29 @@ TEST_F(ResultTest, TheRunIsKeptAndReachesTheServer) {
     EXPECT_EQ(stored.xp_count, xp);
 }
 
+TEST_F(ResultTest, TheItemsOfTheDayAreCountedOnceOverSeveralRuns) {
+    Profile().collectedItemCount = 3;
+    StartRun();
+    Profile().pendingItemCount = 2;
+    for (int run = 0; run < 2; ++run) {
+        if (run > 0) {
+            PlayAgain();
+            PassOpening();
+        }
+        Crash();
+        Play("until ResultScreen; wait 3");
+        EXPECT_EQ(Profile().collectedItemCount, 5);
+        EXPECT_EQ(Profile().pendingItemCount, 0);
+    }
+
+    UserdetailResponse stored;
+    UserDetailsModule::onUserDetailSuccess.Add(
+        UserDetailsModule::Handler::Unowned([&](const UserdetailResponse& reply) { stored = reply; }));
+    UserDetailsModule::GetUserDetails();
+    Play("wait 1");
+    EXPECT_EQ(stored.daily_item_collected_count, 5);
+}
+
 TEST_F(ResultTest, TheFirstLevelUpIsShownOnceAndPaysForTheUpgradeTutorial) {
     Profile().xp = 95;
     Profile().FeatherCount = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/storage/Preferences.h"
 #include "game/meta/daily/DailyTaskRewardData.h"
+#include "game/services/ads/ISorrikAdSource.h"
 
 namespace game {
 namespace {
@@ -43,6 +44,26 @@ TEST_F(RunAdsTest, AnAdThatFailsOrIsClosedEarlyEndsTheRunOnceAndSaysWhy) {
         PlayAgain();
         PassOpening();
     }
+}
+
+TEST_F(RunAdsTest, AnAdSourceThatGivesUpTheReviveEndsTheRunWithItsDistanceAndCoins) {
+    Play("wait 8");
+    CrashUntil("ReviveScreen");
+    RunCoins() = 40;
+    const int coins = Profile().coinCount;
+    const int distance = GameController::Runner()->DistanceTravelled();
+    int unlockDistance = -1;
+    UIHandler::characterUnlock.Add(Callback<int>::Unowned([&](int travelled) { unlockDistance = travelled; }));
+
+    struct AdSource : ISorrikAdSource {
+        using ISorrikAdSource::GiveUpRevive;
+    };
+    EXPECT_TRUE(AdSource::GiveUpRevive());
+    EXPECT_GT(distance, 0);
+    EXPECT_EQ(unlockDistance, distance);
+    EXPECT_EQ(Profile().coinCount, coins + 40);
+    Play("wait 0.5; expect screens has ResultScreen; expect gameState == GameOver");
+    EXPECT_FALSE(AdSource::GiveUpRevive());
 }
 
 TEST_F(RunAdsTest, AnAdDoublesTheRunsCoinsOnce) {

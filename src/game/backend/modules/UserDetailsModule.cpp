@@ -38,6 +38,14 @@ void SettleLamps(const Lamps& sent, bool arrived) {
     engine::Preferences::Save();
 }
 
+/// The items of the day go up as the server's count plus those collected since, and the server adds the two. What
+/// its answer counts beyond the count known here has left the pending ones, also when an earlier answer is late.
+void SettleItems(UserData& profile, int serverCount) {
+    const int counted = std::max(serverCount - profile.collectedItemCount, 0);
+    profile.pendingItemCount = std::max(profile.pendingItemCount - counted, 0);
+    profile.collectedItemCount = std::max(profile.collectedItemCount, serverCount);
+}
+
 void AddProgress(Parameters& form, const UserData& profile, const Lamps& lamps) {
     form.Add("sorrik_level", profile.level)
         .Add("sorrik_activated_time", profile.sorrikActivatedTime)
@@ -126,6 +134,7 @@ void UserDetailsModule::OnUploadAnswered(const UserdetailResponse& reply, const 
     if (reply.isError || !IsSignedInUser(reply) || reply.user_id != profile.userId)
         return onUploadUserDataFailure.RaiseAndClear(reply.isError ? reply : AsFailure(reply));
     profile.serverSnapshot = ProfileSync::Snapshot(reply);
+    SettleItems(profile, reply.daily_item_collected_count);
     onUploadUserDataSuccess.RaiseAndClear(ProfileSync::KeepChangesSince(sent, profile, reply));
 }
 

@@ -8,8 +8,9 @@ namespace game {
 bool ISorrikAdSource::GiveUpRevive() {
     if (!GameController::IsInState(GameState::Revive))
         return false;
-    GameController::GetInstance()->GuiEvent(GuiEventType::GameOver);
+    // The game over reads the runner's distance and power-ups, which the run core's reset takes with the runner.
     UIHandler::Instance()->ActivateGameOverScreen(false);
+    GameController::GetInstance()->GuiEvent(GuiEventType::GameOver);
     return true;
 }
 
