@@ -76,6 +76,12 @@ TEST_F(HomeTest, TheBackKeyClosesTheAchievementsAndNothingElse) {
     Play("back; wait 0.2; expect texts lacks Collect 1,000 coins; expect screens lacks AlertpopupScreen");
 }
 
+TEST_F(HomeTest, ASignInThatAnswersDuringARunLeavesTheRunAlone) {
+    LaunchAsReturningPlayer();
+    Play("service backend slow; tap achievementBtn; wait 0.5; tap sheetConfirmBtn; wait 0.3; tap sheetCloseBtn");
+    Play("wait 0.3; tap TaptoPlayButton; until Playing; wait 16; expect screens lacks MainMenuScreen");
+}
+
 TEST_F(HomeTest, TheLanguageChangesOfflineWithoutAComplaint) {
     LaunchAsReturningPlayer();
     Play("net off; tap settingButton; wait 0.5; tap arabicToggle; wait 0.5; expect tappable has englishToggle");

@@ -126,8 +126,12 @@ void UserLogin::LoginSuccessResponse(const Account& account, const LoginResponse
 
     TransferProfile(account, reply.new_user, hadUser);
     EventConstants::LogIn.Broadcast();
-    if (SaveGameData::isGameplaySceneActive)
-        ScreenFactory::Instance()->Activate<MainMenuScreen>();
+    // Only a home screen on show is refreshed: a sign-in that answers once a run has begun leaves it to the run's end.
+    if (SaveGameData::isGameplaySceneActive) {
+        ScreenFactory& screens = *ScreenFactory::Instance();
+        if (screens.GetScreen<MainMenuScreen>()->IsActive())
+            screens.Activate<MainMenuScreen>();
+    }
 }
 
 } // namespace game
