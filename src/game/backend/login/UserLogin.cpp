@@ -129,7 +129,7 @@ void UserLogin::LoginSuccessResponse(const Account& account, const LoginResponse
     // Only a home screen on show is refreshed: a sign-in that answers once a run has begun leaves it to the run's end.
     if (SaveGameData::isGameplaySceneActive) {
         ScreenFactory& screens = *ScreenFactory::Instance();
-        if (screens.GetScreen<MainMenuScreen>()->IsActive())
+        if (const auto home = screens.GetScreen<MainMenuScreen>(); home && home->IsActive())
             screens.Activate<MainMenuScreen>();
     }
 }
