@@ -74,6 +74,16 @@ TEST_F(ResultTest, TheFirstLevelUpIsShownOnceAndPaysForTheUpgradeTutorial) {
     Play("expect profile.coins == 1000; expect profile.feathers == 5; tap tutorialSorrikBtn");
 }
 
+TEST_F(ResultTest, ARunThatCrossesTwoLevelsShowsTheLevelReachedWithBothLevelsFeathers) {
+    Profile().charmLevel = 2;
+    Profile().xp = 295;
+    Profile().FeatherCount = 0;
+    StartRun();
+    CrashUntil("LevelupScreen");
+    Play("expect texts has LEVEL  2; wait 3; expect texts has Reward for level  3; expect texts has 4");
+    Play("expect texts lacks Reward for level  2; expect profile.level == 3; expect profile.feathers == 4");
+}
+
 TEST_F(ResultTest, ALevelUpWaitsForTheShopAndItsLessonStartsFromTheScoreTab) {
     Profile().FeatherCount = 0;
     Profile().xp = 95;

@@ -1,4 +1,7 @@
+#include "engine/ui/Inspect.h"
+#include "engine/ui/Text.h"
 #include "game/hud/RunTest.h"
+#include "game/ui/text/PriceColors.h"
 
 namespace game {
 namespace {
@@ -41,6 +44,23 @@ TEST_F(ReviveOfferTest, PricesDoubleWithinARunAndStartAfreshInTheNext) {
     AwaitRevive();
     CrashUntil("ResultScreen");
     EXPECT_EQ(Profile().maxReviveUsedInSingleGame, 4);
+}
+
+TEST_F(ReviveOfferTest, TheCoinPriceTakesTheColoursOfEveryOtherPrice) {
+    StartRun();
+    Profile().FeatherCount = 0;
+    for (const auto& [coins, colour] : {std::pair{5000, PriceColors::AFFORDABLE}, {0, PriceColors::SHORTFALL}}) {
+        Profile().coinCount = coins;
+        RunCoins() = 0;
+        CrashUntil("ReviveScreen");
+        const auto price = engine::ui::inspect::Find("ReviveScreen/coinAmount1Text");
+        ASSERT_EQ(price.size(), 1);
+        EXPECT_EQ(price.front()->Get<engine::ui::Text>()->GetColor(), colour) << coins;
+        if (coins > 0) {
+            Play("tap spendCoinsBtn1");
+            AwaitRevive();
+        }
+    }
 }
 
 TEST_F(ReviveOfferTest, TheTimeStandsStillWhileMissingCoinsAreOfferedAndBought) {

@@ -162,9 +162,10 @@ bool ResultScreen::ShowOwedLevelUp(Action then) {
 void ResultScreen::LevelUpAnimation() {
     isLevelUpOwed = false;
     isPlayingLevelUp = true;
-    const int lastBand = XpOfLevel(progress.newLevel()) - XpOfLevel(progress.newLevel() - 1);
+    // The screen fills the band that led to the new level and then names it, even after several levels in one run.
+    const XpData& lastBand = progress.xpData.at(progress.xpData.size() - 2);
     ScreenFactory::Instance()->Activate<LevelupScreen>()->SetLevelupdata(
-        progress.previousLevel(), progress.xpData.front().initialXpCount, lastBand, progress.levelUpReward,
+        lastBand.curLevel, lastBand.initialXpCount, lastBand.maxXpCount, progress.levelUpReward,
         {this, &ResultScreen::OnLevelUpAnimationComplete});
 }
 

@@ -23,6 +23,7 @@
 #include "game/ui/popups/InternetConnection.h"
 #include "game/ui/popups/LoadingScreen.h"
 #include "game/ui/text/Localizer.h"
+#include "game/ui/text/PriceColors.h"
 
 #include <cmath>
 #include <limits>
@@ -34,8 +35,6 @@ REGISTER_COMPONENT(ReviveScreen);
 namespace {
 
 constexpr float AD_CHECK_INTERVAL = 0.1f;
-constexpr Color WHITE{1, 1, 1, 1};
-constexpr Color RED{1, 0, 0, 1};
 
 int DoubledPrice(int base, int n) {
     return static_cast<int>(std::min<double>(std::ldexp(base, n - 1), std::numeric_limits<int>::max()));
@@ -162,8 +161,8 @@ void ReviveScreen::ReviveUsingCoins() {
     const int price = GetTotalCoinsForRevive(coinReviveCount);
     const bool isAffordable = SpendableCoins() >= price;
     coinAmount1Text->SetNumber(price);
-    coinAmount1Text->SetColor(isAffordable ? WHITE : RED);
-    coinAmount1Text->SetOutlineColor(isAffordable ? darkGreeen : WHITE);
+    coinAmount1Text->SetColor(PriceColors::For(isAffordable));
+    coinAmount1Text->SetOutlineColor(isAffordable ? darkGreeen : PriceColors::SHORTFALL);
     totalCoincount->SetNumber(SpendableCoins());
 }
 
