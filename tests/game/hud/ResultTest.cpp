@@ -18,6 +18,12 @@ protected:
     static void Earn(int coins, int distance) {
         engine::FindSingleton<ResultScreen>()->UpdateXpData(coins, distance, 0, false);
     }
+    /// Plays a run from that much experience, and crashes it until the screen shows.
+    void EndRunFrom(int xp, std::string_view screen) {
+        Profile().xp = xp;
+        StartRun();
+        CrashUntil(screen);
+    }
 };
 
 TEST_F(ResultTest, TheRunIsKeptAndReachesTheServer) {
@@ -65,10 +71,8 @@ TEST_F(ResultTest, TheItemsOfTheDayAreCountedOnceOverSeveralRuns) {
 }
 
 TEST_F(ResultTest, TheFirstLevelUpIsShownOnceAndPaysForTheUpgradeTutorial) {
-    Profile().xp = 95;
     Profile().FeatherCount = 0;
-    StartRun();
-    CrashUntil("LevelupScreen");
+    EndRunFrom(95, "LevelupScreen");
     Play("back; tap 270 480; wait 2; expect texts contains upgrade your Sorrik; tap levelUpCollectBtn; wait 4");
     Play("expect screens lacks LevelupScreen; expect profile.level == 2; expect tappable lacks playAgainBtn");
     Play("expect profile.coins == 1000; expect profile.feathers == 5; tap tutorialSorrikBtn");
@@ -76,19 +80,15 @@ TEST_F(ResultTest, TheFirstLevelUpIsShownOnceAndPaysForTheUpgradeTutorial) {
 
 TEST_F(ResultTest, ARunThatCrossesTwoLevelsShowsTheLevelReachedWithBothLevelsFeathers) {
     Profile().charmLevel = 2;
-    Profile().xp = 295;
     Profile().FeatherCount = 0;
-    StartRun();
-    CrashUntil("LevelupScreen");
+    EndRunFrom(295, "LevelupScreen");
     Play("expect texts has LEVEL  2; wait 3; expect texts has Reward for level  3; expect texts has 4");
     Play("expect texts lacks Reward for level  2; expect profile.level == 3; expect profile.feathers == 4");
 }
 
 TEST_F(ResultTest, ALevelUpWaitsForTheShopAndItsLessonStartsFromTheScoreTab) {
     Profile().FeatherCount = 0;
-    Profile().xp = 95;
-    StartRun();
-    CrashUntil("ResultScreen");
+    EndRunFrom(95, "ResultScreen");
     Play("wait 0.3; tap sorrikBtn; tap storeBtn; wait 6; expect screens lacks LevelupScreen; back");
     Play("until LevelupScreen 1; wait 3; tap levelUpCollectBtn; wait 0.5; tap tutorialSorrikBtn; wait 0.1");
     Play("expect texts has 5; tap tutorialCharmUpgradeBtn; expect profile.charmLevel == 1");
@@ -99,9 +99,7 @@ TEST_F(ResultTest, LeavingBeforeTheBarIsFullStillShowsTheLevelUpThenGoesOn) {
     Profile().charmLevel = 2;
     for (const auto& [leave, destination] : {std::pair{"tap mainMenu", "MainMenuScreen"}, {"back", "MainMenuScreen"}}) {
         Profile().level = 1;
-        Profile().xp = 95;
-        StartRun();
-        CrashUntil("ResultScreen");
+        EndRunFrom(95, "ResultScreen");
         Play(fmt::format("wait 0.3; {}; until LevelupScreen 1; expect screens has ResultScreen", leave));
         Play(fmt::format("wait 3; tap levelUpCollectBtn; until {} 2; expect screens lacks ResultScreen", destination));
         Play("expect screens lacks LevelupScreen; expect profile.level == 2");
@@ -110,10 +108,8 @@ TEST_F(ResultTest, LeavingBeforeTheBarIsFullStillShowsTheLevelUpThenGoesOn) {
 
 TEST_F(ResultTest, PlayingAgainEarlyShowsTheLevelUpBeforeTheOffersAndNeverOnTheRoad) {
     Profile().charmLevel = 2;
-    Profile().xp = 95;
     Profile().coinCount = 3000;
-    StartRun();
-    CrashUntil("ResultScreen");
+    EndRunFrom(95, "ResultScreen");
     int homeOpenings = 0;
     EventConstants::InMainMenu.AddListener(Callback<bool>::Unowned([&](bool isOpen) { homeOpenings += isOpen; }));
     Play("wait 0.3; tap playAgainBtn; until LevelupScreen 1; expect screens lacks ShopDynamicPopUpScreen");
@@ -124,9 +120,7 @@ TEST_F(ResultTest, PlayingAgainEarlyShowsTheLevelUpBeforeTheOffersAndNeverOnTheR
 }
 
 TEST_F(ResultTest, LeavingEarlyAfterTheFirstLevelUpStillTeachesTheUpgrade) {
-    Profile().xp = 95;
-    StartRun();
-    CrashUntil("ResultScreen");
+    EndRunFrom(95, "ResultScreen");
     Play("wait 0.3; tap mainMenu; until LevelupScreen 1; wait 3; tap levelUpCollectBtn; wait 1");
     Play("expect screens has ResultScreen; expect screens lacks MainMenuScreen; expect profile.coins == 1000");
 }
