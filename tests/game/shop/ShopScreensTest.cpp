@@ -26,7 +26,7 @@ using ShopScreensTest = test::GameTest;
 TEST_F(ShopScreensTest, TheOldPriceIsWorkedBackFromTheDiscountToTheCurrencysDecimals) {
     Launch();
     const std::tuple<const char*, float, const char*> cases[] = {
-        {"$4.99", 50, "$9.98"}, {"4.99€", 50, "€9.98"},  {"$1.99", 30, "$2.84"},      {"£1.00", 70, "£3.33"},
+        {"$4.99", 50, "$9.98"}, {"4.99€", 50, "€9.98"}, {"$1.99", 30, "$2.84"},  {"£1.00", 70, "£3.33"},
         {"¥120", 30, "¥171"},   {"", 50, ""},           {"$4.99", 100, "$4.99"}, {"US$4.99", 50, "US$4.99"},
     };
     for (const auto& [price, discount, old] : cases)
