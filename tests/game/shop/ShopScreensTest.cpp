@@ -7,6 +7,7 @@
 #include "game/backend/profile/UserDetail.h"
 #include "game/companion/tables/ScriptableObjectLoader.h"
 #include "game/core/flow/EventConstants.h"
+#include "game/shop/purchase/PriceButtons.h"
 #include "game/shop/purchase/PurchaseController.h"
 #include "game/shop/purchase/ShopRemoteConfig.h"
 #include "game/shop/purchase/StoreUtil.h"
@@ -31,6 +32,20 @@ TEST_F(ShopScreensTest, TheOldPriceIsWorkedBackFromTheDiscountToTheCurrencysDeci
     };
     for (const auto& [price, discount, old] : cases)
         EXPECT_EQ(StoreUtil::GetPriceWithCurrency(price, discount), old) << price;
+}
+
+TEST_F(ShopScreensTest, ASalesBuyButtonsAreTheMainActionsGreenNotTheShortfallsRed) {
+    Play("veteran popups; until NewDailyRewardScreen; wait 1; back; until OfferScreen 5; wait 1; tap saleBuyBtn");
+    Play("until StoreScreen 1; wait 1; expect texts has $3.98");
+    const auto rows = engine::FindComponents<PriceButtons>();
+    ASSERT_FALSE(rows.empty());
+    for (const Ref<PriceButtons>& row : rows) {
+        const std::vector<Object*>& buttons = row->GetObject().Children();
+        ASSERT_EQ(buttons.size(), 2u);
+        const auto sprite = [](const Object* button) { return button->Get<engine::ui::Image>()->GetSprite(); };
+        EXPECT_EQ(sprite(buttons[1]), sprite(buttons[0]));
+        EXPECT_EQ(sprite(buttons[1]), engine::ui::Sprite("kit/button_green"));
+    }
 }
 
 TEST_F(ShopScreensTest, RemoteRewardsChangeOnlyWhatTheyNameProperly) {
