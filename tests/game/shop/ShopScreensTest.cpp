@@ -3,6 +3,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Inspect.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Widgets.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/companion/tables/ScriptableObjectLoader.h"
@@ -18,6 +19,7 @@
 #include "game/shop/vip/StoreData.h"
 #include "game/ui/framework/ScreenFactory.h"
 #include "game/ui/popups/CommonPopUpScreen.h"
+#include "game/ui/popups/ToastMessageController.h"
 
 namespace game {
 namespace {
@@ -114,6 +116,23 @@ TEST_F(ShopScreensTest, APackArrivesAfterItsCardIsGone) {
     Play("veteran; set profile.coins 0; tap addCoinsButton; wait 3; service backend slow");
     Play("tap coinPackBtn; wait 0.2; tap sheetConfirmBtn; wait 1; back; wait 16");
     Play("expect profile.coins == 5000; expect texts contains successful");
+}
+
+TEST_F(ShopScreensTest, APurchaseNoticeWrapsInsideTheScreenInBothLanguages) {
+    Play("veteran; set profile.coins 0");
+    for (const auto& [language, notice] : {std::pair("english", "It will arrive as soon as we reach the server."),
+                                           std::pair("arabic", "ستصلك مشترياتك فور الاتصال بالخادم.")}) {
+        Play(fmt::format("home; language {}; tap addCoinsButton; wait 3; service backend fail", language));
+        Play("tap coinPackBtn; wait 0.2; tap sheetConfirmBtn; wait 0.6");
+        Play(fmt::format("expect texts contains {}", notice));
+        const Ref<Object> toasts = engine::FindComponent<ToastMessageController>()->GetObject();
+        EXPECT_THAT(engine::ui::inspect::OverflowingTexts(*toasts), testing::IsEmpty()) << language;
+        // Clear of the screen's edges on the narrowest canvas, which is 1080 wide.
+        for (const Object* toast : toasts->Children())
+            if (toast->IsActive())
+                EXPECT_LE(toast->Get<engine::ui::Rect>()->Size().x, 960) << language;
+        Play("service backend ok; wait 35");
+    }
 }
 
 TEST_F(ShopScreensTest, TheBundleScreenAnswersItsOpenerOnTheBackKeyAndOnAPurchase) {
