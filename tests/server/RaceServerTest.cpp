@@ -1,3 +1,4 @@
+#include "engine/storage/Json.h"
 #include "engine/time/DateTime.h"
 #include "server/ServerTest.h"
 
@@ -49,6 +50,22 @@ TEST_F(RaceServerTest, ABotGainsGroundAndTheLongestRunWinsOnce) {
     EXPECT_EQ(missed["event_status"]["reason_id"], 1);
     EXPECT_EQ(missed["user"]["win_count"], 1);
     EXPECT_EQ(missed["user"]["streak_count"], 0);
+}
+
+TEST_F(RaceServerTest, ASamplePlayersPictureFitsTheName) {
+    std::map<std::string, Json> pictures;
+    const Json players = engine::LoadJsonAsset("server/players.json");
+    for (const Json& player : players.Items())
+        pictures[*player["name"].AsText()] = player["picture"];
+    std::set<std::string> rivals;
+    for (const char* device : {"one", "two", "three", "four", "five"}) {
+        SignIn(device);
+        const Json rival = Search()["opponent"];
+        ASSERT_TRUE(rival["user_name"].IsText()) << rival.Dump();
+        rivals.insert(*rival["user_name"].AsText());
+        EXPECT_EQ(rival["profile_id"], pictures.at(*rival["user_name"].AsText())) << rival.Dump();
+    }
+    EXPECT_GT(rivals.size(), 1u);
 }
 
 TEST_F(RaceServerTest, AWaitingPlayerIsDrawnOnceAndStrangersSeeNothing) {

@@ -115,17 +115,27 @@ Json Fail(Call& call, Code code, Json data = Json::Object()) {
     return data;
 }
 
-Json PlayerInfo(const Row& racer, int score, int rank) {
+/// The sample players' pictures fit their names; anybody else's name says nothing of them.
+int PictureOf(const Call& call, const Row& racer) {
+    const std::string name = racer.Text("user_name");
+    for (const Json& player : call.Catalogue("players").Items())
+        if (player["name"].AsText() == name)
+            if (const auto picture = player["picture"].AsInteger(); picture >= 1 && picture <= PROFILE_PICTURES)
+                return static_cast<int>(*picture);
+    return racer.Int("user_id") % PROFILE_PICTURES + 1;
+}
+
+Json PlayerInfo(const Call& call, const Row& racer, int score, int rank) {
     return Json(racer.columns)
         .Set("rank", rank)
         .Set("run_event_score", score)
-        .Set("profile_id", racer.Int("user_id") % PROFILE_PICTURES + 1);
+        .Set("profile_id", PictureOf(call, racer));
 }
 
 Json Standings(Call& call, const Race& race) {
     const auto info = [&call](const Row& side, int score, int rivalScore) {
         const Row racer = call.db.First(RACERS + "WHERE user_id = ?", side.Int("user_id"));
-        return PlayerInfo(racer, score, score >= rivalScore ? 1 : 2);
+        return PlayerInfo(call, racer, score, score >= rivalScore ? 1 : 2);
     };
     return Json::Object({{"user", info(race.own, race.ownScore, race.otherScore)},
                          {"opponent", info(race.other, race.otherScore, race.ownScore)},
@@ -227,7 +237,7 @@ Json Board(Call& call, const std::string& column) {
     const std::string query =
         RACERS + "WHERE win_count > 0 OR user_id = ? ORDER BY " + column + " DESC, win_count DESC, user_id LIMIT ?";
     for (int rank = 1; const Row& racer : call.db.All(query, call.userId, BOARD_ROWS))
-        rows.Add(PlayerInfo(racer, 0, rank++));
+        rows.Add(PlayerInfo(call, racer, 0, rank++));
     return rows;
 }
 

@@ -1,13 +1,18 @@
 #include "game/hud/RunTest.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/ui/CameraView.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Inspect.h"
+#include "engine/ui/Rect.h"
 #include "game/backend/models/RewardModels.h"
 #include "game/backend/modules/UserDetailsModule.h"
 #include "game/core/flow/EventConstants.h"
 #include "game/hud/result/ResultScreen.h"
 #include "game/hud/rewards/LevelupScreen.h"
 #include "game/hud/rewards/RewardScreen.h"
+#include "game/shop/characters/CharacterModelHandler.h"
 
 namespace game {
 namespace {
@@ -25,6 +30,43 @@ protected:
         CrashUntil(screen);
     }
 };
+
+/// How tall the runner stands in the result's picture of him, against the height of the screen.
+float RunnerShareOfScreen() {
+    // The runners' models are this tall, with their feet at 0.
+    constexpr float MODEL_HEIGHT = 1.17f;
+    const Object& screen = engine::FindSingleton<ResultScreen>()->GetObject();
+    const Ref<engine::ui::CameraView> view = screen.GetInChildren<engine::ui::CameraView>();
+    const Vec2 viewSize = view->GetComponent<engine::ui::Rect>()->Size();
+    const Ref<engine::Camera> camera = view->camera;
+    const auto isFilmed = [&](const Ref<CharacterModel>& model) {
+        return std::abs(model->GetObject().Position().x - camera->GetObject().Position().x) < 0.3f;
+    };
+    const auto models = engine::FindComponents<CharacterModel>();
+    const auto runner = std::ranges::find_if(models, isFilmed);
+    if (runner == models.end())
+        return 0;
+    const engine::Mat4 place = (*runner)->GetObject().WorldMatrix();
+    const engine::View picture = camera->GetView(viewSize.x / viewSize.y);
+    const auto height = [&](float y) {
+        const engine::Vec4 clip = picture.ToClip(Vec3(place * engine::Vec4(0, y, 0, 1)));
+        return clip.y / clip.w;
+    };
+    return (height(MODEL_HEIGHT) - height(0)) / 2 * viewSize.y / screen.Get<engine::ui::Rect>()->Size().y;
+}
+
+class ResultPictureTest : public RunTest, public testing::WithParamInterface<Vec2> {};
+
+TEST_P(ResultPictureTest, TheRunnerStandsLargeOnTheResultFromTallToWideScreens) {
+    settings.screenSize = GetParam();
+    LaunchAsReturningPlayer();
+    StartRun();
+    CrashUntil("ResultScreen");
+    Play("wait 3");
+    EXPECT_GT(RunnerShareOfScreen(), 0.28f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ResultPictureTest, testing::Values(Vec2(540, 960), Vec2(768, 1024), Vec2(540, 1260)));
 
 TEST_F(ResultTest, TheRunIsKeptAndReachesTheServer) {
     StartRun();

@@ -1,5 +1,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Inspect.h"
 #include "game/core/flow/EventConstants.h"
 #include "game/hud/RunTest.h"
 #include "game/meta/race/RunEventDataHandler.h"
@@ -36,6 +38,20 @@ protected:
         return distance;
     }
 };
+
+TEST_F(RaceTest, YouAreShownAsTheRunnerThatYouRunAs) {
+    const auto picture = [](std::string_view id) {
+        const std::vector<Ref<Object>> found = engine::ui::inspect::Find(id);
+        return found.empty() ? engine::ui::Sprite() : found.front()->Get<engine::ui::Image>()->GetSprite();
+    };
+    Play("veteran; set profile.coins 25000; tap shopButton; wait 0.5; tap characterBtn; wait 0.5; tap rightMoveBtn");
+    Play("wait 0.5; tap characterActionBtn; wait 0.5; home");
+    Play("tap eventBtn; wait 0.5; back; wait 0.5");
+    EXPECT_EQ(picture("ownPicture"), engine::ui::Sprite("portraits/runner_2"));
+    Play("tap findOpponentBtn; until RunEventOpponentFoundYouUI; back; wait 0.5; expect texts has You");
+    EXPECT_EQ(picture("localPlayerProfile/profilePic"), engine::ui::Sprite("portraits/runner_2"));
+    EXPECT_NE(picture("opponentPlayerProfile/profilePic"), engine::ui::Sprite("portraits/runner_2"));
+}
 
 TEST_F(RaceTest, OnlyTheLongestRunCountsAndPlayAgainGoesOnPastTheMessages) {
     FindRival();

@@ -31,6 +31,25 @@ TEST_F(LeaderboardTest, APlayerWhoIsSignedOutBecomesAGuestAndIsRanked) {
     Play("expect texts has Omar_K; expect texts has 99999");
 }
 
+TEST_F(LeaderboardTest, ListsSayWhetherThePlayerIsOfflineOrTheServerFailedInBothLanguages) {
+    Play("veteran");
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"english", "net off", "You are offline. Connect and try again."},
+        {"english", "service backend fail", "The server did not answer. Try again in a moment."},
+        {"arabic", "service backend fail", "لم يستجب الخادم. حاول مرة أخرى بعد قليل."},
+    };
+    for (const auto& [language, trouble, notice] : cases) {
+        Play(fmt::format("home; language {}; {}; tap leaderboardButton; wait 3", language, trouble));
+        Play(fmt::format("expect texts contains {}; net on; service backend ok", notice));
+    }
+}
+
+TEST_F(LeaderboardTest, TheListSaysItIsLoading) {
+    Play("veteran; tap leaderboardButton; until Leaderboardscreen; wait 0.3; expect texts has Fetching the rankings…");
+    Play("wait 2; expect texts lacks Fetching the rankings…; tap vipBtn; wait 0.3");
+    Play("expect texts has Fetching the rankings…");
+}
+
 TEST_F(LeaderboardTest, LinksAGoogleAccountWhileClosed) {
     LaunchAsReturningPlayer();
     const double user = Number("profile.userId");

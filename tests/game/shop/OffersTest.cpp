@@ -97,6 +97,28 @@ TEST_F(OffersTest, ATimedOfferGivesWhatItShows) {
     EXPECT_EQ(UserDetail::Profile().headStartCount, 0);
 }
 
+TEST_F(OffersTest, OfferTextsShowOnlyInThePlayersLanguageAndFollowAChangeOfIt) {
+    folder.Write("services/config.json", R"({
+        "iap_offers": {"iapOffers": [{"title": {"english": "Caravan", "arabic": "القافلة"}, "isActive": true,
+            "description": {"english": "Loaded for the road", "arabic": "زاد الطريق"}, "coinsReward": 700}]},
+        "other_offers": {"offers": [{"offerName": {"english": "Riyadh", "arabic": "الرياض"}, "isActive": true,
+            "hasIcon": true, "bundleLink": "bundle:riyadh"}]}})");
+    LaunchAsReturningPlayer();
+    Play("language arabic; open IapOfferScreen; wait 0.5");
+    Play("expect texts contains القافلة; expect texts contains زاد الطريق; expect texts lacks Caravan");
+    Play("expect texts lacks Loaded for the road");
+    Play("language english; wait 0.1; expect texts has Caravan; expect texts has Loaded for the road");
+    Play("home; tap offerButton; wait 0.5; expect texts has Riyadh; language arabic; wait 0.1");
+    Play("expect texts contains الرياض; expect texts lacks Riyadh");
+}
+
+TEST_F(OffersTest, TheSaleSpeaksTheLanguageThatTheProfileBringsWhileItShows) {
+    Play("veteran popups; until NewDailyRewardScreen; wait 1; back; until OfferScreen 5; wait 1");
+    Play("expect texts contains the bundles in the store cost less; language arabic; wait 0.1");
+    Play("expect texts contains باقات المتجر بسعر أقل; expect texts lacks Today only: the bundles in the store cost "
+         "less!");
+}
+
 TEST_F(OffersTest, OnlyTheFirstNoticeShowsAndAOneTimeNoticeOnlyOnce) {
     Play("until MainMenuScreen");
     folder.Write("services/config.json", R"({"soft_notification": {"notifications": [

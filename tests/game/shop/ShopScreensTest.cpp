@@ -3,10 +3,12 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Inspect.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Widgets.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/companion/tables/ScriptableObjectLoader.h"
 #include "game/core/flow/EventConstants.h"
+#include "game/shop/purchase/PriceButtons.h"
 #include "game/shop/purchase/PurchaseController.h"
 #include "game/shop/purchase/ShopRemoteConfig.h"
 #include "game/shop/purchase/StoreUtil.h"
@@ -17,20 +19,35 @@
 #include "game/shop/vip/StoreData.h"
 #include "game/ui/framework/ScreenFactory.h"
 #include "game/ui/popups/CommonPopUpScreen.h"
+#include "game/ui/popups/ToastMessageController.h"
 
 namespace game {
 namespace {
 
 using ShopScreensTest = test::GameTest;
 
-TEST_F(ShopScreensTest, TheOldPriceIsWorkedBackFromTheDiscount) {
+TEST_F(ShopScreensTest, TheOldPriceIsWorkedBackFromTheDiscountToTheCurrencysDecimals) {
     Launch();
     const std::tuple<const char*, float, const char*> cases[] = {
-        {"$4.99", 50, "$9.98"}, {"4.99€", 50, "€9.98"},  {"£1", 70, "£3.333333"},
-        {"", 50, ""},           {"$4.99", 100, "$4.99"}, {"US$4.99", 50, "US$4.99"},
+        {"$4.99", 50, "$9.98"}, {"4.99€", 50, "€9.98"}, {"$1.99", 30, "$2.84"},  {"£1.00", 70, "£3.33"},
+        {"¥120", 30, "¥171"},   {"", 50, ""},           {"$4.99", 100, "$4.99"}, {"US$4.99", 50, "US$4.99"},
     };
     for (const auto& [price, discount, old] : cases)
         EXPECT_EQ(StoreUtil::GetPriceWithCurrency(price, discount), old) << price;
+}
+
+TEST_F(ShopScreensTest, ASalesBuyButtonsAreTheMainActionsGreenNotTheShortfallsRed) {
+    Play("veteran popups; until NewDailyRewardScreen; wait 1; back; until OfferScreen 5; wait 1; tap saleBuyBtn");
+    Play("until StoreScreen 1; wait 1; expect texts has $3.98");
+    const auto rows = engine::FindComponents<PriceButtons>();
+    ASSERT_FALSE(rows.empty());
+    for (const Ref<PriceButtons>& row : rows) {
+        const std::vector<Object*>& buttons = row->GetObject().Children();
+        ASSERT_EQ(buttons.size(), 2u);
+        const auto sprite = [](const Object* button) { return button->Get<engine::ui::Image>()->GetSprite(); };
+        EXPECT_EQ(sprite(buttons[1]), sprite(buttons[0]));
+        EXPECT_EQ(sprite(buttons[1]), engine::ui::Sprite("kit/button_green"));
+    }
 }
 
 TEST_F(ShopScreensTest, RemoteRewardsChangeOnlyWhatTheyNameProperly) {
@@ -99,6 +116,23 @@ TEST_F(ShopScreensTest, APackArrivesAfterItsCardIsGone) {
     Play("veteran; set profile.coins 0; tap addCoinsButton; wait 3; service backend slow");
     Play("tap coinPackBtn; wait 0.2; tap sheetConfirmBtn; wait 1; back; wait 16");
     Play("expect profile.coins == 5000; expect texts contains successful");
+}
+
+TEST_F(ShopScreensTest, APurchaseNoticeWrapsInsideTheScreenInBothLanguages) {
+    Play("veteran; set profile.coins 0");
+    for (const auto& [language, notice] : {std::pair("english", "It will arrive as soon as we reach the server."),
+                                           std::pair("arabic", "ستصلك مشترياتك فور الاتصال بالخادم.")}) {
+        Play(fmt::format("home; language {}; tap addCoinsButton; wait 3; service backend fail", language));
+        Play("tap coinPackBtn; wait 0.2; tap sheetConfirmBtn; wait 0.6");
+        Play(fmt::format("expect texts contains {}", notice));
+        const Ref<Object> toasts = engine::FindComponent<ToastMessageController>()->GetObject();
+        EXPECT_THAT(engine::ui::inspect::OverflowingTexts(*toasts), testing::IsEmpty()) << language;
+        // Clear of the screen's edges on the narrowest canvas, which is 1080 wide.
+        for (const Object* toast : toasts->Children())
+            if (toast->IsActive())
+                EXPECT_LE(toast->Get<engine::ui::Rect>()->Size().x, 960) << language;
+        Play("service backend ok; wait 35");
+    }
 }
 
 TEST_F(ShopScreensTest, TheBundleScreenAnswersItsOpenerOnTheBackKeyAndOnAPurchase) {

@@ -14,6 +14,10 @@ int SelectedId() {
     return UserDetail::Profile().FindCharacter(stored) ? stored : 1;
 }
 
+std::string PortraitSprite(int characterId) {
+    return fmt::format("portraits/runner_{}", characterId);
+}
+
 void StoreSelection(int characterId) {
     engine::Preferences::SetInt(GameConstants::PreferenceKey::OutFitId, characterId);
     engine::Preferences::Save();

@@ -8,6 +8,8 @@
 namespace game::Characters {
 
 int SelectedId();
+/// The sprite of the runner's face, drawn from the runner's own model.
+std::string PortraitSprite(int characterId);
 /// Only stores the choice: each caller announces it in its own way.
 void StoreSelection(int characterId);
 

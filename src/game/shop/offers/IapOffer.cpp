@@ -55,8 +55,7 @@ void IapOfferScreen::Bind(Binder& scene) {
 
 void IapOfferScreen::Initialize(const IapOfferData& data, IapOffer& offer) {
     offerData = data;
-    title->SetText(data.title);
-    description->SetText(data.description);
+    ShowTexts();
     ShowReward(*coinReward, data.coinsReward);
     ShowReward(*xpReward, data.xpReward);
     ShowReward(*sorrikFood, data.sorrikFoodReward);
@@ -67,6 +66,17 @@ void IapOfferScreen::Initialize(const IapOfferData& data, IapOffer& offer) {
 void IapOfferScreen::OnEnable() {
     // The store may not have had its prices yet when the offer was made.
     UtilityExtensionMethods::RenderPrice(*priceText, offerData.discount, StoreUtil::PriceLabel(offerData.androidIapId));
+    ShowTexts();
+    Localizer::OnLanguageChanged.Add({this, &IapOfferScreen::ShowTexts});
+}
+
+void IapOfferScreen::OnDisable() {
+    Localizer::OnLanguageChanged.Remove({this, &IapOfferScreen::ShowTexts});
+}
+
+void IapOfferScreen::ShowTexts() {
+    title->SetText(offerData.title.Shown());
+    description->SetText(offerData.description.Shown());
 }
 
 void IapOfferScreen::OnTimeUpdate(const std::string& remainingTime) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/shop/offers/TimedOffer.h"
+#include "game/ui/text/RemoteText.h"
 
 namespace game {
 
@@ -12,14 +13,15 @@ struct IapOfferData : OfferTerms {
     int coinsReward = 0;
     int xpReward = 0;
     int sorrikFoodReward = 0;
-    std::string title, description;
+    /// Shown as they are written, in the player's language where they come in both.
+    RemoteText title, description;
     /// The store's product index.
     int androidIapId = 0;
     int iosIapId = 0;
 
-    // The names of its templates.
-    std::string addressableBundleName() const { return "IapOffer_" + title; }
-    std::string addressableBundleButtonName() const { return "IapOfferButton_" + title; }
+    // The names of its templates, by the English title.
+    std::string addressableBundleName() const { return "IapOffer_" + title.english; }
+    std::string addressableBundleButtonName() const { return "IapOfferButton_" + title.english; }
 
     Goods Rewards() const;
 
@@ -35,6 +37,8 @@ public:
 private:
     void Bind(Binder& scene) override;
     void OnEnable() override;
+    void OnDisable() override;
+    void ShowTexts();
     void OnTimeUpdate(const std::string& remainingTime);
     void OnClickBuy();
 

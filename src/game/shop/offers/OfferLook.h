@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/storage/Json.h"
+#include "game/ui/text/RemoteText.h"
 
 namespace engine::ui {
 class Image;
@@ -16,6 +17,8 @@ struct OfferLook {
     /// One of the game's sprites.
     std::string sprite;
     std::string english, arabic;
+
+    RemoteText Text() const { return {english, arabic}; }
 
     /// Empty when the bundle has no such asset, or a malformed one.
     static std::optional<OfferLook> Find(const AssetBundle& bundle, const std::string& assetName);

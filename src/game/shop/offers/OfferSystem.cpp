@@ -21,7 +21,7 @@ void OfferScreen::Bind(Binder& scene) {
 }
 
 void OfferScreen::Initialize(const Offer& offer, const OfferLook& offerLook, OfferSetup& setup) {
-    offerName->SetText(offer.offerName);
+    title = offer.offerName;
     look = offerLook;
     look.ShowOn(*picture);
     OnTimeUpdate(setup.RemainingTime());
@@ -29,7 +29,17 @@ void OfferScreen::Initialize(const Offer& offer, const OfferLook& offerLook, Off
 }
 
 void OfferScreen::OnEnable() {
-    description->SetText(Localizer::IsArabic() ? look.arabic : look.english);
+    ShowTexts();
+    Localizer::OnLanguageChanged.Add({this, &OfferScreen::ShowTexts});
+}
+
+void OfferScreen::OnDisable() {
+    Localizer::OnLanguageChanged.Remove({this, &OfferScreen::ShowTexts});
+}
+
+void OfferScreen::ShowTexts() {
+    offerName->SetText(title.Shown());
+    description->SetText(look.Text().Shown());
 }
 
 void OfferScreen::OnTimeUpdate(const std::string& remainingTime) {
@@ -75,7 +85,7 @@ void OfferSystem::ClearCache() {
 Routine OfferSystem::OnFetch() {
     co_await engine::Until(RemoteConfigInit::IsFetchComplete);
     for (const Offer& offer : ReadOfferEntries<Offer>(RcConstant::OfferSystem::Offer, "offers")) {
-        Log::Print("OfferName: {} {}", offer.offerName, offer.version);
+        Log::Print("OfferName: {} {}", offer.offerName.english, offer.version);
         if (!IsOfferActive(offer))
             continue;
         const auto create = [this, offer](const AssetBundle& bundle) { CreateOffer(offer, bundle); };

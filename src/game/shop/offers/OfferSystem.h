@@ -3,18 +3,20 @@
 #include "engine/scene/Template.h"
 #include "game/shop/offers/OfferLook.h"
 #include "game/shop/offers/TimedOffer.h"
+#include "game/ui/text/RemoteText.h"
 
 /// Promotions whose look is downloaded. They sell nothing themselves.
 namespace game::NormalOffers {
 
 /// An entry of the remote value "other_offers".
 struct Offer : OfferTerms {
-    std::string offerName;
+    /// The title, shown as it is written.
+    RemoteText offerName;
     int version = 0;
 
-    // The names of its assets in the bundle.
-    std::string canvasName() const { return "OfferCanvas " + offerName; }
-    std::string buttonName() const { return "OfferButton " + offerName; }
+    // The names of its assets in the bundle, by the English name.
+    std::string canvasName() const { return "OfferCanvas " + offerName.english; }
+    std::string buttonName() const { return "OfferButton " + offerName.english; }
 
     void Fields(engine::JsonFields& f) {
         OfferTerms::Fields(f);
@@ -31,10 +33,13 @@ public:
 private:
     void Bind(Binder& scene) override;
     void OnEnable() override;
+    void OnDisable() override;
+    void ShowTexts();
     void OnTimeUpdate(const std::string& remainingTime);
 
     Ref<engine::ui::Text> offerName, description, remainingTimeText;
     Ref<engine::ui::Image> picture;
+    RemoteText title;
     OfferLook look;
 };
 

@@ -51,6 +51,15 @@ void OfferScreen::Enable(InAppOffer& owner) {
 }
 
 void OfferScreen::OnEnable() {
+    ShowLanguagePanel();
+    Localizer::OnLanguageChanged.Add({this, &OfferScreen::ShowLanguagePanel});
+}
+
+void OfferScreen::OnDisable() {
+    Localizer::OnLanguageChanged.Remove({this, &OfferScreen::ShowLanguagePanel});
+}
+
+void OfferScreen::ShowLanguagePanel() {
     engPanel->GetObject().SetActive(Localizer::CurrentLanguage() == Localizer::SupportedLanguage::English);
     arabicPanel->GetObject().SetActive(Localizer::IsArabic());
 }

@@ -43,6 +43,9 @@ protected:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
+    /// Also when the language changes while it shows, as it may when the profile comes from the server.
+    void ShowLanguagePanel();
 
     Ref<engine::ui::Text> offerName, discountText, engPanel, arabicPanel;
     Ref<engine::ui::Image> picture;

@@ -84,7 +84,7 @@ CoinIncreasedTriggerPoint CoinSourceOf(IapTriggerPoint where) {
 
 void Toast(std::string_view key) {
     if (const auto toasts = ToastMessageController::Instance())
-        toasts->ShowCoinToastMessage(Localizer::GetLocalizedValue(key));
+        toasts->ShowPurchaseMessage(Localizer::GetLocalizedValue(key));
 }
 
 } // namespace

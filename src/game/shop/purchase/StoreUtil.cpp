@@ -27,16 +27,28 @@ bool StartsCharacter(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
 }
 
+struct SplitPrice {
+    float amount = 0;
+    std::string symbol;
+    /// As many as the store wrote, which are the currency's usual ones.
+    int decimals = 0;
+};
+
+int DecimalsOf(const std::string& amount) {
+    const std::size_t point = amount.find('.');
+    return point == std::string::npos ? 0 : static_cast<int>(amount.size() - point - 1);
+}
+
 /// The amount and the one-character symbol, which may stand at either end.
-std::optional<std::pair<float, std::string>> SplitPrice(const std::string& price) {
+std::optional<SplitPrice> Split(const std::string& price) {
     if (price.empty())
         return std::nullopt;
     const auto second = std::find_if(price.begin() + 1, price.end(), StartsCharacter);
-    if (const auto amount = engine::ParseFloat(std::string(second, price.end())))
-        return std::pair(*amount, std::string(price.begin(), second));
+    if (const std::string amount(second, price.end()); const auto number = engine::ParseFloat(amount))
+        return SplitPrice{*number, std::string(price.begin(), second), DecimalsOf(amount)};
     const auto last = std::find_if(price.rbegin(), price.rend() - 1, StartsCharacter).base() - 1;
-    if (const auto amount = engine::ParseFloat(std::string(price.begin(), last)))
-        return std::pair(*amount, std::string(last, price.end()));
+    if (const std::string amount(price.begin(), last); const auto number = engine::ParseFloat(amount))
+        return SplitPrice{*number, std::string(last, price.end()), DecimalsOf(amount)};
     return std::nullopt;
 }
 
@@ -45,10 +57,10 @@ std::optional<std::pair<float, std::string>> SplitPrice(const std::string& price
 std::string StoreUtil::GetPriceWithCurrency(const std::string& price, float offerDiscount) {
     if (const auto sale = InAppOffer::Instance(); sale && offerDiscount < LOWEST_OWN_DISCOUNT)
         offerDiscount = sale->masterOfferData ? static_cast<float>(sale->masterOfferData->offerDiscount) : 0;
-    const auto parts = SplitPrice(price);
+    const auto parts = Split(price);
     if (!parts || !IsUsable(offerDiscount))
         return price;
-    return fmt::format("{}{:.7g}", parts->second, GetActualPrice(parts->first, offerDiscount));
+    return fmt::format("{}{:.{}f}", parts->symbol, GetActualPrice(parts->amount, offerDiscount), parts->decimals);
 }
 
 bool StoreUtil::IsDiscountActive() {

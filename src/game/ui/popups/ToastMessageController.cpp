@@ -10,6 +10,7 @@ REGISTER_COMPONENT(ToastMessageController);
 
 void ToastMessageController::Bind(Binder& scene) {
     scene.Field("coinToastMessage", coinToastMessage);
+    scene.Field("purchaseToastMessage", purchaseToastMessage);
     scene.Field("mcToastMessage", mcToastMessage);
     scene.Field("sorrikIncomingToastMessage", sorrikIncomingToastMessage);
 }

@@ -8,6 +8,7 @@
 #include "game/meta/race/RunEventManager.h"
 #include "game/meta/race/screens/RunEventPlayerProfile.h"
 #include "game/meta/race/screens/RunEventScreen.h"
+#include "game/shop/characters/Characters.h"
 #include "game/ui/popups/CommonPopUpScreen.h"
 #include "game/ui/popups/InternetConnection.h"
 #include "game/ui/text/Localizer.h"
@@ -61,6 +62,7 @@ Ref<RunEventScreen> RunEventPanel::Screen() const {
 void RunEventOpponentSearchScreen::Bind(Binder& scene) {
     EventChildScreen::Bind(scene);
     scene.Field("loadingImg", loadingImg);
+    scene.Field("ownPicture", ownPicture);
     scene.Field("prizePanel", prizePanel);
     scene.Field("prizeText", prizeTexts);
     findOpponentBtn =
@@ -70,6 +72,7 @@ void RunEventOpponentSearchScreen::Bind(Binder& scene) {
 void RunEventOpponentSearchScreen::Enable(Component& parentPanel) {
     EventChildScreen::Enable(parentPanel);
     SetSearching(_isSearching);
+    ownPicture->SetSprite(engine::ui::Sprite(Characters::PortraitSprite(Characters::SelectedId())));
     // A closed event has nothing to offer, not four prizes of 0.
     prizePanel->SetActive(RunEventManager::GetInstance()->rcData.IsActive());
     const RunEventReward& prizes = RunEventManager::GetInstance()->rcData.reward;
@@ -124,10 +127,9 @@ void RunEventOnGoingScreen::Bind(Binder& scene) {
 void RunEventOnGoingScreen::Enable(Component& parentPanel) {
     EventChildScreen::Enable(parentPanel);
     RunEventStats stats = RunEventManager::GetInstance()->eventDetails.EventStats();
-    stats.user.user_name = Localizer::GetLocalizedValue("RACE_YOU");
     localPlayerProfile->MakeLead(stats.user.run_event_score > stats.opponent.run_event_score);
     opponentPlayerProfile->MakeLead(stats.opponent.run_event_score > stats.user.run_event_score);
-    localPlayerProfile->SetInfo(stats.user);
+    localPlayerProfile->SetOwnInfo(stats.user);
     opponentPlayerProfile->SetInfo(stats.opponent);
 }
 

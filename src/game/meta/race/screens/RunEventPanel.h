@@ -6,6 +6,7 @@
 
 namespace engine::ui {
 class Button;
+class Image;
 class Text;
 } // namespace engine::ui
 
@@ -45,6 +46,7 @@ private:
     void OnNotFound();
 
     Ref<engine::ui::Button> findOpponentBtn;
+    Ref<engine::ui::Image> ownPicture;
     Ref<Object> loadingImg, prizePanel;
     /// Coins, feathers, carpets and head starts.
     std::vector<Ref<engine::ui::Text>> prizeTexts;

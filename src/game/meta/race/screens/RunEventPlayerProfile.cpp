@@ -2,6 +2,8 @@
 
 #include "engine/ui/Widgets.h"
 #include "game/backend/models/RunEventModels.h"
+#include "game/shop/characters/Characters.h"
+#include "game/ui/text/Localizer.h"
 
 namespace game {
 
@@ -37,6 +39,12 @@ void RunEventPlayerProfile::SetInfo(const RunEventPlayerInfo& info) {
         winStreak->SetNumber(info.streak_count);
     const bool hasPicture = info.profile_id >= 1 && info.profile_id <= std::ssize(profileSprites);
     profilePic->SetSprite(profileSprites.at(hasPicture ? info.profile_id - 1 : 0));
+}
+
+void RunEventPlayerProfile::SetOwnInfo(RunEventPlayerInfo info) {
+    info.user_name = Localizer::GetLocalizedValue("RACE_YOU");
+    SetInfo(info);
+    profilePic->SetSprite(engine::ui::Sprite(Characters::PortraitSprite(Characters::SelectedId())));
 }
 
 } // namespace game

@@ -17,6 +17,8 @@ class RunEventPlayerProfile : public Component {
 public:
     void MakeLead(bool isLead);
     void SetInfo(const RunEventPlayerInfo& info);
+    /// The local player, as "You" with the runner that the player runs as.
+    void SetOwnInfo(RunEventPlayerInfo info);
 
 private:
     void Bind(Binder& scene) override;

@@ -61,10 +61,10 @@ void RunEventWinnerScreen::Enable(Component& parentPanel) {
     const RunEventDetails& details = Race().eventDetails;
     _isLocalPlayerWinner = details.IsUserWinner();
 
-    RunEventPlayerInfo leader = details.IsUserLeading() ? details.user : details.opponent;
     if (details.IsUserLeading())
-        leader.user_name = Localizer::GetLocalizedValue("RACE_YOU");
-    winnerProfile->SetInfo(leader);
+        winnerProfile->SetOwnInfo(details.user);
+    else
+        winnerProfile->SetInfo(details.opponent);
     verdictText->SetKey(_isLocalPlayerWinner ? "RACE_WON" : "RACE_LOST");
     resultPanel->SetActive(true);
     rewardPanel->SetActive(false);
