@@ -2,11 +2,13 @@
 
 #include "engine/render/ModelRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Rect.h"
 #include "game/GameTest.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/core/flow/GameController.h"
 #include "game/core/runner/PlayerController.h"
 #include "game/hud/run/UIHandler.h"
+#include "game/shop/characters/CharacterSelectionScreen.h"
 #include "game/shop/characters/OutFitPanel.h"
 
 namespace game {
@@ -55,6 +57,25 @@ TEST_F(CharactersTest, TheProfileStillPagesAfterARefusalAndAPurchaseOutlastsABac
     Play("service backend ok; relaunch; home; tap profileButton; wait 1; tap 520 500; wait 1; tap selectBtn");
     Play("expect texts has Selected");
     EXPECT_EQ(GameController::Runner()->GetCharacterId(), 2);
+}
+
+TEST_F(CharactersTest, TheCoinLeadsTheCharactersPriceInTheReadingOrderOfEachLanguage) {
+    Play("veteran");
+    const Object& page = engine::FindComponents<CharacterSelectionScreen>(true).at(0)->GetObject();
+    const auto shownCoinIsLeftOfPrice = [&] {
+        Play("tap profileButton; wait 1; drag 400 500 100 500; wait 1");
+        const auto& buy = *page.Find("buyBtn")->Get<engine::ui::Button>();
+        const Object& english = buy.Icon()->GetObject();
+        const Object& coin = english.IsActive() ? english : *page.Find("arabicCoinImg");
+        EXPECT_NE(english.IsActive(), page.Find("arabicCoinImg")->IsActive());
+        const float price = buy.Label()->GetObject().Get<engine::ui::Rect>()->ScreenBox().Centre().x;
+        const bool isLeft = coin.Get<engine::ui::Rect>()->ScreenBox().Centre().x < price;
+        Play("home");
+        return isLeft;
+    };
+    EXPECT_TRUE(shownCoinIsLeftOfPrice());
+    Play("language arabic");
+    EXPECT_FALSE(shownCoinIsLeftOfPrice());
 }
 
 TEST_F(CharactersTest, AProfileThatHasLostACharacterGetsItBackLocked) {

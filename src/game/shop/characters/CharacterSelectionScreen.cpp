@@ -42,6 +42,8 @@ void CharacterSelectionScreen::Bind(Binder& scene) {
     scene.Field("distancePanel", distancePanel);
     scene.Field("distanceBar", distanceBar);
     scene.Field("distanceCoveredTxt", distanceCoveredTxt);
+    scene.Field("arabicCoinImg", arabicCoinImg);
+    scene.Field("englishCoinImg", englishCoinImg);
     engine::ui::BindClick(scene, "buyBtn", {this, &CharacterSelectionScreen::OnBuyBtnClick});
     engine::ui::BindClick(scene, "selectBtn", {this, &CharacterSelectionScreen::OnSelectBtnClick});
     pages->onPageChanged.Add({this, &CharacterSelectionScreen::OnScroll});
@@ -52,10 +54,17 @@ void CharacterSelectionScreen::OnEnable() {
     distanceCoveredTxt->SetText(fmt::format("{}/{}m", runner.user_count, runner.max_count));
     distanceBar->SetFillAmount(static_cast<float>(runner.user_count) / static_cast<float>(runner.max_count));
     purchaseCoinText->SetNumber(Characters::Record(COIN_CHARACTER).max_count);
+    ShowCoinOfLanguage();
 
     isProfileScreenOnTop = true;
     pages->JumpTo(Characters::SelectedId() - 1);
     OnScreenEnable(pages->Current());
+}
+
+void CharacterSelectionScreen::ShowCoinOfLanguage() {
+    const bool english = UserDetail::Profile().isSelectedEnglishLanguage;
+    englishCoinImg->GetObject().SetActive(english);
+    arabicCoinImg->GetObject().SetActive(!english);
 }
 
 void CharacterSelectionScreen::PurchaseCoinTextColor(int userCoinCount) {
