@@ -6,6 +6,7 @@
 #include "game/core/common/UtilityFunctions.h"
 #include "game/core/flow/EventConstants.h"
 #include "game/shop/characters/Characters.h"
+#include "game/shop/characters/OutFitPanel.h"
 #include "game/shop/screens/BundleScreen.h"
 #include "game/ui/framework/ScreenFactory.h"
 #include "game/ui/text/Localizer.h"
@@ -47,6 +48,9 @@ void CharacterSelectionScreen::Bind(Binder& scene) {
     engine::ui::BindClick(scene, "buyBtn", {this, &CharacterSelectionScreen::OnBuyBtnClick});
     engine::ui::BindClick(scene, "selectBtn", {this, &CharacterSelectionScreen::OnSelectBtnClick});
     pages->onPageChanged.Add({this, &CharacterSelectionScreen::OnScroll});
+    // The outfit screen opens over this page and sells and dresses the same characters.
+    OutFitPanel::onOutFitSelect.Add({this, [this](int) { Refresh(); }});
+    OutFitPanel::onCoinCountChange.Add({this, &CharacterSelectionScreen::Refresh});
 }
 
 void CharacterSelectionScreen::OnEnable() {
