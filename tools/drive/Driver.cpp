@@ -30,6 +30,7 @@ Vec2 ScreenMiddle() {
 Driver::Driver(Settings startSettings) : settings(std::move(startSettings)), dice(settings.game.seed) {
     engine::WallClock::SetVirtual(settings.now);
     engine::Screen::SetSize(settings.screenSize);
+    engine::Screen::SetDpi(settings.screenDpi);
     application.emplace(settings.game);
 }
 

@@ -28,6 +28,8 @@ public:
         app::Options game;
         engine::DateTime now{2026, 1, 15, 10};
         engine::Vec2 screenSize{540, 960};
+        /// As a phone reports it; 0 as a desktop may.
+        float screenDpi = 0;
     };
 
     /// What has been timed since the last look.

@@ -42,6 +42,7 @@ Global<State> state;
 // The window outlives a launch, so these are not reset.
 Vec2 screenSize{540, 960};
 Vec4 safeInsets{0};
+float screenDpi = 0;
 
 bool IsOver(const Touch& touch) {
     return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
@@ -165,6 +166,14 @@ Vec4 Screen::SafeInsets() {
 
 void Screen::SetSafeInsets(Vec4 insets) {
     safeInsets = insets;
+}
+
+float Screen::Dpi() {
+    return screenDpi;
+}
+
+void Screen::SetDpi(float dotsPerInch) {
+    screenDpi = dotsPerInch;
 }
 
 } // namespace engine

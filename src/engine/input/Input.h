@@ -61,6 +61,9 @@ public:
     /// Left, bottom, right and top margins that a notch or rounded corners cover.
     static Vec4 SafeInsets();
     static void SetSafeInsets(Vec4 insets);
+    /// Dots per inch of the display, or 0 where the system does not say.
+    static float Dpi();
+    static void SetDpi(float dotsPerInch);
 };
 
 } // namespace engine

@@ -80,6 +80,10 @@ Window::Window(const Options& options)
     if (!options.icon.empty())
         SetIcon(options.icon);
     Screen::SetSize(GameArea().size);
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window.get()), nullptr, &dpi, nullptr) != 0)
+        dpi = 0;
+    Screen::SetDpi(dpi);
 }
 
 Window::~Window() {

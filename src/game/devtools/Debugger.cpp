@@ -54,7 +54,6 @@ void Debugger::Bind(Binder& scene) {
     scene.Field("adSourceText", adSourceText);
     scene.Field("coinText", coinText);
 
-    Ref<engine::ui::Toggle> invisibleToggle;
     scene.Field("invisibleToggle", invisibleToggle);
     invisibleToggle->onValueChanged.Add(OnToggleInVisible);
     scene.Operation("OnFetchRemoteConfig", OnFetchRemoteConfig);
@@ -104,6 +103,11 @@ float Debugger::GetJumpDistance() const {
 
 float Debugger::GetJumpHeight() const {
     return jumpHeight->Value();
+}
+
+void Debugger::ApplySwitchesTo(PlayerController& runner) const {
+    if (invisibleToggle->IsOn())
+        runner.SetDebugInvisible(true);
 }
 
 void Debugger::ChangeMovingObstacleProbability(float probability) {

@@ -7,9 +7,12 @@ namespace engine::ui {
 class Slider;
 class Text;
 class TextField;
+class Toggle;
 } // namespace engine::ui
 
 namespace game {
+
+class PlayerController;
 
 /// The testers' panel: live values of the run and the account, a few cheats, and the buttons that others add.
 class Debugger : public ScreenBase {
@@ -25,6 +28,8 @@ public:
     using ScreenBase::Init;
     float GetJumpDistance() const;
     float GetJumpHeight() const;
+    /// Every return to the menu makes a new runner, which should find the switches as the tester left them.
+    void ApplySwitchesTo(PlayerController& runner) const;
 
     void ChangeMovingObstacleProbability(float probability);
     static void OnToggleInVisible(bool invisible);
@@ -49,6 +54,7 @@ private:
     Ref<Text> jumpDistanceValue, jumpHeightValue, movingObsProbText;
     Ref<Text> runTime, headstartDistanceStart, distanceTravelledText, playerSpeedText, userIdText, adSourceText;
     Ref<engine::ui::TextField> coinText;
+    Ref<engine::ui::Toggle> invisibleToggle;
 };
 
 } // namespace game

@@ -45,6 +45,18 @@ TEST_F(DevToolsTest, ThePanelAddsCoinsOutsideARunAndTheOverlayPauses) {
     Play("back; expect screens lacks DebugWindow; expect screens has PauseScreen");
 }
 
+TEST_F(DevToolsTest, TheInvisibleSwitchHoldsForEveryNewRunner) {
+    Play("veteran; tap debuggerBtn; tap invisibleToggle; back");
+    for (int run = 1; run <= 2; ++run) {
+        StartRun();
+        Play("wait 5");
+        EXPECT_TRUE(GameController::Runner()->isInvisible()) << run;
+        Play("home");
+    }
+    Play("tap debuggerBtn; tap invisibleToggle; back; start");
+    EXPECT_FALSE(GameController::Runner()->isInvisible());
+}
+
 TEST_F(DevToolsTest, TheLayoutFormAppendsWhatWasChosen) {
     OpenTool("layouts");
     Fill("segmentName", "gate");

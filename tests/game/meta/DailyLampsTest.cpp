@@ -1,4 +1,5 @@
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Inspect.h"
 #include "game/GameTest.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/backend/rest/Identity.h"
@@ -39,6 +40,11 @@ TEST_F(DailyLampsTest, TheStreakNeedsTheGoldClaimAndAReturnWithinTwoDays) {
         EXPECT_EQ(Tasks::GetTotalLampCount(), row.lampsLeft) << row.hours;
         EXPECT_EQ(Tasks::Streak(), row.streak) << row.hours;
     }
+}
+
+TEST_F(DailyLampsTest, TheArabicDaySetsItsNumberTwoBlanksApart) {
+    Play("language arabic; tap goalButton; wait 0.5");
+    EXPECT_THAT(engine::ui::inspect::VisibleTexts(), testing::Contains("1  يوم"));
 }
 
 TEST_F(DailyLampsTest, AmountsFollowTheVipTier) {

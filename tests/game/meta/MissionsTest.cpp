@@ -108,6 +108,18 @@ TEST_F(MissionsTest, AChallengeIsClaimedOnlyWhenItsRewardIsCollected) {
     Play("expect texts has COMPLETED; expect tappable lacks claimRewardBtn");
 }
 
+TEST_F(MissionsTest, TheTabsLogTheSetsRewardAndEachChallengeRow) {
+    const auto first = ChallengeManager::GetInstance()->PlayableChallenges().front();
+    first->MakeComplete();
+    const MissionReward& reward = MissionManager::GetInstance()->CurrentMission()->reward;
+    Play("tap missionAndChallengeBtn; wait 0.5; tap challengeTabBtn; wait 0.5");
+    const std::string log = engine::ReadFile(folder.Path() / "sorrik.log").value();
+    EXPECT_THAT(log, testing::HasSubstr(fmt::format("[MissionReward] ::: [MissionReward] ::: {}::{}\n",
+                                                    reward.rewardType, reward.rewardCount)));
+    EXPECT_THAT(log, testing::HasSubstr(fmt::format("[ChallengeUI] ::: {}::True::False\n", first->Title())));
+    EXPECT_THAT(log, testing::ContainsRegex("\\[ChallengePerformance\\] ::: [0-9.]+\n"));
+}
+
 TEST_F(MissionsTest, AnUnknownChallengeIsHiddenButKept) {
     const std::size_t all = ChallengeManager::GetInstance()->PlayableChallenges().size();
     RelaunchWith("Challenge",

@@ -2,11 +2,14 @@
 
 #include "engine/render/ModelRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Rect.h"
 #include "game/GameTest.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/core/flow/GameController.h"
 #include "game/core/runner/PlayerController.h"
 #include "game/hud/run/UIHandler.h"
+#include "game/meta/achievements/AchievementManager.h"
+#include "game/shop/characters/CharacterSelectionScreen.h"
 #include "game/shop/characters/OutFitPanel.h"
 
 namespace game {
@@ -57,6 +60,25 @@ TEST_F(CharactersTest, TheProfileStillPagesAfterARefusalAndAPurchaseOutlastsABac
     EXPECT_EQ(GameController::Runner()->GetCharacterId(), 2);
 }
 
+TEST_F(CharactersTest, TheCoinLeadsTheCharactersPriceInTheReadingOrderOfEachLanguage) {
+    Play("veteran");
+    const Object& page = engine::FindComponents<CharacterSelectionScreen>(true).at(0)->GetObject();
+    const auto shownCoinIsLeftOfPrice = [&] {
+        Play("tap profileButton; wait 1; drag 400 500 100 500; wait 1");
+        const auto& buy = *page.Find("buyBtn")->Get<engine::ui::Button>();
+        const Object& english = buy.Icon()->GetObject();
+        const Object& coin = english.IsActive() ? english : *page.Find("arabicCoinImg");
+        EXPECT_NE(english.IsActive(), page.Find("arabicCoinImg")->IsActive());
+        const float price = buy.Label()->GetObject().Get<engine::ui::Rect>()->ScreenBox().Centre().x;
+        const bool isLeft = coin.Get<engine::ui::Rect>()->ScreenBox().Centre().x < price;
+        Play("home");
+        return isLeft;
+    };
+    EXPECT_TRUE(shownCoinIsLeftOfPrice());
+    Play("language arabic");
+    EXPECT_FALSE(shownCoinIsLeftOfPrice());
+}
+
 TEST_F(CharactersTest, AProfileThatHasLostACharacterGetsItBackLocked) {
     LaunchAsReturningPlayer();
     auto& characters = UserDetail::Profile().userCharacterDetails;
@@ -96,24 +118,35 @@ TEST_F(CharactersTest, HomeShowsOneSorrikInTheCageOrOnTheHerosArmAndTheTopVipsIs
     EXPECT_FALSE(inCage->IsEnabled());
 }
 
-TEST_F(CharactersTest, OutfitCardsSellAtTheirPriceAndOneIsSelected) {
-    Play("veteran; set profile.coins 500");
-    const Object& screen = engine::Template::FromText(R"(
-        <Canvas component="OutfitScreen"><Repeat count="2">
-          <Panel id="outfitPanels" component="OutFitPanel" outfitId="${n}" coinCount="500">
-            <Button id="buyButton buyButtonBG"/><Button id="selectButton" interactable="false"/>
-            <Panel id="selectedOutfitPanel"/><Panel id="notSelectedOutFitPanel"/>
-          </Panel>
-        </Repeat></Canvas>)")
-                               .Instantiate();
-    const auto cards = screen.GetAllInChildren<OutFitPanel>();
-    for (const auto& card : {cards.at(1), cards.at(0)}) {
-        card->BuyOutFit();
-        card->GetObject().Find("selectButton")->Get<engine::ui::Button>()->Press();
-    }
-    EXPECT_EQ(Number("profile.coins"), 0);
+TEST_F(CharactersTest, TheCasualOutfitIsBoughtOnceAndStaysBoughtAndALockedOneCannotBeWorn) {
+    const engine::Tracked listener;
+    const auto isAchieved = [&] {
+        bool achieved = false;
+        AchievementManager::CheckAchivementUnlocked(
+            AchievementIds::Purchase_Casual_Outfit, AchievementIds::Collect_1000_Coins,
+            AchievementIds::Collect_10000_Coins, {&listener, [&](bool casual, bool, bool) { achieved = casual; }});
+        Play("wait 0.5");
+        return achieved;
+    };
+    // At 540x960 the cards lie one above another; a tap on the portrait is a tap on the card.
+    const std::string openOutfits = "tap profileButton; wait 1; tap outfitsBtn; wait 1", casual = "tap 100 400",
+                      souq = "tap 100 145";
+    Play("veteran; tap achievementBtn; tap sheetConfirmBtn; wait 1; tap sheetCloseBtn; set profile.coins 24999");
+    Play(openOutfits + "; tap buyButton; wait 0.5; expect texts contains You don't have enough coins");
+    Play("tap okayBtn; wait 0.5; " + casual + "; " + souq + "; expect profile.coins == 24999");
+    EXPECT_EQ(Characters::SelectedId(), 1);
+
+    Play("back; back; set profile.coins 25000; " + openOutfits + "; tap buyButton; wait 1; expect profile.coins == 0");
+    EXPECT_TRUE(isAchieved());
+    EXPECT_EQ(UserDetail::Profile().casualOutfitPurchasePendingToUpdate, 0);
+    Play("relaunch; home; " + openOutfits + "; expect tappable lacks buyButton; " + casual + "; wait 0.5");
     EXPECT_EQ(Characters::SelectedId(), 2);
-    EXPECT_FALSE(cards.at(0)->GetObject().Find("selectedOutfitPanel")->IsActive());
+    EXPECT_EQ(GameController::Runner()->GetCharacterId(), 2);
+    const auto cards = engine::FindComponents<OutFitPanel>();
+    EXPECT_EQ(std::ranges::count_if(
+                  cards, [](const auto& card) { return card->GetObject().Find("selectedOutfitPanel")->IsActive(); }),
+              1);
+    Play("back; wait 1; expect texts has Fahed; expect texts lacks Selected");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/GameTest.h"
 
 #include "engine/scene/Template.h"
+#include "engine/storage/Files.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Inspect.h"
 #include "engine/ui/Rect.h"
@@ -101,6 +102,17 @@ TEST_F(ShopScreensTest, TheOffersFitInBothLanguages) {
             EXPECT_THAT(engine::ui::inspect::OverflowingTexts(ScreenFactory::Instance()->currentScreen()->GetObject()),
                         testing::IsEmpty());
         }
+}
+
+TEST_F(ShopScreensTest, TheOfferCardsLogWhatTheyShowAndWhatIsBought) {
+    Play("veteran; open ShopScreen; wait 1; tap offerBtn; wait 3");
+    Play("tap vipPanelBtn; wait 2; tap offerButton; wait 0.2; tap sheetConfirmBtn; wait 3; tap okayBtn; tap closeBtn");
+    Play("wait 1; drag 270 300 270 900; wait 1; tap 448 786; wait 0.2; tap sheetConfirmBtn; wait 2");
+    const std::string log = engine::ReadFile(folder.Path() / "sorrik.log").value();
+    for (const char* line :
+         {"[PremiumPack] ::: double purchased: False, False\n", "[PremiumPack] ::: Remove Ads : False, False\n",
+          "[ExcitingBundle] ::: status: True name:Caravan bundle\n", "Purchase success"})
+        EXPECT_THAT(log, testing::HasSubstr(line));
 }
 
 TEST_F(ShopScreensTest, AnOpenShopFillsInItsPricesWhenTheStoreComesUp) {

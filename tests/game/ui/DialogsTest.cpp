@@ -113,6 +113,13 @@ TEST_F(DialogsTest, TheOverlayNoticesALostConnectionWhilePaused) {
     Play("wait 35; expect screens has LoadingScreen; net off; wait 2.1; expect screens lacks LoadingScreen");
 }
 
+TEST_F(DialogsTest, TheSocialLoginThanksCloseByThemselvesAlsoWhileTheGameIsStill) {
+    Time::SetScale(0);
+    Play("open FacebookRewardScreen; wait 4.3; expect screens has FacebookRewardScreen");
+    Play("wait 0.4; expect screens lacks FacebookRewardScreen");
+    Time::SetScale(1);
+}
+
 TEST_F(DialogsTest, TheAlertRestartsOrLeavesARunAndQuitsFromHome) {
     const std::string pause = "auto 6; tap pausebutton; until PauseScreen; wait 0.5;";
     Play("veteran; start;" + pause + "tap restartButton; wait 0.5; expect texts has RESTART; tap noButton");

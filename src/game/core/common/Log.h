@@ -32,4 +32,9 @@ private:
 
 using DebugLog = Log;
 
+/// A flag as the log lines write it.
+constexpr std::string_view TrueOrFalse(bool value) {
+    return value ? "True" : "False";
+}
+
 } // namespace game

@@ -134,6 +134,7 @@ void GameController::GuiEvent(GuiEventType type) {
         case GuiEventType::Restart:
             GuiEvent(GuiEventType::MainMenu);
             GuiEvent(GuiEventType::GameOver);
+            UIHandler::Instance()->ResetTimer();
             AudioManager::Instance()->PlayWalkSound();
             break;
         case GuiEventType::BackMenuFromGameOver:
@@ -179,6 +180,8 @@ void GameController::ResetToMainMenu() {
     playerController->Reset();
     dadChaserController->Reset();
     dadChaserController->StopAnimation();
+    // A count-down left running would resume the run behind the menu.
+    UIHandler::Instance()->ResetTimer();
     ResetGameDetail.Raise();
     ChangeGameState(GameState::StartMenu);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Binder.h"
+#include "game/core/common/Log.h"
 #include "game/core/flow/GameController.h"
 #include "game/core/flow/GameUpdater.h"
 
@@ -12,6 +13,10 @@ REGISTER_COMPONENT(InputController);
 namespace {
 
 constexpr float DOUBLE_TAP_TIME = 0.5f;
+constexpr float CALIBRATED_SWIPE_TOLERANCE = 0.007f;
+constexpr float DOTS_PER_CM_PER_DPI = 1 / 2.2f;
+/// Without a reported density the screen is taken to be twenty centimetres wide.
+constexpr float SCREEN_WIDTH_CM = 20;
 
 struct KeyBinding {
     engine::Key arrow, letter;
@@ -30,6 +35,22 @@ constexpr KeyBinding KEY_BINDINGS[] = {
 void InputController::ResetOtherTouch() {
     tapCount = 0;
     doubleTapTimer = 0;
+}
+
+void InputController::OnCreate() {
+    GameController::OnPrepareRun.Add({this, &InputController::onPrepareRun});
+}
+
+void InputController::OnDestroy() {
+    GameController::OnPrepareRun.Remove({this, &InputController::onPrepareRun});
+}
+
+void InputController::onPrepareRun() {
+    const float dpi = engine::Screen::Dpi();
+    Log::Print("Screen heigth: {}        {}", engine::Screen::Size().y, dpi);
+    dpc = dpi != 0 ? dpi * DOTS_PER_CM_PER_DPI : engine::Screen::Size().x / SCREEN_WIDTH_CM;
+    swipeTolerance = CALIBRATED_SWIPE_TOLERANCE;
+    Log::Print("DPI: {}          SwipeTolerance: {}", dpc, swipeTolerance);
 }
 
 void InputController::OnEnable() {

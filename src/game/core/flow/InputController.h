@@ -19,10 +19,18 @@ public:
     void ResetOtherTouch();
 
     bool initialized = false;
+    /// Screen dots per centimetre, and the share of the screen a swipe must cover; measured at each run's start.
+    float dpc = 0;
+    float swipeTolerance = 0.004f;
 
 private:
+    void OnCreate() override;
+    void OnDestroy() override;
     void OnEnable() override;
     void OnDisable() override;
+
+    /// Measures the screen afresh, which may have turned or moved to another display since the last run.
+    void onPrepareRun();
 
     void UpdateMethod();
     void DetectDoubleTap();

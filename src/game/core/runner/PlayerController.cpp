@@ -86,8 +86,10 @@ void PlayerController::OnDisable() {
 
 void PlayerController::OnStart() {
     oldMask = engine::Camera::Main()->cullingMask;
-    if (const auto debugger = Debugger::GetInstance())
+    if (const auto debugger = Debugger::GetInstance()) {
         debugger->Init(jumpDistance, jumpHeight);
+        debugger->ApplySwitchesTo(*this);
+    }
 
     ReviveScreen::onReviveSuccessful.Add({this, &PlayerController::Resurrect});
     VipReviveScreen::onReviveSuccessful.Add({this, &PlayerController::Resurrect});

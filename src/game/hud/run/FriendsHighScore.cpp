@@ -32,7 +32,7 @@ void FriendsHighScore::OnStart() {
 }
 
 void FriendsHighScore::OnfacebookConnect(bool value) {
-    Log::Print("[Facebook] ::: {}, Requesting for high score", value ? "True" : "False");
+    Log::Print("[Facebook] ::: {}, Requesting for high score", TrueOrFalse(value));
     LoadingScreen::Hide();
     if (value)
         GetStartHighScore({});

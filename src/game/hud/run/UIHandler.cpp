@@ -162,9 +162,7 @@ void UIHandler::CountGameOver() {
 
 void UIHandler::ClearRun() {
     StopAllRoutines();
-    EndCountDown();
-    reviveTimer = {};
-    isReviveTimerRunning = false;
+    ResetTimer();
     canProvidePowerUp = false;
     isPauseMode = false;
     isPowerupTutorialActive = false;

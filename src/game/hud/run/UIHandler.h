@@ -74,6 +74,8 @@ public:
     void ReviveTiming(Action revive);
     void Revive();
     void DisablePauseScreenIfOpened();
+    /// Stops the count-down under way, and forgets the revive that one was leading to.
+    void ResetTimer();
     void RemovePauseInteractabilty();
     void AddPauseInteractabilty();
     void EnablePauseButon();

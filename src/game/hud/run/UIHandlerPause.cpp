@@ -84,6 +84,12 @@ void UIHandler::DisablePauseScreenIfOpened() {
         ScreenFactory::Instance()->Deactivate<PauseScreen>();
 }
 
+void UIHandler::ResetTimer() {
+    EndCountDown();
+    reviveTimer = {};
+    isReviveTimerRunning = false;
+}
+
 void UIHandler::ActivateReviveScreen() {
     const UserData& profile = UserDetail::Profile();
     if (profile.is_vip_user && profile.remaining_vip_auto_revive > 0)

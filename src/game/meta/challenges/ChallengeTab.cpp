@@ -1,9 +1,12 @@
 #include "game/meta/challenges/ChallengeTab.h"
 
+#include "game/core/common/Log.h"
 #include "game/meta/challenges/BaseChallenge.h"
 #include "game/meta/challenges/ChallengeManager.h"
 #include "game/meta/challenges/ChallengeUI.h"
 #include "game/meta/goals/MissionAndChallengeScreen.h"
+
+#include <chrono>
 
 namespace game {
 
@@ -34,10 +37,13 @@ void ChallengeTab::Disable() {
 }
 
 void ChallengeTab::Initialize() {
+    const auto start = std::chrono::steady_clock::now();
     const std::vector<Ref<IChallenge>> challenges = manager->PlayableChallenges();
     ShowContent(!challenges.empty());
     for (const Ref<IChallenge>& challenge : challenges)
         rowTemplate.Instantiate(containerRoot.Get()).Get<ChallengeUI>()->Initialize(*challenge);
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    Log::Print("[ChallengePerformance] ::: {}", took.count());
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Widgets.h"
 #include "game/backend/profile/UserDetail.h"
+#include "game/core/common/Log.h"
 #include "game/meta/challenges/BaseChallenge.h"
 #include "game/meta/challenges/ChallengeManager.h"
 #include "game/meta/rewards/GenericRewardScreen.h"
@@ -34,6 +35,8 @@ void ChallengeUI::SetUp() {
     progress.Show(*challenge);
     SetRewardData();
     const bool isComplete = challenge->IsComplete();
+    Log::Print("[ChallengeUI] ::: {}::{}::{}", challenge->Title(), TrueOrFalse(isComplete),
+               TrueOrFalse(challenge->Rewarded()));
     rewardRoot->SetActive(!isComplete);
     claimRewardBtn->SetActive(isComplete && !challenge->Rewarded());
     completedTxt->SetActive(isComplete && challenge->Rewarded());

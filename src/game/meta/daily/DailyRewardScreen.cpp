@@ -101,7 +101,8 @@ void DailyRewardScreen::ShowMessage(eAllLampTypes tier) {
 
 void DailyRewardScreen::SetDayInfo() {
     const bool isAllClaimed = Tasks::FirstUnclaimedTier() == eAllLampTypes::None;
-    dayText->SetText(DailyTexts::Day(Tasks::Streak() + (isAllClaimed ? 0 : 1)));
+    // The lamps' day sets its number further apart in Arabic than the login reward's.
+    dayText->SetText(DailyTexts::Day(Tasks::Streak() + (isAllClaimed ? 0 : 1), 2));
     comeBackText->GetObject().SetActive(isAllClaimed);
     timerCaption->SetKey(isAllClaimed ? "NEXT_GOAL_STARTS_IN" : "GOAL_ENDS_IN");
     timerText->SetColor(isAllClaimed ? _nextDayColor : _pendingColor);

@@ -14,9 +14,9 @@ std::string ComeBack(int seconds, std::string_view reasonKey) {
                             Localizer::GetLocalizedValue_N(reasonKey));
 }
 
-std::string Day(int day) {
+std::string Day(int day, int arabicGap) {
     const std::string word = Localizer::GetLocalizedValue("DAY");
-    return Localizer::IsArabic() ? fmt::format("{} {}", day, word) : fmt::format("{} {}", word, day);
+    return Localizer::IsArabic() ? fmt::format("{}{:{}}{}", day, "", arabicGap, word) : fmt::format("{} {}", word, day);
 }
 
 } // namespace game::DailyTexts

@@ -10,6 +10,7 @@ namespace game::DailyTexts {
 std::string Clock(int seconds);
 /// "Come back in 23:59:07" and what for.
 std::string ComeBack(int seconds, std::string_view reasonKey);
-std::string Day(int day);
+/// "Day 3"; in Arabic the number comes first, `arabicGap` blanks before the word.
+std::string Day(int day, int arabicGap = 1);
 
 } // namespace game::DailyTexts

@@ -1,6 +1,7 @@
 #include "game/meta/missions/MissionTab.h"
 
 #include "game/backend/profile/UserDetail.h"
+#include "game/core/common/Log.h"
 #include "game/meta/goals/MissionAndChallengeScreen.h"
 #include "game/meta/missions/MissionManager.h"
 #include "game/meta/missions/MissionUI.h"
@@ -40,6 +41,7 @@ void MissionTab::Initialize() {
         return;
     MissionUI::ShowSet(missionsUI, set, {this, &MissionTab::ShowRewardAndMissionCompletionState});
     missionsUI.front()->SetMissionId(set->id);
+    Log::Print("[MissionReward] ::: {}", set->reward.ToString());
     ShowRewardAndMissionCompletionState();
 }
 

@@ -26,6 +26,10 @@ std::shared_ptr<BaseReward> MissionReward::GetObject() const {
     return BaseReward::Create(rewardType, rewardCount);
 }
 
+std::string MissionReward::ToString() const {
+    return fmt::format("[MissionReward] ::: {}::{}", rewardType, rewardCount);
+}
+
 std::optional<MissionsSet> MissionsSet::ReadFromDisk() {
     const auto file = engine::DataFolder::Path(FILE_NAME);
     std::optional<MissionsSet> set = engine::LoadJsonFile<MissionsSet>(file);

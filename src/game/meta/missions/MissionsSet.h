@@ -14,6 +14,8 @@ struct MissionReward {
 
     /// Empty for an unknown type.
     std::shared_ptr<BaseReward> GetObject() const;
+    /// For the log.
+    std::string ToString() const;
     void Fields(engine::JsonFields& f) { f("rewardType", rewardType)("rewardCount", rewardCount); }
 };
 

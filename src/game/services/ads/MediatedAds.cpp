@@ -127,7 +127,7 @@ void MediatedAds::LoadConsentForm() {
 
 void MediatedAds::IsLoadedConsentForm() const {
     if (isConsentFormLoaded)
-        Log::Print("isLoadedConsentForm:  {}", *isConsentFormLoaded ? "True" : "False");
+        Log::Print("isLoadedConsentForm:  {}", TrueOrFalse(*isConsentFormLoaded));
 }
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "game/core/common/UtilityFunctions.h"
 #include "game/core/flow/EventConstants.h"
 #include "game/shop/characters/Characters.h"
+#include "game/shop/characters/OutFitPanel.h"
 #include "game/shop/screens/BundleScreen.h"
 #include "game/ui/framework/ScreenFactory.h"
 #include "game/ui/text/Localizer.h"
@@ -42,9 +43,14 @@ void CharacterSelectionScreen::Bind(Binder& scene) {
     scene.Field("distancePanel", distancePanel);
     scene.Field("distanceBar", distanceBar);
     scene.Field("distanceCoveredTxt", distanceCoveredTxt);
+    scene.Field("arabicCoinImg", arabicCoinImg);
+    scene.Field("englishCoinImg", englishCoinImg);
     engine::ui::BindClick(scene, "buyBtn", {this, &CharacterSelectionScreen::OnBuyBtnClick});
     engine::ui::BindClick(scene, "selectBtn", {this, &CharacterSelectionScreen::OnSelectBtnClick});
     pages->onPageChanged.Add({this, &CharacterSelectionScreen::OnScroll});
+    // The outfit screen opens over this page and sells and dresses the same characters.
+    OutFitPanel::onOutFitSelect.Add({this, [this](int) { Refresh(); }});
+    OutFitPanel::onCoinCountChange.Add({this, &CharacterSelectionScreen::Refresh});
 }
 
 void CharacterSelectionScreen::OnEnable() {
@@ -52,10 +58,17 @@ void CharacterSelectionScreen::OnEnable() {
     distanceCoveredTxt->SetText(fmt::format("{}/{}m", runner.user_count, runner.max_count));
     distanceBar->SetFillAmount(static_cast<float>(runner.user_count) / static_cast<float>(runner.max_count));
     purchaseCoinText->SetNumber(Characters::Record(COIN_CHARACTER).max_count);
+    ShowCoinOfLanguage();
 
     isProfileScreenOnTop = true;
     pages->JumpTo(Characters::SelectedId() - 1);
     OnScreenEnable(pages->Current());
+}
+
+void CharacterSelectionScreen::ShowCoinOfLanguage() {
+    const bool english = UserDetail::Profile().isSelectedEnglishLanguage;
+    englishCoinImg->GetObject().SetActive(english);
+    arabicCoinImg->GetObject().SetActive(!english);
 }
 
 void CharacterSelectionScreen::PurchaseCoinTextColor(int userCoinCount) {

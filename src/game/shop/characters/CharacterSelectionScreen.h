@@ -32,6 +32,7 @@ private:
     void Bind(Binder& scene) override;
     void OnEnable() override;
 
+    void ShowCoinOfLanguage();
     void OnScreenEnable(int index);
     void OnScroll(int index);
     void Refresh();
@@ -51,7 +52,7 @@ private:
     /// For the characters from the second on.
     std::vector<Ref<Object>> lockMessages;
     Ref<engine::ui::Text> btnText, purchaseCoinText, characterName, distanceCoveredTxt;
-    Ref<engine::ui::Image> carpetImg, distanceBar;
+    Ref<engine::ui::Image> carpetImg, distanceBar, arabicCoinImg, englishCoinImg;
     std::vector<engine::ui::Sprite> carpetSprite;
 
     int centerIndex = 0;

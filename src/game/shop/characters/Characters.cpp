@@ -5,9 +5,27 @@
 #include "game/backend/modules/UserDetailsModule.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/core/common/GameConstants.h"
+#include "game/meta/achievements/AchievementManager.h"
 #include "game/ui/text/PriceColors.h"
 
 namespace game::Characters {
+
+namespace {
+
+/// The second character's dress, whose purchase is an achievement wherever it is bought.
+constexpr int CASUAL_OUTFIT = 2;
+constexpr double ACHIEVED = 100;
+
+void ReportCasualOutfit() {
+    UserDetail::Profile().casualOutfitPurchasePendingToUpdate = 1;
+    AchievementManager::ReportAchievement(AchievementIds::Purchase_Casual_Outfit, ACHIEVED,
+                                          [](const std::string&, bool success) {
+                                              if (success)
+                                                  UserDetail::Profile().casualOutfitPurchasePendingToUpdate = 0;
+                                          });
+}
+
+} // namespace
 
 int SelectedId() {
     const int stored = engine::Preferences::GetInt(GameConstants::PreferenceKey::OutFitId, 1);
@@ -51,6 +69,8 @@ void Buy(UserCharacterDetail& character, CoinDecreasedTriggerPoint where) {
     UserDetail::GetInstance()->Save();
     // A report that fails is made again after the next download of the profile.
     UserDetailsModule::UpdateCharacterDetail(character.character_id, character.max_count);
+    if (character.character_id == CASUAL_OUTFIT)
+        ReportCasualOutfit();
 }
 
 } // namespace game::Characters

@@ -21,7 +21,7 @@ const UserCharacterDetail& Shipped(int characterId);
 bool CanAfford(const UserCharacterDetail& character);
 /// White, or red for a price that the coins do not cover.
 engine::Color PriceColor(int price, int coins);
-/// Takes the coins, unlocks the character and tells the backend and analytics.
+/// Takes the coins, unlocks the character and tells the backend, analytics and achievements.
 void Buy(UserCharacterDetail& character, CoinDecreasedTriggerPoint where);
 
 } // namespace game::Characters

@@ -3,8 +3,8 @@
 #include "engine/ui/Widgets.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/core/audio/AudioManager.h"
+#include "game/core/flow/EventConstants.h"
 #include "game/hud/run/InformationPopup.h"
-#include "game/meta/achievements/AchievementManager.h"
 #include "game/shop/characters/Characters.h"
 #include "game/ui/framework/PopupFactory.h"
 
@@ -15,57 +15,70 @@ REGISTER_COMPONENT(OutfitScreen);
 
 namespace {
 
-constexpr int CASUAL_OUTFIT = 2;
-constexpr double ACHIEVED = 100;
-
 void DeactivatePopup() {
     PopupFactory::Instance()->Deactivate<InformationPopup>();
+}
+
+bool IsSoldForCoins(const UserCharacterDetail& outfit) {
+    return outfit.unlock_type == CharacterUnLockType::Coin;
 }
 
 } // namespace
 
 void OutFitPanel::Bind(Binder& scene) {
     scene.RequiredValue("outfitId", outfitId);
-    scene.RequiredValue("coinCount", coinCount);
     scene.Field("buyButton", buyButton);
     scene.Field("buyButtonBG", buyButtonBG);
+    scene.Field("outfitCostText", outfitCostText);
+    scene.Field("lockedButton", lockedButton);
+    scene.Field("selectCaption", selectCaption);
     scene.Field("selectedOutfitPanel", selectedOutfitPanel);
     scene.Field("notSelectedOutFitPanel", notSelectedOutFitPanel);
     selectButton = engine::ui::BindClick(scene, "selectButton", {this, &OutFitPanel::SelectOutFit});
+    scene.Operation("SelectOutFit", {this, &OutFitPanel::SelectOutFit});
 }
 
 void OutFitPanel::OnCreate() {
     buyButton->Add<engine::ui::PointerTrigger>().onTap.Add({this, &OutFitPanel::BuyOutFit});
 }
 
+bool OutFitPanel::IsOwned() const {
+    return Characters::Record(outfitId).is_character_unlocked;
+}
+
+void OutFitPanel::Refresh() {
+    const UserCharacterDetail& outfit = Characters::Record(outfitId);
+    const bool isOwned = IsOwned();
+    buyButton->SetActive(!isOwned && IsSoldForCoins(outfit));
+    buyButtonBG->SetActive(buyButton->IsActiveSelf());
+    lockedButton->SetActive(!isOwned && !IsSoldForCoins(outfit));
+    selectButton->SetInteractable(isOwned);
+    outfitCostText->SetNumber(outfit.max_count);
+    outfitCostText->SetColor(Characters::PriceColor(outfit.max_count, UserDetail::Profile().coinCount));
+    ShowSelected(isOwned && Characters::SelectedId() == outfitId);
+}
+
 void OutFitPanel::BuyOutFit() {
     AudioManager::PlayButtonSound();
-    UserData& profile = UserDetail::Profile();
-    if (profile.coinCount < coinCount) {
+    UserCharacterDetail& outfit = Characters::Record(outfitId);
+    // A download of the profile may have unlocked it since the price was shown.
+    if (IsOwned() || !IsSoldForCoins(outfit))
+        return Refresh();
+    if (!Characters::CanAfford(outfit)) {
         PopupFactory::Instance()->Activate<InformationPopup>()->SetPopup(" You don't have enough coins",
                                                                          DeactivatePopup);
         return;
     }
 
-    UserDetail::SpendCoins(coinCount, CoinDecreasedTriggerPoint::ProfileScreen);
-    buyButton->SetActive(false);
-    buyButtonBG->SetActive(false);
-    selectButton->SetInteractable(true);
+    Characters::Buy(outfit, CoinDecreasedTriggerPoint::ProfileScreen);
+    Refresh();
     onCoinCountChange.Raise();
-    if (outfitId == CASUAL_OUTFIT)
-        ReportCasualOutfit();
-}
-
-void OutFitPanel::ReportCasualOutfit() {
-    UserDetail::Profile().casualOutfitPurchasePendingToUpdate = 1;
-    AchievementManager::ReportAchievement(AchievementIds::Purchase_Casual_Outfit, ACHIEVED,
-                                          [](const std::string&, bool success) {
-                                              if (success)
-                                                  UserDetail::Profile().casualOutfitPurchasePendingToUpdate = 0;
-                                          });
+    EventConstants::ItemsModified.Broadcast();
 }
 
 void OutFitPanel::SelectOutFit() {
+    if (!IsOwned())
+        return;
     Characters::StoreSelection(outfitId);
     ShowSelected(true);
     onOutFitSelect.Raise(outfitId);
@@ -74,14 +87,28 @@ void OutFitPanel::SelectOutFit() {
 void OutFitPanel::ShowSelected(bool selected) {
     selectedOutfitPanel->SetActive(selected);
     notSelectedOutFitPanel->SetActive(!selected);
+    selectCaption->SetActive(!selected && IsOwned());
 }
 
 void OutfitScreen::Bind(Binder& scene) {
+    ScreenBase::Bind(scene);
     scene.Field("outfitPanels", outfitPanels);
+    scene.Field("coinCount", coinCount);
 }
 
 void OutfitScreen::OnCreate() {
     OutFitPanel::onOutFitSelect.Add({this, &OutfitScreen::ResetOutfitPanel});
+    OutFitPanel::onCoinCountChange.Add({this, &OutfitScreen::ShowCoins});
+}
+
+void OutfitScreen::OnEnable() {
+    ShowCoins();
+    for (const Ref<OutFitPanel>& panel : outfitPanels)
+        panel->Refresh();
+}
+
+void OutfitScreen::ShowCoins() {
+    coinCount->SetNumber(UserDetail::Profile().coinCount);
 }
 
 void OutfitScreen::ResetOutfitPanel(int id) {

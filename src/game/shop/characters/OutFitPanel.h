@@ -1,14 +1,16 @@
 #pragma once
 
-#include "game/Engine.h"
+#include "game/ui/framework/ScreenBase.h"
 
 namespace engine::ui {
 class Button;
-}
+class Text;
+} // namespace engine::ui
 
 namespace game {
 
-/// A card that sells one outfit for coins. No screen has one: it stores no purchase and knows no character's lock.
+/// A card that sells one outfit for coins and puts it on. An outfit is how one of the characters dresses, so it is
+/// owned, and locked, exactly as that character is.
 class OutFitPanel : public Component {
 public:
     static inline Event<int> onOutFitSelect;
@@ -19,26 +21,31 @@ public:
     void SelectOutFit();
     void deSelectOurFit() { ShowSelected(false); }
     int OutfitId() const { return outfitId; }
+    /// Shows what the profile says of the outfit: its price, its lock, or whether it is worn.
+    void Refresh();
 
 private:
     void Bind(Binder& scene) override;
     void OnCreate() override;
     void ShowSelected(bool selected);
-    static void ReportCasualOutfit();
+    bool IsOwned() const;
 
     int outfitId = 0;
-    int coinCount = 0;
     Ref<engine::ui::Button> selectButton;
-    Ref<Object> buyButton, buyButtonBG, selectedOutfitPanel, notSelectedOutFitPanel;
+    Ref<engine::ui::Text> outfitCostText;
+    Ref<Object> buyButton, buyButtonBG, lockedButton, selectCaption, selectedOutfitPanel, notSelectedOutFitPanel;
 };
 
-/// Keeps exactly one of its cards marked as selected.
-class OutfitScreen : public Component {
+/// The outfit cards, of which exactly one is marked as worn.
+class OutfitScreen : public ScreenBase {
     void Bind(Binder& scene) override;
     void OnCreate() override;
+    void OnEnable() override;
     void ResetOutfitPanel(int id);
+    void ShowCoins();
 
     std::vector<Ref<OutFitPanel>> outfitPanels;
+    Ref<engine::ui::Text> coinCount;
 };
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include "game/backend/modules/UserDetailsModule.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/core/audio/AudioManager.h"
+#include "game/core/common/Log.h"
 #include "game/core/flow/EventConstants.h"
 #include "game/shop/purchase/PurchaseController.h"
 #include "game/shop/purchase/PurchaseScript.h"
@@ -124,10 +125,11 @@ void ExcitingBundle::SetInfo() {
 }
 
 void ExcitingBundle::OnBuyClick() {
-    BuyConsumable([](bool) {
+    BuyConsumable(Callback<bool>::Unowned([name = item.iap_name](bool success) {
+        Log::Print("[ExcitingBundle] ::: status: {} name:{}", TrueOrFalse(success), name);
         UserDetailsModule::UploadUserData();
         StoreUtil::ShowPurchaseSuccess();
-    });
+    }));
 }
 
 void PremiumPack::Bind(Binder& scene) {
@@ -146,6 +148,10 @@ void PremiumPack::Initialize(const IapPermanentPurchas& entry) {
 void PremiumPack::SetItemPurchaseState() {
     const auto purchases = PurchaseController::Instance();
     UserData& profile = UserDetail::Profile();
+    Log::Print("[PremiumPack] ::: double purchased: {}, {}", TrueOrFalse(purchases->isDoubleCoin),
+               TrueOrFalse(profile.isDoubleCoinPurChased));
+    Log::Print("[PremiumPack] ::: Remove Ads : {}, {}", TrueOrFalse(purchases->isAdsRemoved),
+               TrueOrFalse(profile.isRemoveAdPurchased));
     bool isOwned = false;
     if (item.master_iap_id == MasterIapIds::REMOVE_ADS)
         isOwned = profile.isRemoveAdPurchased |= purchases->isAdsRemoved;

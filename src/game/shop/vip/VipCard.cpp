@@ -74,7 +74,10 @@ void VipCard::ReportTier() const {
 
 void VipCard::ReportAdRemoval() {
     IapModule::CreateIapPurchaseRequest(MasterIapIds::REMOVE_ADS, 0, "")
-        .OnSuccess([](const IapPurchaseResponse&) { StoreScreen::onRemoveAdPurchased.Raise(); })
+        .OnSuccess([](const IapPurchaseResponse& reply) {
+            Log::Print("Purchase success {}", reply.infoMessage);
+            StoreScreen::onRemoveAdPurchased.Raise();
+        })
         .OnFailure([](const IapPurchaseResponse&) { Log::Print("Purchase failed"); })
         .RequestPost();
 }

@@ -1,8 +1,10 @@
 #include "game/core/flow/GameController.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "game/GameTest.h"
 #include "game/backend/config/RemoteConfigInit.h"
@@ -19,6 +21,7 @@ namespace game {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::Pair;
 
 /// A player who has done the tutorial, on the home screen.
@@ -127,6 +130,37 @@ TEST_F(GameControllerTest, TwoQuickTapsAreADoubleTapOnlyDuringPlay) {
     hub->GuiEvent(GuiEventType::Pause);
     Play("doubletap");
     EXPECT_EQ(doubleTaps, 1);
+}
+
+TEST_F(GameControllerTest, EachRunMeasuresTheScreenForSwipes) {
+    const Ref<InputController> input = InputController::GetInstance();
+    EXPECT_FLOAT_EQ(input->swipeTolerance, 0.004f);
+    StartRun();
+    EXPECT_FLOAT_EQ(input->dpc, 27) << "a twentieth of the width when the display reports no density";
+    EXPECT_FLOAT_EQ(input->swipeTolerance, 0.007f);
+
+    hub->GuiEvent(GuiEventType::MainMenu);
+    engine::Screen::SetDpi(440);
+    StartRun();
+    EXPECT_FLOAT_EQ(input->dpc, 200);
+    const std::string log = engine::ReadFile(folder.Path() / "sorrik.log").value();
+    EXPECT_THAT(log, HasSubstr("Screen heigth: 960        0\n"));
+    EXPECT_THAT(log, HasSubstr("Screen heigth: 960        440\n"));
+    EXPECT_THAT(log, HasSubstr("DPI: 200          SwipeTolerance: 0.007\n"));
+}
+
+TEST_F(GameControllerTest, LeavingARunStopsTheCountDownThatWouldResumeIt) {
+    for (const auto& [leave, after] : {std::pair{GuiEventType::MainMenu, GameState::StartMenu},
+                                       std::pair{GuiEventType::Restart, GameState::GameOver}}) {
+        StartRun();
+        UIHandler& hud = *UIHandler::Instance();
+        hud.PauseButtonClicked();
+        hud.ResumeButtonClicked();
+        hub->GuiEvent(leave);
+        Play("wait 4");
+        EXPECT_EQ(hub->currentGameState, after);
+        Play("home");
+    }
 }
 
 TEST_F(GameControllerTest, LosingFocusBeforeTheOpeningPausesItUntilThePlayerResumes) {
