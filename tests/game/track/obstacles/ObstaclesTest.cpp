@@ -1,3 +1,6 @@
+#include "engine/physics/Collider.h"
+#include "engine/render/Model.h"
+#include "engine/render/ModelRenderer.h"
 #include "game/core/runner/RunnerTest.h"
 
 namespace test {
@@ -45,6 +48,63 @@ TEST_F(TrafficTest, AVehicleStopsShortOfAStandingObstacleUntilItIsReused) {
     vehicle.GetObject().SetActive(false);
     vehicle.GetObject().SetActive(true);
     EXPECT_TRUE(vehicle.canMove);
+}
+
+/// The lowest and the highest of a model's triangles that reach into the runner's way, the middle of the lane.
+std::pair<float, float> HeightsInTheWay(const engine::Model& model) {
+    constexpr float WAY = 0.35f;
+    std::pair<float, float> heights{1e9f, -1e9f};
+    for (std::size_t node = 0; node < model.nodes.size(); ++node) {
+        if (model.nodes[node].mesh == engine::Model::NONE)
+            continue;
+        for (const engine::Primitive& part : model.meshes.at(model.nodes[node].mesh))
+            for (std::size_t i = 0; i < part.indices.size(); i += 3) {
+                engine::Extent triangle;
+                for (std::size_t corner = i; corner < i + 3; ++corner)
+                    triangle.Include(model.restMatrices[node] *
+                                     engine::Vec4(part.vertices[part.indices[corner]].position, 1));
+                if (triangle.max.x > -WAY && triangle.min.x < WAY)
+                    heights = {std::min(heights.first, triangle.min.y), std::max(heights.second, triangle.max.y)};
+            }
+    }
+    return heights;
+}
+
+using BarrierTest = GameTest;
+
+TEST_F(BarrierTest, EachBarrierShowsTheMoveThatPassesIt) {
+    LaunchToHome();
+    constexpr float ROLL_CLEARANCE = 0.75f, JUMP_CLEARANCE = 1.05f;
+    struct Row {
+        std::string name;
+        float lowest, highest;
+    };
+    const Row rows[] = {
+        // Low and solid down to the road: over it, and not under.
+        {"barricade_low", 0, 0.8f},
+        {"road_block", 0, 0.8f},
+        // A bar with a clear gap under it, low enough to jump.
+        {"barricade_middle", ROLL_CLEARANCE, JUMP_CLEARANCE},
+        // High, with a clear gap under it.
+        {"barricade_upper", ROLL_CLEARANCE, 2.2f},
+        {"stumble_barrier", ROLL_CLEARANCE, 2.2f},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        engine::Object& barrier = engine::Template("templates/obstacles/" + row.name).Instantiate();
+        const auto model = barrier.GetInChildren<engine::ModelRenderer>()->GetModel();
+        const auto [lowest, highest] = HeightsInTheWay(*model);
+        if (row.lowest > 0)
+            EXPECT_GE(lowest, row.lowest);
+        else
+            EXPECT_LT(lowest, 0.1f);
+        EXPECT_LE(highest, row.highest);
+        // Nothing of it stands out of its lane beyond its collider.
+        const auto collider = barrier.GetInChildren<engine::BoxCollider>();
+        const float halfWidth = collider->Size().x / 2;
+        EXPECT_LE(std::max(-model->extent.min.x, model->extent.max.x), halfWidth + 0.01f);
+        barrier.Destroy();
+    }
 }
 
 } // namespace
