@@ -194,8 +194,11 @@ Routine SorrikController::LeaveRunner() {
     // Along with the runner, who would otherwise leave the bird behind him and fly into it.
     const Vec3 from = GetObject().Position() - GameController::Runner()->Position();
     for (float flown = 0; flown < PARKING_TIME; flown += Time::Delta()) {
+        const auto runner = GameController::Runner();
+        if (!runner)
+            co_return;
         const float share = glm::smoothstep(0.0f, PARKING_TIME, flown);
-        GetObject().SetPosition(GameController::Runner()->Position() + glm::mix(from, LEAVING_POSITION, share));
+        GetObject().SetPosition(runner->Position() + glm::mix(from, LEAVING_POSITION, share));
         co_await engine::NextFrame();
     }
 }
