@@ -1,7 +1,12 @@
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Model.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/render/Window.h"
 #include "game/core/runner/RunnerTest.h"
+
+#include <map>
+#include <ranges>
 
 namespace test {
 namespace {
@@ -105,6 +110,36 @@ TEST_F(BarrierTest, EachBarrierShowsTheMoveThatPassesIt) {
         EXPECT_LE(std::max(-model->extent.min.x, model->extent.max.x), halfWidth + 0.01f);
         barrier.Destroy();
     }
+}
+
+TEST_F(BarrierTest, AVanBesideTheRunnerShowsMoreThanABareSide) {
+    LaunchToHome();
+    // Far down the road, with nothing else about, in the right lane, as the run camera passes it.
+    const engine::Vec3 nose{game::LaneX(PlayerLane::Right), 1.7f, 400};
+    engine::Object& van = engine::Template("templates/obstacles/truck").Instantiate(nose);
+    engine::Camera& camera = *engine::Camera::Main();
+    camera.fieldOfView = 75;
+    camera.GetObject().SetPosition({0, nose.y + 2.5f, nose.z - 1});
+    camera.GetObject().LookAt({0, nose.y, nose.z + 7});
+    const engine::Bitmap picture = driver->GetWindow().Capture();
+
+    // How much of the van's near side one colour covers.
+    std::map<int, int> colours;
+    int seen = 0;
+    for (float z = 0.4f; z < 5.8f; z += 0.05f)
+        for (float y = 0.5f; y < 2.1f; y += 0.05f) {
+            const engine::Vec3 pixel = camera.WorldToScreenPoint(nose + engine::Vec3(-0.68f, y - 0.08f, z));
+            const int x = engine::RoundToInt(pixel.x), row = picture.height - 1 - engine::RoundToInt(pixel.y);
+            if (x < 0 || x >= picture.width || row < 0 || row >= picture.height)
+                continue;
+            const auto colour = picture.At(x, row);
+            ++colours[colour[0] / 32 * 64 + colour[1] / 32 * 8 + colour[2] / 32];
+            ++seen;
+        }
+    ASSERT_GT(seen, 1000);
+    const int commonest = std::ranges::max(colours | std::views::values);
+    EXPECT_LT(commonest, seen / 2);
+    van.Destroy();
 }
 
 } // namespace
