@@ -4,6 +4,7 @@
 #include "game/core/flow/GameController.h"
 #include "game/core/flow/ScoreManager.h"
 #include "game/core/runner/PlayerController.h"
+#include "game/track/road/TunnelState.h"
 
 namespace drive {
 
@@ -34,6 +35,7 @@ Json ReadRun() {
     run.Set("lane", NameOf(runner.CurrentLane()));
     run.Set("action", NameOf(runner.CurrentAction()));
     run.Set("city", NameOf(hub->currentRoadTheme));
+    run.Set("tunnel", *game::TunnelState::isTunnel);
     return run;
 }
 

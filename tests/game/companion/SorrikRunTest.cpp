@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/ui/Inspect.h"
 #include "engine/ui/Rect.h"
@@ -65,6 +66,19 @@ protected:
     double UntilHelpEnds() {
         return SecondsUntil([this] { return multiplier == 1; });
     }
+    /// The bird is not between the run camera and the runner, and, when `held`, it is in sight.
+    static testing::AssertionResult IsClearOfTheCamera(bool held) {
+        const engine::Camera& camera = *engine::Camera::Main();
+        const engine::View view = camera.GetView();
+        const Vec3 bird = Bird().Position();
+        if (held && !view.Sees(engine::Extent::Around(bird, Vec3(0))))
+            return testing::AssertionFailure() << "out of sight at " << Time::Now();
+        // Its wings, and the middle of the runner's body.
+        const bool inSight = view.Sees(engine::Extent::Around(bird, Bird().WorldScale() * 1.7f));
+        if (inSight && camera.WorldToScreenPoint(bird).z < camera.WorldToScreenPoint(At() + Vec3(0, 0.33f, 0)).z)
+            return testing::AssertionFailure() << "nearer the camera than the runner at " << Time::Now();
+        return testing::AssertionSuccess();
+    }
     void Lose() {
         Runner().KillPlayer(Result::HitVehicle);
         Play("until ReviveScreen; wait 0.5; tap closeBtn");
@@ -92,12 +106,25 @@ TEST_F(SorrikRunTest, AHelpComesOnScheduleHoversAheadAndLeavesThreeDrops) {
     EXPECT_GE(Bird().Position().y, 15);
 }
 
+TEST_F(SorrikRunTest, AHelpArrivesAndLeavesWithoutCrossingTheCamera) {
+    UntilHelp();
+    while (multiplier > 1) {
+        Step();
+        ASSERT_TRUE(IsClearOfTheCamera(false));
+    }
+    for (int step = 0; step < 3 * 60; ++step) {
+        Step();
+        ASSERT_TRUE(IsClearOfTheCamera(false));
+    }
+}
+
 TEST_F(SorrikRunTest, ACarryHoldsTheHelpUntilASecondAfterIt) {
     UntilHelp();
     UserDetail::Profile().enduranceLevel = 3;
     Runner().StartRocket();
     Run(1);
-    EXPECT_LT(glm::distance(Bird().Position(), At() + engine::UP), 0.05f);
+    // Above him, and a little ahead, where his hands are.
+    EXPECT_LT(glm::distance(Bird().Position(), At() + Vec3(0, 1, 0.4f)), 0.05f);
     EXPECT_NEAR(Bird().WorldScale().x, 0.4f, 0.001f);
     RunUntil([] { return !Runner().IsFlying(); });
     EXPECT_NEAR(UntilHelpEnds(), 11, 3.2);
@@ -221,6 +248,25 @@ TEST_F(SorrikRunTest, ThePowerUpFlightWeavesUntilItsLastPowerUpEnds) {
     EXPECT_GE(gone.y, 15);
     Run(3);
     EXPECT_EQ(Bird().Position(), gone);
+}
+
+TEST_F(SorrikRunTest, ACarryKeepsTheBirdInSightAndNeverBetweenTheCameraAndTheRunner) {
+    for (const bool helping : {false, true}) {
+        SCOPED_TRACE(helping ? "during a help" : "from its parking");
+        RunUntil([] { return !Runner().IsInitialRotation(); });
+        if (helping)
+            UntilHelp();
+        Run(2);
+        Runner().StartRocket();
+        while (Runner().IsFlying()) {
+            Step();
+            ASSERT_TRUE(IsClearOfTheCamera(Runner().IsFlying()));
+        }
+        for (int step = 0; step < 3 * 60; ++step) {
+            Step();
+            ASSERT_TRUE(IsClearOfTheCamera(false));
+        }
+    }
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 #include "engine/base/Strings.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Billboard.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/render/Window.h"
 #include "engine/storage/Preferences.h"
 #include "game/GameTest.h"
 #include "game/core/flow/GameController.h"
@@ -102,6 +104,40 @@ TEST_F(RoadTest, CellsEightToTenAreATunnelWithAnEntranceAndAFoggedExit) {
         driver->Step();
         EXPECT_FLOAT_EQ(fog->color.a, alpha);
     }
+}
+
+TEST_F(RoadTest, ATunnelOpensOntoTheStreetAndTheSky) {
+    Walk(7);
+    Object& haze = engine::FindComponent<TunnelFogController>()->GetObject();
+    // On the road, in the plane of the way out.
+    const Vec3 exit = haze.Parent()->TransformPoint({0, 1.62f, 27});
+    engine::Camera& camera = *engine::Camera::Main();
+    camera.fieldOfView = 75;
+    camera.GetObject().SetPosition(exit + Vec3(0, 4.5f, -20));
+    camera.GetObject().LookAt(exit + Vec3(0, 3, 0));
+    // How much the picture varies inside the way out, whose sides stand at x ±4.1.
+    const auto variety = [&] {
+        const engine::Bitmap picture = driver->GetWindow().Capture();
+        const Vec3 low = camera.WorldToScreenPoint(exit + Vec3(-3, 2.5f, 0));
+        const Vec3 high = camera.WorldToScreenPoint(exit + Vec3(3, 9, 0));
+        double sum = 0, squares = 0;
+        int count = 0;
+        for (int y = engine::RoundToInt(low.y); y < engine::RoundToInt(high.y); ++y)
+            for (int x = engine::RoundToInt(low.x); x < engine::RoundToInt(high.x); ++x) {
+                const auto pixel = picture.At(x, picture.height - 1 - y);
+                const double light = 0.3 * pixel[0] + 0.59 * pixel[1] + 0.11 * pixel[2];
+                sum += light;
+                squares += light * light;
+                ++count;
+            }
+        return std::sqrt(squares / count - std::pow(sum / count, 2));
+    };
+    // At its thickest, the haze may brighten the street beyond but not blot it out.
+    const double seen = variety();
+    haze.SetActive(false);
+    const double beyond = variety();
+    EXPECT_GT(beyond, 10);
+    EXPECT_GT(seen, beyond / 2);
 }
 
 TEST_F(RoadTest, StartsInTheChosenCityAndThenFollowsTheSequence) {

@@ -42,7 +42,7 @@ def beacon(mesh, x, y, colour=AMBER):
 def posts(mesh, height, colour):
     for x in (-0.6, 0.6):
         mesh.box((x, height / 2, MIDDLE + 0.05), (0.1, height, 0.1), colour, skip="-y")
-        mesh.box((x, 0.06, MIDDLE + 0.05), (0.18, 0.12, 0.5), DARK, taper=0.7, skip="-y")
+        mesh.box((x, 0.06, MIDDLE + 0.05), (0.1, 0.12, 0.5), DARK, taper=(1, 0.7), skip="-y")
 
 
 def barricade_low(mesh):
@@ -75,10 +75,19 @@ def barricade_upper(mesh):
 
 
 def barricade_middle(mesh):
-    posts(mesh, 0.98, ORANGE)
-    board(mesh, 0.7, 0.98, (ORANGE, WHITE))
-    for x in (-0.58, 0.58):
-        beacon(mesh, x, 0.97)
+    """A padded rail between two bollards: low enough to jump and high enough to roll under, with a sign of both."""
+    rail_low, rail_high = 0.76, 0.98
+    rail = (rail_low + rail_high) / 2
+    for x in (-0.55, 0.55):
+        mesh.cylinder((x, 0.1, MIDDLE), (x, rail_high + 0.08, MIDDLE), 0.07, WHITE, 8)
+        mesh.sphere((x, rail_high + 0.08, MIDDLE), 0.1, ORANGE, 6, 3)
+        mesh.box((x, 0.05, MIDDLE), (0.2, 0.1, 0.3), DARK, taper=0.8, skip="-y")
+    mesh.box((0, rail, MIDDLE), (1.1, rail_high - rail_low, 0.22), ORANGE, 0.09)
+    face = MIDDLE - 0.116
+    for x in (-0.3, 0, 0.3):
+        for rise in (1, -1):
+            with mesh.at((x, rail + rise * 0.025, 0)):
+                chevron(mesh, -rise * 0.03 - 0.025, face, WHITE, 0.09, rise * 0.05, 0.05)
 
 
 def stumble_barrier(mesh):

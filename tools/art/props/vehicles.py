@@ -1,4 +1,6 @@
 """Cars, trucks, buses and metro trains, nose at z 0 towards the runner. Their roofs match the heights he runs on."""
+import math
+
 from kit import mix, shade
 
 HALF_WIDTH, CAR_ROOF, HIGH_ROOF, ROW = 0.65, 1.32, 2.22, 3
@@ -153,8 +155,9 @@ def truck(mesh, colour, moving):
     coach_body(mesh, 1.35, length, (WHITE, colour, WHITE, "#dfe4ec"))
     windscreen(mesh, (0.49, 1.02, 0.028), (0.49, 1.54, 0.028))
     side_windows(mesh, 0.22, 1.15, 1.05, 1.52, 1)
-    for z, fruit in ((2.5, "#ff8a1f"), (3.7, "#7cc242"), (4.9, "#ee3528")):
-        mesh.cylinder((-0.665, 1.5, z), (0.665, 1.5, z), 0.36, fruit, 8)
+    for hand in (-1, 1):
+        with side_of(mesh, hand):
+            fruit_stall(mesh, colour)
     front_patch(mesh, 0.23, 0.46, 0.9, 0.028, DARK)
     for y in (0.54, 0.66, 0.78):
         front_patch(mesh, 0.2, y, y + 0.04, 0.016, CHROME)
@@ -164,6 +167,43 @@ def truck(mesh, colour, moving):
     wheels(mesh, (0.8, 4.9), 0.32)
     shadow(mesh, length)
     roof_hatches(mesh, (2.6, 4.6), colour)
+
+
+def side_of(mesh, hand):
+    """Models the right side; the left is its mirror."""
+    return mesh.at(scale=(hand, 1, 1))
+
+
+def disc(mesh, centre, radius, colour, sides=8):
+    x, y, z = centre
+    mesh.polygon([(x, y + radius * math.cos(2 * math.pi * i / sides), z + radius * math.sin(2 * math.pi * i / sides))
+                  for i in range(sides)], colour, (1, 0, 0))
+
+
+def fruit_stall(mesh, colour):
+    """The van's right side: a serving hatch under a scalloped awning, a counter, and its fruit painted on."""
+    out = HALF_WIDTH + 0.012
+    hatch_start, hatch_end, hatch_low, hatch_high = 1.9, 3.9, 1.06, 1.72
+    mesh.grid((out - 0.004, hatch_low - 0.06, hatch_start - 0.06), (0, 0, hatch_end - hatch_start + 0.12),
+              (0, hatch_high - hatch_low + 0.12, 0), (1, 1), DARK, (1, 0, 0))
+    pane(mesh, [(out, hatch_low, hatch_start), (out, hatch_low, hatch_end), (out, hatch_high, hatch_end),
+                (out, hatch_high, hatch_start)], (1, 0, 0))
+    mesh.grid((out + 0.002, hatch_low - 0.1, hatch_start), (0, 0, hatch_end - hatch_start), (0, 0.06, 0), (1, 1), CHROME,
+              (1, 0, 0))
+    scallops = 5
+    pitch = (hatch_end - hatch_start + 0.3) / scallops
+    with mesh.glowing():
+        for i in range(scallops):
+            near = hatch_start - 0.15 + i * pitch
+            mesh.polygon([(out, hatch_high + 0.26, near), (out, hatch_high + 0.12, near),
+                          (out, hatch_high + 0.06, near + pitch / 2), (out, hatch_high + 0.12, near + pitch),
+                          (out, hatch_high + 0.26, near + pitch)], WHITE if i % 2 else colour, (1, 0, 0))
+    for z in (hatch_start - 0.35, hatch_end + 0.3):
+        mesh.grid((out - 0.002, 0.34, z), (0, 0, 0.035), (0, 1.64, 0), (1, 1), "#c9cfda", (1, 0, 0))
+    for (z, y, radius), fruit in (((4.55, 1.45, 0.3), "#ff8a1f"), ((5.05, 1.18, 0.22), "#ee3528"),
+                                  ((5.1, 1.65, 0.18), "#7cc242")):
+        disc(mesh, (out + 0.004, y, z), radius, fruit)
+    disc(mesh, (out + 0.004, 1.82, 4.55), 0.07, "#2f9e44", 4)
 
 
 def metro(mesh, colour, moving, rows):

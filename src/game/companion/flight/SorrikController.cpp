@@ -30,7 +30,13 @@ constexpr float PARKING_TIME = 2;
 constexpr float HIDDEN_TIME = PARKING_TIME + 2;
 constexpr float POSITION_REPORT_DELAY = 2;
 
+/// Beyond the runner as the run camera sees him, and up the road: on his way off he never crosses the camera.
+constexpr Vec3 LEAVING_POSITION{20, 13, 20};
+
 constexpr float CARRY_SCALE = 0.4f;
+/// The runner's hands reach a little forward: ahead of his root the bird's feet are in them, and the bird's body stays
+/// beyond his head rather than between him and the camera.
+constexpr float CARRY_LEAD = 0.4f;
 constexpr float CATCH_DELAY = 0.02f;
 constexpr float CATCH_TIME = 0.005f;
 constexpr float RESUME_DELAY = 1;
@@ -160,7 +166,7 @@ void SorrikController::BeginCarry() {
 Routine SorrikController::MakePlayerChild() {
     GetObject().SetParent(&GameController::Runner()->GetObject());
     co_await engine::EndOfFrame();
-    GetObject().SetLocalPosition(Vec3(0));
+    GetObject().SetLocalPosition(HoldingPoint());
 }
 
 Routine SorrikController::StartCaching() {
@@ -168,21 +174,40 @@ Routine SorrikController::StartCaching() {
     ++_activePowerupCounts;
     PlayAnimation(sorrikCatchAnimClip);
     PlayAnimationQueued(sorrikCatchFlyAnimClip);
-    engine::tween::MoveLocal(GetObject(), {0, sorrikPickUpHeight, 0}, CATCH_TIME);
+    engine::tween::MoveLocal(GetObject(), HoldingPoint(), CATCH_TIME);
+}
+
+Vec3 SorrikController::HoldingPoint() const {
+    return {0, sorrikPickUpHeight, CARRY_LEAD};
 }
 
 void SorrikController::EndCarry() {
     UnlinkFromPlayer();
     if (_activePowerupCounts-- == 1) {
         PlayAnimation(sorrikNormalFlyAnimClip);
-        GlideToParking();
+        climb = StartRoutine(LeaveRunner());
     }
     engine::CallAfter(RESUME_DELAY, {this, &SorrikController::ResumeHelp});
 }
 
+Routine SorrikController::LeaveRunner() {
+    // Along with the runner, who would otherwise leave the bird behind him and fly into it.
+    const Vec3 from = GetObject().Position() - GameController::Runner()->Position();
+    for (float flown = 0; flown < PARKING_TIME; flown += Time::Delta()) {
+        const auto runner = GameController::Runner();
+        if (!runner)
+            co_return;
+        const float share = glm::smoothstep(0.0f, PARKING_TIME, flown);
+        GetObject().SetPosition(runner->Position() + glm::mix(from, LEAVING_POSITION, share));
+        co_await engine::NextFrame();
+    }
+}
+
 void SorrikController::ResumeHelp() {
-    if (sorrikAssistController->isSorrikAssistActive && !IsSorrikCachingActive())
+    if (sorrikAssistController->isSorrikAssistActive && !IsSorrikCachingActive()) {
+        climb.Stop();
         sorrikAssistController->Resume();
+    }
 }
 
 void SorrikController::ReleaseRunner() {

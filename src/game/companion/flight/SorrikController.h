@@ -46,7 +46,7 @@ public:
     /// Over the middle lane.
     static Vec3 AheadOfRunner(float height, float lead);
     void PlaceBehindRunner(float height);
-    /// Comes in from behind, up to his lead.
+    /// Comes in from behind and above, down to his lead.
     engine::Tween& FlyIn();
     /// One step of an approach that closes in at this rate a second.
     void EaseTowards(const Vec3& target, float rate = FOLLOW_RATE);
@@ -86,7 +86,10 @@ private:
     void BeginCarry();
     Routine MakePlayerChild();
     Routine StartCaching();
+    /// Where the runner hangs from his feet, from the runner's root.
+    Vec3 HoldingPoint() const;
     void EndCarry();
+    Routine LeaveRunner();
     void ResumeHelp();
     void UnlinkFromPlayer();
 

@@ -13,7 +13,8 @@ namespace {
 using engine::tween::Axis;
 
 constexpr float FLIGHT_SCALE = 0.7f;
-constexpr float ENTRY_HEIGHT = 4;
+/// High over the run camera, so that he comes down into its sight ahead of the runner rather than through it.
+constexpr float ENTRY_HEIGHT = 12;
 constexpr float ENTRY_LEAD = -5;
 constexpr float ENTRY_TIME = 0.5f;
 constexpr float BOB_HEIGHT = 0.3f;
@@ -50,7 +51,9 @@ void SorrikController::PlaceBehindRunner(float height) {
 
 engine::Tween& SorrikController::FlyIn() {
     PlaceBehindRunner(ENTRY_HEIGHT);
-    return engine::tween::Move(GetObject(), AheadOfRunner(Sorrik::LowerFlyHeight, Sorrik::LEAD), ENTRY_TIME);
+    // Where the runner will be by then: the bird overtakes him rather than falling in just over his head.
+    const float lead = Sorrik::LEAD + GameController::Runner()->playerSpeed * ENTRY_TIME;
+    return engine::tween::Move(GetObject(), AheadOfRunner(Sorrik::LowerFlyHeight, lead), ENTRY_TIME);
 }
 
 void SorrikController::EaseTowards(const Vec3& target, float rate) {
