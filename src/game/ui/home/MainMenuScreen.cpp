@@ -142,6 +142,8 @@ void MainMenuScreen::SetScreenOnEnable() {
     connectionWatch = StartRoutine(WatchConnection());
     CheckSorrikFeedTutorial();
     SetScrenData();
+    // A city unlocked by the last run, or before a relaunch, is news before the city screen is ever opened.
+    CheckLocationUnlock();
     LocalizeText();
     if (const auto runner = GameController::Runner())
         OnCharacterChange(runner->GetCharacterId());
