@@ -123,9 +123,9 @@ class LocalStore final : public StoreService {
 
     /// A phone's store says so in its own sheet, and the game hears of it once the player has read it.
     void RefusePayment(const StoreProduct& product) {
-        Sheet::Show({.titleKey = "TEST_STORE", .heading = FindListing(product.id)->title,
-                     .bodyKey = "SHEET_PAYMENT_FAILED"},
-                    {this, [this](bool) { Fail(PurchaseFailure::Unknown); }});
+        Sheet::Show(
+            {.titleKey = "TEST_STORE", .heading = FindListing(product.id)->title, .bodyKey = "SHEET_PAYMENT_FAILED"},
+            {this, [this](bool) { Fail(PurchaseFailure::Unknown); }});
     }
 
     void Charge(const StoreProduct& product) {

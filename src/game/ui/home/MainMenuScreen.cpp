@@ -199,7 +199,8 @@ void MainMenuScreen::ShowBars(bool shown) {
 
 void MainMenuScreen::EnableTutorialPanel() {
     ShowBars(true);
-    missionAndChallengeBtn->SetInteractable(UserDetail::Profile().userId != 0);
+    // Also before a sign-in: the missions screen then says how to get them, where a dead button would say nothing.
+    missionAndChallengeBtn->SetInteractable(true);
     if (const auto missions = engine::FindSingleton<MissionManager>())
         missions->Fetch();
     if (const auto challenges = engine::FindSingleton<ChallengeManager>())
