@@ -24,6 +24,7 @@ protected:
     RoadTest() {
         Play("until StartMenu; wait 1");
         GameController::GetInstance()->tutorialEnabled = false;
+        GameController::GetInstance()->powerUpTutorialEnabled = false;
         road = RoadController::GetInstance();
         Rebuild();
     }
