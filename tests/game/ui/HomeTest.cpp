@@ -39,8 +39,10 @@ TEST_F(HomeTest, ADemandFromBeforeTheUpdateDoesNotStrandTheSplash) {
 }
 
 TEST_F(HomeTest, TheFirstFeedingGivesPlayBack) {
+    // The first run is over, its lessons with it.
     LaunchToHome();
     Preferences::SetInt(GameVariables::GAMEPLAY_TUTORIAL, 1);
+    Preferences::SetInt(GameVariables::POWERUP_TUTORIAL, 1);
     folder.Write("services/config.json", R"({"soft_notification": {"notifications": [
         {"version": 3, "isOneTime": true, "details": {"english": {"title": "News"}}}]}})");
     Play("relaunch; until MainMenuScreen; wait 1");
