@@ -9,6 +9,7 @@
 #include "game/backend/profile/UserDetail.h"
 #include "game/core/common/GameConstants.h"
 #include "game/core/common/GameVariables.h"
+#include "game/core/flow/GameController.h"
 
 namespace drive {
 
@@ -57,7 +58,8 @@ void DismissTopmost(Driver& driver) {
 
 /// One move on the way out of a run and through the lessons that follow it, or else out of the topmost screen.
 void HeadForHome(Driver& driver) {
-    if (IsShowing("Playing") && !game::UserDetail::Profile().gameplayTutorialPlayed)
+    // A guided run cannot be paused at every hint: it is played to its end.
+    if (IsShowing("Playing") && game::GameController::GetInstance()->IsAnyTutorialOn())
         driver.Execute(fmt::format("auto {}", GLANCE));
     for (const char* id : {"pausebutton", "PauseScreen/exitButton", "tutorialSorrikBtn", "tutorial_2",
                            "tutorialCharmUpgradeBtn", "tutorial_4", "mainMenu", "sorrikFeedBtnTutorial"})

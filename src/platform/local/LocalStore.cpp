@@ -103,7 +103,7 @@ class LocalStore final : public StoreService {
         if (!product)
             return Fail(PurchaseFailure::ProductUnavailable);
         if (IsDown())
-            return Fail(PurchaseFailure::Unknown);
+            return RefusePayment(*product);
         if (standIn.IsRefusing())
             return Fail(PurchaseFailure::UserCancelled);
         if (HeldPurchase(product->id))
@@ -119,6 +119,13 @@ class LocalStore final : public StoreService {
                      .body = product->priceText,
                      .confirmKey = "SHEET_BUY"},
                     {this, onClosed});
+    }
+
+    /// A phone's store says so in its own sheet, and the game hears of it once the player has read it.
+    void RefusePayment(const StoreProduct& product) {
+        Sheet::Show(
+            {.titleKey = "TEST_STORE", .heading = FindListing(product.id)->title, .bodyKey = "SHEET_PAYMENT_FAILED"},
+            {this, [this](bool) { Fail(PurchaseFailure::Unknown); }});
     }
 
     void Charge(const StoreProduct& product) {

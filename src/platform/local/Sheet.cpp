@@ -13,7 +13,10 @@ void Sheet::Show(const Content& content, engine::Callback<bool> closed) {
     Sheet& sheet = *engine::Template("screens/services/sheet").Instantiate().Get<Sheet>();
     sheet.title->SetKey(content.titleKey);
     sheet.heading->SetText(content.heading);
-    sheet.body->SetText(content.body);
+    if (content.bodyKey.empty())
+        sheet.body->SetText(content.body);
+    else
+        sheet.body->SetKey(content.bodyKey);
     sheet.confirmButton->SetActive(!content.confirmKey.empty());
     if (!content.confirmKey.empty())
         sheet.confirmLabel->SetKey(content.confirmKey);

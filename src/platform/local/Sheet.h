@@ -16,6 +16,8 @@ public:
     struct Content {
         std::string titleKey;
         std::string heading, body;
+        /// A text of the game's tables, in place of `body`.
+        std::string bodyKey;
         /// Without one, the sheet can only be closed.
         std::string confirmKey;
     };

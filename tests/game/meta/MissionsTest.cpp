@@ -1,6 +1,8 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
 #include "game/GameTest.h"
+#include "game/core/common/GameConstants.h"
 #include "game/core/flow/EventConstants.h"
 #include "game/core/flow/GameController.h"
 #include "game/meta/challenges/BaseChallenge.h"
@@ -169,6 +171,39 @@ TEST_F(MissionsTest, QueuedRewardsAreCreditedOneTapAtATime) {
     Play("tap collectBtn; tap collectBtn; tap collectBtn; expect screens lacks GenericRewardScreen");
     Play("expect profile.coins == 100; expect profile.carpets == 100; expect profile.headStarts == 100");
     EXPECT_THROW(screen->InitializeQueue({}, {}), std::invalid_argument);
+}
+
+/// Home after the tutorials of a first session, in which nobody has signed in yet.
+class FirstSessionGoalsTest : public test::GameTest {
+protected:
+    FirstSessionGoalsTest() {
+        Play("until MainMenuScreen; set profile.gameplayTutorialPlayed 1; set profile.menuTutorialPlayed 1");
+        engine::Preferences::SetInt(GameConstants::PreferenceKey::SessionCount, 0);
+        Play("relaunch; home; expect profile.userId == 0");
+    }
+};
+
+TEST_F(FirstSessionGoalsTest, MissionsSayHowToGetThemAndComeWithTheSignIn) {
+    Play("tap missionAndChallengeBtn; wait 0.5; expect texts contains once you are signed in");
+    Play("tap challengeTabBtn; wait 0.5; expect texts contains once you are signed in");
+    // The leaderboard signs the player in, and nothing needs a new launch to catch up.
+    Play("back; tap leaderboardButton; wait 3; expect profile.userId > 0; home");
+    Play("tap missionAndChallengeBtn; wait 0.5; expect missions.set == 1; expect texts has SET 1");
+    Play("tap challengeTabBtn; wait 0.5; expect texts lacks Loading...");
+    EXPECT_FALSE(ChallengeManager::GetInstance()->PlayableChallenges().empty());
+}
+
+TEST_F(FirstSessionGoalsTest, AListThatIsLongInComingShowsTheOfflineLookAndThenFillsIn) {
+    // Each answer of the backend takes longer than the page waits for a list; the sign-in goes on behind home.
+    Play("service backend slow; tap leaderboardButton; wait 0.5; back; wait 0.5; tap missionAndChallengeBtn");
+    const auto shows = [](std::string_view text) {
+        return [text] { return drive::ReadState("texts").Dump().find(text) != std::string::npos; };
+    };
+    EXPECT_TRUE(shows("once you are signed in")());
+    EXPECT_TRUE(driver->WaitUntil(shows("on their way"), 40));
+    // Online all along, so the page says that the server did not answer.
+    EXPECT_TRUE(driver->WaitUntil(shows("did not answer"), 12));
+    EXPECT_TRUE(driver->WaitUntil(shows("SET 1"), 10));
 }
 
 } // namespace

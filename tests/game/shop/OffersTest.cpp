@@ -130,6 +130,17 @@ TEST_F(OffersTest, OnlyTheFirstNoticeShowsAndAOneTimeNoticeOnlyOnce) {
     EXPECT_FALSE(SoftNotification::Instance());
 }
 
+TEST_F(OffersTest, AOneTimeNoticeThatWasNeverShownComesAtTheNextLaunch) {
+    Play("until MainMenuScreen");
+    folder.Write("services/config.json", R"({"soft_notification": {"notifications": [
+        {"version": 3, "isOneTime": true, "details": {"english": {"title": "News"}}}]}})");
+    // The first session's tutorials hold the home screen's queue back, and then the game is closed.
+    Play("relaunch; until MainMenuScreen; wait 2; expect screens lacks SoftNotificationScreen");
+    Play("veteran popups; until NewDailyRewardScreen; back; until SoftNotificationScreen 5; expect texts has News");
+    Play("relaunch; until MainMenuScreen; wait 2");
+    EXPECT_FALSE(SoftNotification::Instance());
+}
+
 TEST_F(OffersTest, ARegularNoticeDoesNotBringAOneTimeNoticeBack) {
     Play("until MainMenuScreen");
     folder.Write("services/config.json", R"({"soft_notification": {"notifications": [

@@ -125,7 +125,8 @@ TEST_P(EachKind, GivesNothingWhenCancelledOrFailed) {
     Ask(GetParam());
     Play("wait 0.1; tap sheetCloseBtn; wait 1; service store fail");
     Ask(GetParam());
-    Play("wait 1; service store ok");
+    Play("wait 1; expect texts has The payment did not go through. Nothing was charged.; tap sheetCloseBtn; wait 1");
+    Play("service store ok");
     EXPECT_EQ(Owned(), NOTHING);
     EXPECT_TRUE(told.empty());
     Restart();

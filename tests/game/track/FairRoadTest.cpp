@@ -61,16 +61,16 @@ TEST_F(FairRoadTest, ARunnerLeftAloneDies) {
     EXPECT_TRUE(driver->WaitUntil([] { return GameController::Runner()->IsDyingOrDead(); }, 40));
 }
 
-TEST_F(FairRoadTest, TheTutorialsNineHintsLeadPastItsObstaclesOntoTheOpenRoad) {
+TEST_F(FairRoadTest, TheTutorialsHintsLeadPastItsObstaclesOntoTheOpenRoad) {
     static Global<std::vector<MovementType>> hints;
     LaunchToHome();
     UIHandler::activateTutorial.Add([](MovementType hint) { hints->push_back(hint); });
     Play("start");
-    ASSERT_TRUE(RunTo(200));
+    ASSERT_TRUE(RunTo(300));
 
     using enum MovementType;
     EXPECT_THAT(*hints, testing::ElementsAre(SwipeUp, SwipeUp, SwipeDown, SwipeDown, SwipeRight, SwipeLeft, SwipeLeft,
-                                             SwipeRight, DoubleTap));
+                                             SwipeRight, DoubleTap, Powerup, SwipeUp, SorrikInfo));
     EXPECT_EQ(std::ranges::count(RoadController::GetInstance()->roadCells, true, &RoadCell::inUse), 6);
 }
 

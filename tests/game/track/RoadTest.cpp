@@ -26,6 +26,7 @@ protected:
     RoadTest() {
         Play("until StartMenu; wait 1");
         GameController::GetInstance()->tutorialEnabled = false;
+        GameController::GetInstance()->powerUpTutorialEnabled = false;
         road = RoadController::GetInstance();
         Rebuild();
     }

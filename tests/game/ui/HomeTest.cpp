@@ -8,6 +8,7 @@
 #include "game/core/common/GameVariables.h"
 #include "game/core/flow/EventConstants.h"
 #include "game/meta/daily/DailyTaskRewardData.h"
+#include "game/track/cities/EnvironmentManager.h"
 #include "game/ui/framework/ScreenFactory.h"
 #include "game/ui/home/MainMenuScreen.h"
 #include "game/ui/menus/PauseScreen.h"
@@ -38,11 +39,16 @@ TEST_F(HomeTest, ADemandFromBeforeTheUpdateDoesNotStrandTheSplash) {
 }
 
 TEST_F(HomeTest, TheFirstFeedingGivesPlayBack) {
+    // The first run is over, its lessons with it.
     LaunchToHome();
     Preferences::SetInt(GameVariables::GAMEPLAY_TUTORIAL, 1);
+    Preferences::SetInt(GameVariables::POWERUP_TUTORIAL, 1);
+    folder.Write("services/config.json", R"({"soft_notification": {"notifications": [
+        {"version": 3, "isOneTime": true, "details": {"english": {"title": "News"}}}]}})");
     Play("relaunch; until MainMenuScreen; wait 1");
     EXPECT_FALSE(IsShown("tutorialFoodFeedHandIcon"));
-    Play("until OfferScreen 2; back; wait 3");
+    // No pop-up of the home screen's queue covers the lesson.
+    Play("wait 3; expect screens lacks SoftNotificationScreen; expect screens lacks OfferScreen");
     EXPECT_TRUE(IsShown("tutorialFoodFeedHandIcon"));
     Play("expect tappable has sorrikFeedBtnTutorial; expect tappable lacks TaptoPlayButton");
     Play("expect tappable lacks sorrikActivateBtn; expect tappable lacks shopButton");
@@ -167,6 +173,16 @@ TEST_F(HomeTest, CoinsLightTheCityBadgeAndTheUpgradeReminder) {
         EXPECT_EQ(IsShown("locationUnlockedNotifyPanel"), badge) << coins;
         EXPECT_EQ(Preferences::GetBool("CanSetSorrikUpgrade"), reminder) << coins;
     }
+}
+
+TEST_F(HomeTest, ACityUnlockedByARunLightsTheBadgeAsHomeOpens) {
+    LaunchAsReturningPlayer();
+    EXPECT_FALSE(IsShown("locationUnlockedNotifyPanel"));
+    EnvironmentManager::UnlockEnvironment(GameplayRoadTheme::Tabuk);
+    Play("start; home");
+    EXPECT_TRUE(IsShown("locationUnlockedNotifyPanel"));
+    Play("relaunch; home");
+    EXPECT_TRUE(IsShown("locationUnlockedNotifyPanel"));
 }
 
 TEST_F(HomeTest, LeavingFromTheQuestionQuits) {

@@ -22,13 +22,13 @@ public:
     void StartTime();
     void Close();
     void OnBackKeyPressed() override;
+    /// While it holds, the feed button is the only way on.
+    static bool IsGuiding();
 
 private:
     void Bind(Binder& scene) override;
     void OnEnable() override;
 
-    /// While it holds, the feed button is the only way on.
-    static bool IsGuiding();
     void ShowBlockers(bool shown);
     void DisableTutorial();
     void SetPetFood();

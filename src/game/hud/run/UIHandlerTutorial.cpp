@@ -68,8 +68,12 @@ void UIHandler::CheckTutorialPlayed() {
         hub->ShowResultScreenTutorial = false;
         for (const char* key : TUTORIAL_KEYS)
             engine::Preferences::SetInt(key, 1);
-    } else if (engine::Preferences::GetInt(GameVariables::GAMEPLAY_TUTORIAL) != 0) {
-        hub->tutorialEnabled = false;
+    } else {
+        // A save that could not be read says nothing of what this device has seen; the preferences still do.
+        if (engine::Preferences::GetInt(GameVariables::GAMEPLAY_TUTORIAL) != 0)
+            hub->tutorialEnabled = false;
+        if (engine::Preferences::GetInt(GameVariables::POWERUP_TUTORIAL) != 0)
+            hub->powerUpTutorialEnabled = false;
     }
 }
 
@@ -101,6 +105,11 @@ Routine UIHandler::BeginTutorialStart() {
         if (GameController::IsTutorialRun())
             co_await TeachGesture(gesture);
     EnablePauseButon();
+    // A new player's first run goes on to the power-up, which the road has laid after the carpet's lesson.
+    if (!GameController::IsTutorialRun() && GameController::GetInstance()->powerUpTutorialEnabled) {
+        PlayerController::isTutorialPowerupCollect = false;
+        co_await BeginPowerupTutorial();
+    }
 }
 
 Routine UIHandler::TeachGesture(MovementType gesture) {
@@ -133,7 +142,10 @@ Routine UIHandler::BeginPowerupTutorial() {
     activateTutorial.Raise(SwipeUp);
     isWaitingForPowerCollect = true;
     PlayerController::isTutorialPowerupCollect = false;
-    co_await UntilSet(PlayerController::isTutorialPowerupCollect);
+    // The runner takes the swipe only while this lesson is due, which the server may call off meanwhile.
+    co_await engine::Until([] {
+        return *PlayerController::isTutorialPowerupCollect || !GameController::GetInstance()->powerUpTutorialEnabled;
+    });
 
     Unfreeze();
     deactivateTutorial.Raise(SwipeUp);

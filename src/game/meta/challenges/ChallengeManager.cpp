@@ -2,7 +2,6 @@
 
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
-#include "game/backend/login/UserLogin.h"
 #include "game/backend/modules/ChallengeModule.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/core/common/Log.h"
@@ -44,7 +43,7 @@ std::vector<Ref<IChallenge>> ChallengeManager::PlayableChallenges() const {
 }
 
 void ChallengeManager::Fetch() {
-    if (UserLogin::IsLoggedIn)
+    if (IsSignedIn())
         SetUpData();
 }
 
@@ -72,13 +71,19 @@ bool ChallengeManager::LoadData() {
 }
 
 void ChallengeManager::RequestChallengeList() {
+    NoteListAsked();
     ChallengeModule::CreateChallengeListRequest()
         .OnSuccess({this, &ChallengeManager::OnChallengeList})
-        .OnFailure(&LogFailure)
+        .OnFailure({this,
+                    [this](const ChallengeResponse& reply) {
+                        NoteListAnswered(false);
+                        LogFailure(reply);
+                    }})
         .RequestPost();
 }
 
 void ChallengeManager::OnChallengeList(const ChallengeResponse& reply) {
+    NoteListAnswered(!reply.challengesSet.empty());
     // A list is kept for good, so neither an empty one nor a second answer may take the place.
     if (challenges || reply.challengesSet.empty())
         return;

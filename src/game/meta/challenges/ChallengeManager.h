@@ -20,7 +20,7 @@ public:
     std::vector<Ref<IChallenge>> PlayableChallenges() const;
 
     /// `SetUpData`, for a player who is signed in.
-    void Fetch();
+    void Fetch() override;
     void SetUpData();
     void UpdateChallengeToServer();
     void SaveToDisk() const;

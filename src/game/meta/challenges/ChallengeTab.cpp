@@ -22,7 +22,7 @@ void ChallengeTab::Enable(MissionAndChallengeScreen& parent) {
     GetObject().SetActive(true);
     manager = parent.challengeManager;
     if (!manager)
-        return ShowContent(false);
+        return ShowContent(false, nullptr);
     manager->onFetched = {this, &ChallengeTab::Initialize};
     if (manager->PlayableChallenges().empty())
         manager->Fetch();
@@ -39,7 +39,7 @@ void ChallengeTab::Disable() {
 void ChallengeTab::Initialize() {
     const auto start = std::chrono::steady_clock::now();
     const std::vector<Ref<IChallenge>> challenges = manager->PlayableChallenges();
-    ShowContent(!challenges.empty());
+    ShowContent(!challenges.empty(), manager.Get());
     for (const Ref<IChallenge>& challenge : challenges)
         rowTemplate.Instantiate(containerRoot.Get()).Get<ChallengeUI>()->Initialize(*challenge);
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;

@@ -1,6 +1,7 @@
 #include "game/meta/goals/BaseMissionAndChallengeManager.h"
 
 #include "engine/storage/Preferences.h"
+#include "game/backend/login/UserLogin.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/core/flow/EventConstants.h"
 #include "game/core/flow/GameController.h"
@@ -13,8 +14,21 @@ void BaseMissionAndChallengeManager::Bind(Binder& scene) {
     scene.Field("panelScreen", panelScreen);
 }
 
+bool BaseMissionAndChallengeManager::IsSignedIn() {
+    return UserLogin::IsLoggedIn && UserDetail::Profile().userId != 0;
+}
+
 void BaseMissionAndChallengeManager::OnEnable() {
     EventConstants::McCtaPressed.AddListener({this, &BaseMissionAndChallengeManager::OnCtaButtonPressed});
+    StartRoutine(FetchOnSignIn());
+}
+
+Routine BaseMissionAndChallengeManager::FetchOnSignIn() {
+    // The launch's own sign-in has loaded them already.
+    if (IsSignedIn())
+        co_return;
+    co_await engine::Until(&IsSignedIn);
+    Fetch();
 }
 
 void BaseMissionAndChallengeManager::OnDisable() {

@@ -4,6 +4,7 @@
 
 namespace game {
 
+class BaseMissionAndChallengeManager;
 class MissionAndChallengeScreen;
 
 /// A page of the missions screen.
@@ -14,11 +15,18 @@ public:
 
 protected:
     void Bind(Binder& scene) override;
-    /// Until the server has sent something to show, the page says that it is loading, or offline.
-    void ShowContent(bool hasContent) const;
+    /// Until the server has sent something to show, the page says why: the player is not signed in, the list is on
+    /// its way, or it could not be had, in which case it is asked for again now and then. `source` may be empty.
+    void ShowContent(bool hasContent, BaseMissionAndChallengeManager* source);
 
 private:
-    Ref<Object> content, loadingLook, offlineLook;
+    enum class Look { Content, Loading, Offline, SignIn };
+
+    void Show(Look look) const;
+    Routine AwaitContent(Ref<BaseMissionAndChallengeManager> source);
+
+    Ref<Object> content, loadingLook, offlineLook, signInLook;
+    RoutineHandle waiting;
 };
 
 } // namespace game

@@ -27,6 +27,8 @@ void Leaderboardscreen::LoginUser(Action isDone) {
     const auto onSuccess = [isDone](const LoginResponse& reply) {
         FacebookLogin::GetInstance()->FBLogout();
         SetLoginData(reply.user_id, reply.access_token);
+        // A sign-in like any other, which the missions and challenges wait for.
+        UserLogin::IsLoggedIn = true;
         isDone();
     };
     AwaitReply(LoginModule::onLoginSuccess, LoginModule::onLoginFailure, {this, onSuccess},

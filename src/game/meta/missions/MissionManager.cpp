@@ -1,6 +1,5 @@
 #include "game/meta/missions/MissionManager.h"
 
-#include "game/backend/login/UserLogin.h"
 #include "game/backend/modules/MissionModule.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/core/common/Log.h"
@@ -26,7 +25,7 @@ void LogFailure(const MissionResponse& reply) {
 } // namespace
 
 void MissionManager::Fetch() {
-    if (UserLogin::IsLoggedIn)
+    if (IsSignedIn())
         LoadData();
 }
 
@@ -82,13 +81,19 @@ void MissionManager::CheckMissionState(Action whenFetched) {
 }
 
 void MissionManager::GetMission() {
+    NoteListAsked();
     MissionModule::CreateMissionListRequest()
         .OnSuccess({this, &MissionManager::OnMissionList})
-        .OnFailure(&LogFailure)
+        .OnFailure({this,
+                    [this](const MissionResponse& reply) {
+                        NoteListAnswered(false);
+                        LogFailure(reply);
+                    }})
         .RequestPost();
 }
 
 void MissionManager::OnMissionList(const MissionResponse& reply) {
+    NoteListAnswered(true);
     if (current && !current->IsRewarded())
         return;
     const std::string defect = reply.missionsSet.empty() ? "there is none" : reply.missionsSet.front().FindDefect();

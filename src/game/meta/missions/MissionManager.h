@@ -21,7 +21,7 @@ public:
     MissionsSet* CurrentMission() const { return current.get(); }
 
     /// `LoadData`, for a player who is signed in.
-    void Fetch();
+    void Fetch() override;
     void LoadData();
     void SaveData() const;
     void UpdateMission();

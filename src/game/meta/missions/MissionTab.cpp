@@ -27,7 +27,7 @@ void MissionTab::Enable(MissionAndChallengeScreen& parent) {
     GetObject().SetActive(true);
     manager = parent.missionManager;
     if (!manager)
-        return ShowContent(false);
+        return ShowContent(false, nullptr);
     manager->onComplete = {this, &MissionTab::Initialize};
     if (const MissionsSet* set = manager->CurrentMission(); !set || set->IsRewarded())
         manager->Fetch();
@@ -36,7 +36,7 @@ void MissionTab::Enable(MissionAndChallengeScreen& parent) {
 
 void MissionTab::Initialize() {
     MissionsSet* set = manager->CurrentMission();
-    ShowContent(set != nullptr);
+    ShowContent(set != nullptr, manager.Get());
     if (!set)
         return;
     MissionUI::ShowSet(missionsUI, set, {this, &MissionTab::ShowRewardAndMissionCompletionState});

@@ -1,6 +1,7 @@
 #include "game/shop/offers/InGameNotificationManager.h"
 
 #include "engine/scene/Binder.h"
+#include "game/companion/care/SorrikFeedScreen.h"
 #include "game/core/common/Log.h"
 #include "game/core/flow/EventConstants.h"
 #include "game/core/flow/GameController.h"
@@ -37,8 +38,9 @@ void InGameNotificationManager::AddNotification(INotification& item, int priorit
 }
 
 void InGameNotificationManager::CheckForTutorial() {
+    // The home screen's own feeding lesson is one of the first session's too: a pop-up would hide its button.
     const auto game = GameController::GetInstance();
-    if (game && game->IsAnyTutorialOn())
+    if ((game && game->IsAnyTutorialOn()) || SorrikFeedScreen::IsGuiding())
         paused = true;
     else
         ActivateNotificationManager();

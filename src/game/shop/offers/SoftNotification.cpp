@@ -23,8 +23,11 @@ void SoftNotificationScreen::Bind(Binder& scene) {
 }
 
 void SoftNotificationScreen::OnEnable() {
+    // Marked only once the player sees it: a launch that ends before the queue gets to it keeps it for the next.
+    if (notice.isOneTime)
+        engine::Preferences::SetInt(LAST_VERSION_KEY, notice.version);
     const NotificationDetail& texts =
-        UserDetail::Profile().isSelectedEnglishLanguage ? details.english : details.arabic;
+        UserDetail::Profile().isSelectedEnglishLanguage ? notice.details.english : notice.details.arabic;
     title->SetText(texts.title);
     description->SetText(texts.content);
     buttonContent->SetText(texts.buttonContent);
@@ -56,12 +59,10 @@ Routine SoftNotificationManager::FetchData() {
 }
 
 void SoftNotificationManager::InstantiateSoftNotification(const SoftNotificationData& data) {
-    // Only the first notice of a launch is shown. Only a one-time notice that is shown is marked as seen: a regular
-    // notice, or one that did not get its turn, would otherwise bring an old one-time notice back at the next launch.
+    // Only the first notice of a launch is shown. Only a one-time notice is marked as seen: a regular notice, or one
+    // that did not get its turn, would otherwise bring an old one-time notice back at the next launch.
     if (SoftNotification::Instance())
         return;
-    if (data.isOneTime)
-        engine::Preferences::SetInt(LAST_VERSION_KEY, data.version);
     softNotification.Instantiate(&GetObject()).Get<SoftNotification>()->Initialize(data);
 }
 

@@ -37,14 +37,14 @@ struct SoftNotificationData {
 
 class SoftNotificationScreen : public QueuedScreen {
 public:
-    void InitializeData(const SoftNotificationData& data) { details = data.details; }
+    void InitializeData(const SoftNotificationData& data) { notice = data; }
 
 private:
     void Bind(Binder& scene) override;
     void OnEnable() override;
 
     Ref<engine::ui::Text> title, description, buttonContent;
-    SoftNotificationDetails details;
+    SoftNotificationData notice;
 };
 
 /// News from the operators. Only the first one of a launch is shown.

@@ -18,6 +18,8 @@ namespace {
 using engine::Random;
 
 constexpr std::size_t MAX_IN_PLAY = 2;
+/// Just past the low barricades of the tutorial tile, where a jump over them comes down.
+constexpr Vec3 TUTORIAL_POWERUP_POINT{0, 0, 15};
 
 template <class Item>
 void Shuffle(std::vector<Item>& items) {
@@ -50,7 +52,7 @@ void PowerupsController::CreatePowerupInstance() {
 
 void PowerupsController::Reset() {
     // The power-up tutorial's pickup is on the road before its run is prepared.
-    if (const auto game = GameController::GetInstance(); game && game->powerUpTutorialEnabled && !game->tutorialEnabled)
+    if (const auto game = GameController::GetInstance(); game && game->powerUpTutorialEnabled)
         return;
     for (Stock& stock : powerUps) {
         stock.pickup->ResetPos(PoolItem::PARKING_POSITION);
@@ -114,6 +116,11 @@ void PowerupsController::AttachThreeSequentialPowerupToCell(RoadCell& cell) {
         else
             PlacePowerUp(*candidates.at(slot).pickup, cell, points.at(slot));
     }
+}
+
+void PowerupsController::AttachTutorialPowerUp(RoadCell& cell) {
+    if (const Ref<PowerupController> magnet = GetPowerUp(PowerupType::CoinMagnet); magnet && !IsActive(*magnet))
+        PlacePowerUp(*magnet, cell, TUTORIAL_POWERUP_POINT);
 }
 
 void PowerupsController::SpawnCoinBag(RoadCell& cell, const Vec3& position) {

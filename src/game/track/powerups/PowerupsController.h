@@ -27,6 +27,8 @@ public:
     void AttachPowerUpToCell(RoadCell& cell, PowerupController& pickup);
     /// The Sorrik's drop: a power-up in every lane, or a coin bag in place of one.
     void AttachThreeSequentialPowerupToCell(RoadCell& cell);
+    /// The magnet that the power-up tutorial asks the player to jump for, on the middle lane of its tile.
+    void AttachTutorialPowerUp(RoadCell& cell);
     /// Takes back what the runner has left on a passed cell.
     void ReleasePowerUps(RoadCell& cell);
 

@@ -13,6 +13,7 @@
 #include "game/track/collectibles/CarpetSpawnManager.h"
 #include "game/track/collectibles/FeatherCollectGamePlayManager.h"
 #include "game/track/pools/RoadObjectsPoolController.h"
+#include "game/track/powerups/PowerupsController.h"
 #include "game/track/road/EnvironmentSelector.h"
 #include "game/track/road/PlatformController.h"
 #include "game/track/road/RoadVariationController.h"
@@ -33,6 +34,8 @@ constexpr int numCellsToGen = 4;
 constexpr int FIRST_TUTORIAL_CELL_NUMBER = -9;
 constexpr int STATIC_OBJECT_DISTANCE_TO_REMOVE = 30;
 constexpr float MOVING_OBSTACLE_PROBABILITY = 0.25f;
+/// Plain tiles before the power-up lesson: the carpet of the last gesture lesson lands on them.
+constexpr int POWERUP_TUTORIAL_RUN_UP = 2;
 
 } // namespace
 
@@ -127,11 +130,16 @@ void RoadController::Reset() {
     if (game->tutorialEnabled) {
         UserDetail::Profile().sorrikActivatedTime.clear();
         CreateTutorialChunk();
-        road.tutorialOffsetCount = 1;
+    }
+    // In a new player's first run it follows the gestures; a player who did not get that far has it in the next.
+    // Either way the road is laid no further ahead than usual.
+    const int powerUpCells = game->powerUpTutorialEnabled ? CreatePowerUpTutorial() : 0;
+    if (game->tutorialEnabled) {
+        road.tutorialOffsetCount = 1 + powerUpCells;
         IsTutorialRoadInitialised = true;
         return;
     }
-    for (int i = 0; i < numCellsToGen; ++i)
+    for (int i = powerUpCells; i < numCellsToGen; ++i)
         CreateRandomCell();
 }
 
@@ -152,12 +160,15 @@ void RoadController::CreateTutorialChunk() {
         CreateNewCell(type, NORTH);
 }
 
-void RoadController::CreatePowerUpTutorial() {
-    CreateCell(I_Tile_Tutorial_Flying_Carpet, NORTH);
-    CreateCell(I_Tile_Tutorial_PowerUp, NORTH);
+int RoadController::CreatePowerUpTutorial() {
+    // Plain road first, for as long as the carpet of the gestures' last lesson flies; then the lesson itself.
+    for (int plain = 0; plain < POWERUP_TUTORIAL_RUN_UP; ++plain)
+        CreateCell(I_Tile_Tutorial_Flying_Carpet, NORTH);
     enableTutorialCoins = true;
-    CreateCell(I_Tile_Tutorial_Flying_Carpet, NORTH);
+    if (CreateNewCell(I_Tile_Tutorial_Flying_Carpet, NORTH))
+        PowerupsController::GetInstance()->AttachTutorialPowerUp(*newestCell);
     enableTutorialCoins = false;
+    return POWERUP_TUTORIAL_RUN_UP + 1;
 }
 
 void RoadController::CreateRandomCell() {

@@ -49,7 +49,8 @@ public:
     void CreateCell(cellType type, cellDirection cellDir);
     bool CanCreateCell(cellType type);
     void CreateTutorialChunk();
-    void CreatePowerUpTutorial();
+    /// Returns how many cells long the stretch is.
+    int CreatePowerUpTutorial();
     /// Releases every cell that the runner has passed.
     void ReleaseCells(const Ref<RoadCell>& current);
     /// Takes one obstacle off its cell and back to its pool.

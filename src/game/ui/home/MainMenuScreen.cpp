@@ -142,6 +142,8 @@ void MainMenuScreen::SetScreenOnEnable() {
     connectionWatch = StartRoutine(WatchConnection());
     CheckSorrikFeedTutorial();
     SetScrenData();
+    // A city unlocked by the last run, or before a relaunch, is news before the city screen is ever opened.
+    CheckLocationUnlock();
     LocalizeText();
     if (const auto runner = GameController::Runner())
         OnCharacterChange(runner->GetCharacterId());
@@ -197,7 +199,8 @@ void MainMenuScreen::ShowBars(bool shown) {
 
 void MainMenuScreen::EnableTutorialPanel() {
     ShowBars(true);
-    missionAndChallengeBtn->SetInteractable(UserDetail::Profile().userId != 0);
+    // Also before a sign-in: the missions screen then says how to get them, where a dead button would say nothing.
+    missionAndChallengeBtn->SetInteractable(true);
     if (const auto missions = engine::FindSingleton<MissionManager>())
         missions->Fetch();
     if (const auto challenges = engine::FindSingleton<ChallengeManager>())
