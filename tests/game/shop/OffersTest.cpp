@@ -100,14 +100,16 @@ TEST_F(OffersTest, ATimedOfferGivesWhatItShows) {
 TEST_F(OffersTest, OfferTextsShowOnlyInThePlayersLanguageAndFollowAChangeOfIt) {
     folder.Write("services/config.json", R"({
         "iap_offers": {"iapOffers": [{"title": {"english": "Caravan", "arabic": "القافلة"}, "isActive": true,
-            "description": {"english": "Loaded for the road", "arabic": "زاد الطريق"}, "coinsReward": 700}]},
+            "description": {"english": "Loaded for the road", "arabic": "زاد الطريق"}, "coinsReward": 700,
+            "startTime": "{today}", "endTime": "{tomorrow}"}]},
         "other_offers": {"offers": [{"offerName": {"english": "Riyadh", "arabic": "الرياض"}, "isActive": true,
             "hasIcon": true, "bundleLink": "bundle:riyadh"}]}})");
     LaunchAsReturningPlayer();
     Play("language arabic; open IapOfferScreen; wait 0.5");
     Play("expect texts contains القافلة; expect texts contains زاد الطريق; expect texts lacks Caravan");
-    Play("expect texts lacks Loaded for the road");
+    Play("expect texts lacks Loaded for the road; expect texts contains ينتهي خلال; expect texts lacks Ends in");
     Play("language english; wait 0.1; expect texts has Caravan; expect texts has Loaded for the road");
+    Play("expect texts contains Ends in");
     Play("home; tap offerButton; wait 0.5; expect texts has Riyadh; language arabic; wait 0.1");
     Play("expect texts contains الرياض; expect texts lacks Riyadh");
 }

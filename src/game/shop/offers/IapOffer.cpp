@@ -77,9 +77,15 @@ void IapOfferScreen::OnDisable() {
 void IapOfferScreen::ShowTexts() {
     title->SetText(offerData.title.Shown());
     description->SetText(offerData.description.Shown());
+    ShowTimer();
 }
 
-void IapOfferScreen::OnTimeUpdate(const std::string& remainingTime) {
+void IapOfferScreen::OnTimeUpdate(const std::string& remaining) {
+    remainingTime = remaining;
+    ShowTimer();
+}
+
+void IapOfferScreen::ShowTimer() {
     timer->SetText(Localizer::Format("OFFER_ENDS_IN", remainingTime));
     timer->GetObject().Parent()->SetActive(!remainingTime.empty());
 }

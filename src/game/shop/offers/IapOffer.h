@@ -39,11 +39,14 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void ShowTexts();
-    void OnTimeUpdate(const std::string& remainingTime);
+    void OnTimeUpdate(const std::string& remaining);
+    void ShowTimer();
     void OnClickBuy();
 
     Ref<engine::ui::Text> title, description, timer, coinReward, xpReward, sorrikFood, priceText;
     IapOfferData offerData;
+    /// The countdown's last figure, written again in the new language when the language changes.
+    std::string remainingTime;
 };
 
 /// One store product, on offer for a limited time.
