@@ -100,6 +100,8 @@ public:
     void PowerupEvent(PowerupType type);
     void ReduceCoins(int coins);
     void AddReviveCoinsCount(int coins) { run.coinsSpentInRevive += coins; }
+    /// The run's counts and play time into the profile, once per run; the game over saves after it.
+    void TransferRunToProfile();
     void SetLastCoverDistance();
     void OnReviveDone();
     /// Shows a developer the number, if the scene has a text for it.
@@ -158,7 +160,6 @@ private:
     Routine PrepareRun();
     void ResetCounters();
     Routine CalculateGameDuration();
-    void TransferRunToProfile();
     void SetGameplayTimeData();
     void UpdateSessionHighScore();
     void UpdateScore();

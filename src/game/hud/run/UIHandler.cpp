@@ -126,6 +126,7 @@ void UIHandler::ActivateGameOverScreen(bool isGameQuit) {
     const int coins = hub.run.currentCoins;
     const int distance = runner.DistanceTravelled();
 
+    hub.TransferRunToProfile();
     CheckAchievements();
     RegisterAnalytics();
     LoadingScreen::Hide();
