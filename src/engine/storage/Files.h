@@ -8,6 +8,8 @@ namespace engine {
 
 enum class FileAccess { Normal, OwnerOnly };
 
+/// The whole of a regular file of a sensible size; anything else is a failure that says why.
+Result<std::string> ReadStoredFile(const std::filesystem::path& file);
 /// Empty when the file is missing or cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 /// All or nothing: whatever goes wrong, the file keeps its old content. Makes folders as needed and logs a failure.
@@ -28,8 +30,8 @@ template <class T>
 std::optional<T> LoadJsonFile(const std::filesystem::path& file) {
     if (!FileExists(file))
         return std::nullopt;
-    const std::optional<std::string> text = ReadFile(file);
-    Result<T> value = text ? ParseJson<T>(*text) : Failure{"it cannot be read"};
+    const Result<std::string> text = ReadStoredFile(file);
+    Result<T> value = text ? ParseJson<T>(*text) : Failure{text.Error()};
     if (value)
         return std::move(*value);
     SetFileAside(file, value.Error());

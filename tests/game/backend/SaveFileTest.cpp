@@ -3,6 +3,8 @@
 #include "game/core/common/GameVariables.h"
 #include "support/FullDisk.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 using SaveFileTest = test::BackendTest;
@@ -39,6 +41,16 @@ TEST_F(SaveFileTest, ADamagedSaveIsKeptAsideAndTheGameStartsAfresh) {
         driver->Quit();
         engine::RemoveFile(file.string() + ".damaged");
     }
+}
+
+TEST_F(SaveFileTest, APipeInPlaceOfTheSaveIsSetAsideAndTheGameStarts) {
+    Play("set profile.coins 900");
+    driver->Quit();
+    const std::filesystem::path file = folder.Path() / SAVE_FILE;
+    engine::RemoveFile(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    Play("relaunch; expect profile.feathers == 5; expect profile.coins == 0");
+    EXPECT_TRUE(std::filesystem::is_fifo(file.string() + ".damaged"));
 }
 
 TEST_F(SaveFileTest, LostPreferencesDoNotLoseTheProfile) {
