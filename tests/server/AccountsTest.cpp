@@ -6,12 +6,20 @@ namespace {
 
 class AccountsTest : public test::ServerTest {
 protected:
-    Reply Link(const char* type, const std::string& account, const char* force = "0", const char* linkType = "0") {
-        return Get("user.linkAccount",
-                   {{"type", type}, {"account_id", account}, {"force_link", force}, {"link_type", linkType}});
+    /// A game-services account comes with the services' token for it, unless the test gives another.
+    Reply Link(const char* type, const std::string& account, const char* force = "0", const char* linkType = "0",
+               std::optional<std::string> token = std::nullopt) {
+        return Get("user.linkAccount", {{"type", type},
+                                        {"account_id", account},
+                                        {"games_token", token.value_or(GamesToken(account))},
+                                        {"force_link", force},
+                                        {"link_type", linkType}});
     }
-    Reply GoogleLogin(const char* account, const std::string& device) {
-        return Get("user.login", {{"type", "1"}, {"google_id", account}, {"android_push_token", "push-" + device}});
+    Reply GoogleLogin(const char* account, const std::string& device, std::optional<std::string> token = std::nullopt) {
+        return Get("user.login", {{"type", "1"},
+                                  {"google_id", account},
+                                  {"games_token", token.value_or(GamesToken(account))},
+                                  {"android_push_token", "push-" + device}});
     }
 };
 
@@ -107,6 +115,27 @@ TEST_F(AccountsTest, AForgedSocialTokenReachesNobodysAccount) {
     identity = ownersIdentity;
     EXPECT_EQ(Get("user.getDetail").data, before);
     EXPECT_EQ(Get("user.login", {{"type", "3"}, {"facebook_access_token", SocialToken("77")}})["user_id"], owner);
+}
+
+TEST_F(AccountsTest, ABareOrForgedGamesIdReachesNobodysAccount) {
+    const Json owner = GoogleLogin("g1", "tablet")["user_id"];
+    const Fields ownersIdentity = identity;
+    const Json before = Get("user.getDetail").data;
+
+    const Json stranger = SignIn()["user_id"];
+    for (const std::string& forged : {std::string(), std::string("g1"), std::string("g1.forged"), GamesToken("g2")}) {
+        SCOPED_TRACE(forged);
+        const Reply login = GoogleLogin("g1", "phone", forged);
+        EXPECT_EQ(login.code, 202);
+        EXPECT_TRUE(login["user_id"].IsNull());
+        for (const char* type : {"1", "2"})
+            for (const char* linkType : {"0", "1"})
+                EXPECT_EQ(Link(type, "g1", "1", linkType, forged).code, 202);
+    }
+    EXPECT_EQ(Get("user.getDetail")["user_id"], stranger);
+    identity = ownersIdentity;
+    EXPECT_EQ(Get("user.getDetail").data, before);
+    EXPECT_EQ(GoogleLogin("g1", "tablet")["user_id"], owner);
 }
 
 TEST_F(AccountsTest, ADamagedDatabaseIsSetAside) {
