@@ -1,5 +1,6 @@
 #include "game/backend/profile/UserDetail.h"
 
+#include "engine/base/Saturating.h"
 #include "engine/scene/Binder.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
@@ -162,7 +163,7 @@ void UserDetail::UpdatePowerUp(PowerupType type) {
         if (powerup.powerupType != type)
             continue;
         powerup.SetLevel(powerup.level + 1);
-        ++userData.powerupProgressCount;
+        engine::AddSaturating(userData.powerupProgressCount, 1);
     }
     Save();
 }
