@@ -1,8 +1,18 @@
 #include "server/ServerTest.h"
 
 #include "engine/storage/Files.h"
+#include "server/Database.h"
+
+#include <functional>
 
 namespace {
+
+std::string Repeated(const std::string& piece, int times) {
+    std::string whole;
+    for (int time = 0; time < times; ++time)
+        whole += piece;
+    return whole;
+}
 
 class AccountsTest : public test::ServerTest {
 protected:
@@ -138,12 +148,52 @@ TEST_F(AccountsTest, ABareOrForgedGamesIdReachesNobodysAccount) {
     EXPECT_EQ(GoogleLogin("g1", "tablet")["user_id"], owner);
 }
 
-TEST_F(AccountsTest, ADamagedDatabaseIsSetAside) {
-    backend.reset();
-    folder.Write("backend.sqlite", std::string(5000, 'x'));
-    Restart();
-    EXPECT_EQ(SignIn().code, 1);
-    EXPECT_TRUE(engine::FileExists(folder.Path() / "backend.sqlite.damaged"));
+TEST_F(AccountsTest, ADamagedDatabaseOrOneOfAnotherLayoutIsSetAside) {
+    const auto makeOther = [this](const char* script) {
+        return [this, script] {
+            server::Database other(folder.Path() / "backend.sqlite");
+            other.RunScript(script);
+        };
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"damaged", [this] { folder.Write("backend.sqlite", std::string(5000, 'x')); }},
+        {"other columns", makeOther("CREATE TABLE users (id INTEGER PRIMARY KEY, nickname TEXT)")},
+        {"an index in a table's place", makeOther("CREATE TABLE t (a); CREATE INDEX tokens ON t (a)")},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        backend.reset();
+        engine::RemoveFile(folder.Path());
+        make();
+        Restart();
+        EXPECT_EQ(SignIn().code, 1);
+        EXPECT_EQ(Get("user.getDetail").code, 1);
+        EXPECT_TRUE(engine::FileExists(folder.Path() / "backend.sqlite.damaged"));
+    }
+}
+
+TEST_F(AccountsTest, TheDatabaseAndItsFolderAreTheOwnersAlone) {
+    SignIn();
+    namespace fs = std::filesystem;
+    EXPECT_EQ(fs::status(folder.Path()).permissions(), fs::perms::owner_all);
+    for (const char* file : {"backend.sqlite", "backend.sqlite-wal"})
+        EXPECT_EQ(fs::status(folder.Path() / file).permissions(), fs::perms::owner_read | fs::perms::owner_write)
+            << file;
+}
+
+TEST_F(AccountsTest, NamesAreCutBetweenLettersAndOnlyUtf8IsTaken) {
+    const std::string letter = "ر";
+    const std::pair<std::string, std::string> names[] = {
+        {"ريم", "ريم"},
+        {Repeated(letter, 60), Repeated(letter, 48)},
+        {"a" + Repeated(letter, 60), "a" + Repeated(letter, 47)},
+    };
+    for (const auto& [sent, stored] : names) {
+        const Reply login = Get("user.login", {{"type", "4"}, {"device_id", sent}, {"user_name", sent}});
+        EXPECT_EQ(login["user_name"], stored);
+    }
+    for (const char* broken : {"\xd8", "a\xff", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80"})
+        EXPECT_EQ(Get("user.login", {{"type", "4"}, {"device_id", "x"}, {"user_name", broken}}).code, 211) << broken;
 }
 
 } // namespace

@@ -66,7 +66,7 @@ Account LoginAccount(const Call& call) {
 }
 
 std::string NameOf(const Call& call) {
-    return std::string(engine::Trim(call.OptionalText("user_name")).substr(0, MAX_NAME_BYTES));
+    return std::string(engine::CutUtf8(engine::Trim(call.OptionalText("user_name")), MAX_NAME_BYTES));
 }
 
 int OwnerOf(Call& call, const Account& account) {
