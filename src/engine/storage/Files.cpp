@@ -1,5 +1,6 @@
 #include "engine/storage/Files.h"
 
+#include "engine/base/Global.h"
 #include "engine/base/Log.h"
 
 #include <fcntl.h>
@@ -8,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <set>
 
 namespace engine {
 
@@ -16,6 +18,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int MAX_DAMAGED_COPIES = 9;
+
+/// The files whose last write failed.
+Global<std::set<fs::path>> failingWrites;
 
 bool WriteAll(int descriptor, std::string_view content) {
     while (!content.empty()) {
@@ -91,11 +96,22 @@ bool WriteFile(const fs::path& file, std::string_view content, FileAccess access
     std::error_code ignored;
     fs::create_directories(file.parent_path(), ignored);
     const fs::path temporary = file.string() + ".tmp";
-    if (WriteAndFlush(temporary, content, access) && rename(temporary.c_str(), file.c_str()) == 0)
+    if (WriteAndFlush(temporary, content, access) && rename(temporary.c_str(), file.c_str()) == 0) {
+        failingWrites->erase(file);
         return true;
+    }
     log::Error("Cannot write {}: {}", file.string(), std::strerror(errno));
     unlink(temporary.c_str());
+    failingWrites->insert(file);
     return false;
+}
+
+bool IsWritingFailing() {
+    return !failingWrites->empty();
+}
+
+void NoteWriteFailure(const fs::path& file) {
+    failingWrites->insert(file);
 }
 
 bool FileExists(const fs::path& file) {

@@ -15,6 +15,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file);
 /// All or nothing: whatever goes wrong, the file keeps its old content. Makes folders as needed and logs a failure.
 bool WriteFile(const std::filesystem::path& file, std::string_view content, FileAccess access = FileAccess::Normal);
 bool FileExists(const std::filesystem::path& file);
+/// Whether some file has failed to be written since it was last written whole: the player's progress may not be kept.
+bool IsWritingFailing();
+/// Counts as such a failure, for what cannot be written at all.
+void NoteWriteFailure(const std::filesystem::path& file);
 /// Also a folder with all that is in it.
 void RemoveFile(const std::filesystem::path& file);
 /// Renames a damaged file to "<name>.damaged", so that the next save does not destroy what may be left in it.

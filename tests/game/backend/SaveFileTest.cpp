@@ -1,6 +1,7 @@
 #include "engine/storage/Files.h"
 #include "game/backend/BackendTest.h"
 #include "game/core/common/GameVariables.h"
+#include "game/ui/text/Localizer.h"
 #include "support/FullDisk.h"
 
 #include <sys/stat.h>
@@ -68,6 +69,26 @@ TEST_F(SaveFileTest, AFullDiskKeepsTheLastGoodSave) {
         driver->Quit();
     }
     Play("relaunch; expect profile.coins == 900");
+}
+
+TEST_F(SaveFileTest, AFullDiskIsToldInThePlayersLanguageAndTheSaveIsTriedUntilItHolds) {
+    game::Localizer::SetCurrentLanguage(game::Localizer::SupportedLanguage::Arabic);
+    {
+        const test::FullDisk disk;
+        Profile().coinCount = 4321;
+        EXPECT_FALSE(game::UserDetail::GetInstance()->Save());
+        Play("wait 1; expect texts contains لا يُحفظ تقدّمك; tap okayBtn; wait 1; expect texts lacks لا يُحفظ تقدّمك");
+    }
+    Play("wait 6");
+    Kill();
+    Play("wait 1; expect profile.coins == 4321; expect texts lacks لا يُحفظ تقدّمك");
+}
+
+using UnusableFolderTest = test::GameTest;
+
+TEST_F(UnusableFolderTest, IsToldInTheWindowAndThePlayerPlaysOn) {
+    settings.game.dataDir = folder.Write("sorrik", "a file where the folder should be");
+    Play("wait 3; expect texts contains progress is not being kept; tap okayBtn; until MainMenuScreen");
 }
 
 TEST_F(SaveFileTest, OnlyTheSecretStoreHoldsTheToken) {
