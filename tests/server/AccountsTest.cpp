@@ -3,6 +3,8 @@
 #include "engine/storage/Files.h"
 #include "server/Database.h"
 
+#include <sys/stat.h>
+
 #include <functional>
 
 namespace {
@@ -159,11 +161,13 @@ TEST_F(AccountsTest, ADamagedDatabaseOrOneOfAnotherLayoutIsSetAside) {
         {"damaged", [this] { folder.Write("backend.sqlite", std::string(5000, 'x')); }},
         {"other columns", makeOther("CREATE TABLE users (id INTEGER PRIMARY KEY, nickname TEXT)")},
         {"an index in a table's place", makeOther("CREATE TABLE t (a); CREATE INDEX tokens ON t (a)")},
+        {"a pipe", [this] { ASSERT_EQ(mkfifo((folder.Path() / "backend.sqlite").c_str(), 0600), 0); }},
     };
     for (const auto& [name, make] : cases) {
         SCOPED_TRACE(name);
         backend.reset();
         engine::RemoveFile(folder.Path());
+        std::filesystem::create_directory(folder.Path());
         make();
         Restart();
         EXPECT_EQ(SignIn().code, 1);
