@@ -18,9 +18,12 @@ public:
     virtual void SignIn(bool interactive, engine::Callback<bool> done) = 0;
     virtual void SignOut() = 0;
     virtual bool IsSignedIn() const = 0;
-    /// Empty when signed out. It signs the player in to the backend, so never log it.
+    /// Empty when signed out. With `IdentityToken` it signs the player in to the backend, so never log it.
     virtual std::string PlayerId() const = 0;
     virtual std::string PlayerName() const = 0;
+    /// The services' signed word for `PlayerId`, which the backend needs beside it. Empty when signed out; never log
+    /// it.
+    virtual std::string IdentityToken() const = 0;
 
     // Progress never falls. Both fail for a player who is signed out, and for an unknown id.
     virtual void ReportProgress(std::string_view id, double percent, engine::Callback<bool> done) = 0;

@@ -48,9 +48,11 @@ Json Envelope(Code code, const Json& data, std::string_view info) {
 
 Api::Api(const Settings& settings)
     : settings(settings), catalogues(LoadCatalogues()), db(settings.dataDir / "backend.sqlite") {
-    Database::Transaction transaction(db);
+    std::string tables;
     for (const Feature& feature : AllFeatures())
-        db.RunScript(feature.tables);
+        tables += feature.tables + ";\n";
+    db.TakeLayout(tables);
+    Database::Transaction transaction(db);
     Call call(db, settings, catalogues);
     for (const Feature& feature : AllFeatures())
         if (feature.prepare)

@@ -19,6 +19,9 @@ std::string Call::Text(std::string_view name, std::size_t maxLength) const {
         throw Refusal{Code::ParameterEmpty, fmt::format("{} must not be empty", name)};
     if (found->second.size() > maxLength)
         throw Refusal{Code::InvalidString, fmt::format("{} is too long", name)};
+    // It would be stored, and handed on to other players broken.
+    if (!engine::IsUtf8(found->second))
+        throw Refusal{Code::InvalidString, fmt::format("{} is not UTF-8 text", name)};
     return found->second;
 }
 

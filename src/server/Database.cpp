@@ -2,6 +2,8 @@
 
 #include "engine/storage/Files.h"
 
+#include <fmt/format.h>
+
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
@@ -32,29 +34,74 @@ Json ValueOf(const SQLite::Column& column) {
 
 } // namespace
 
-Database::Database(const std::filesystem::path& file) {
+Database::Database(const std::filesystem::path& file) : file(file) {
     std::filesystem::create_directories(file.parent_path());
+    // It holds who has which account.
+    std::filesystem::permissions(file.parent_path(), std::filesystem::perms::owner_all);
+    // A pipe or a device in its place would never be a database.
+    if (std::error_code error; std::filesystem::exists(file, error) && !std::filesystem::is_regular_file(file, error))
+        engine::SetFileAside(file, "it is not a regular file");
     try {
-        Open(file);
+        Open();
     } catch (const SQLite::Exception& error) {
         if (error.getErrorCode() != SQLITE_NOTADB && error.getErrorCode() != SQLITE_CORRUPT)
             throw;
-        connection.reset();
-        engine::SetFileAside(file, error.what());
-        engine::RemoveFile(file.string() + "-wal");
-        engine::RemoveFile(file.string() + "-shm");
-        Open(file);
+        StartAfresh(error.what());
     }
 }
 
 Database::~Database() = default;
 
-void Database::Open(const std::filesystem::path& file) {
+void Database::Open() {
     connection = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                     BUSY_TIMEOUT_MS);
+    // The journals that SQLite makes later take the file's permissions.
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     if (First("PRAGMA quick_check(1)").Text("quick_check") != "ok")
         throw SQLite::Exception("its pages do not add up", SQLITE_CORRUPT);
+}
+
+void Database::StartAfresh(std::string_view reason) {
+    connection.reset();
+    engine::SetFileAside(file, reason);
+    engine::RemoveFile(file.string() + "-wal");
+    engine::RemoveFile(file.string() + "-shm");
+    Open();
+}
+
+void Database::TakeLayout(const std::string& tables) {
+    std::string fault = LayoutFault(tables);
+    if (fault.empty()) {
+        try {
+            return RunScript(tables);
+        } catch (const SQLite::Exception& error) {
+            fault = error.what();
+        }
+    }
+    StartAfresh(fault);
+    RunScript(tables);
+}
+
+/// Empty when every table of the script that the file has holds the same columns as it would in a new file.
+std::string Database::LayoutFault(const std::string& tables) {
+    SQLite::Database expected(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    expected.exec(tables);
+    SQLite::Statement names(expected, "SELECT name FROM sqlite_master WHERE type = 'table'");
+    while (names.executeStep()) {
+        const std::string table = names.getColumn(0).getString();
+        const auto columnsIn = [&table](SQLite::Database& database) {
+            SQLite::Statement columns(database, "SELECT name, type FROM pragma_table_info(?)");
+            columns.bind(1, table);
+            std::vector<std::string> found;
+            while (columns.executeStep())
+                found.push_back(columns.getColumn(0).getString() + ' ' + columns.getColumn(1).getString());
+            return found;
+        };
+        if (const auto found = columnsIn(*connection); !found.empty() && found != columnsIn(expected))
+            return fmt::format("its table {} is of another layout", table);
+    }
+    return "";
 }
 
 void Database::RunScript(const std::string& sql) {

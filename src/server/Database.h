@@ -27,7 +27,7 @@ struct Row {
 /// The backend's SQLite file. Values only ever reach a statement bound to its `?` marks.
 class Database {
 public:
-    /// A damaged file is set aside and a new one begun.
+    /// A damaged file is set aside and a new one begun. The file and its folder are the owner's alone.
     explicit Database(const std::filesystem::path& file);
     ~Database();
 
@@ -49,6 +49,9 @@ public:
     int LastId() const;
     /// Several statements without values.
     void RunScript(const std::string& sql);
+    /// Makes the tables of the script that are missing. A file whose tables are of another layout, whatever else it
+    /// may be, is set aside like a damaged one and a new one begun.
+    void TakeLayout(const std::string& tables);
 
     /// Whatever is not committed is undone when this ends.
     class Transaction {
@@ -63,10 +66,13 @@ public:
     };
 
 private:
-    void Open(const std::filesystem::path& file);
+    void Open();
+    void StartAfresh(std::string_view reason);
+    std::string LayoutFault(const std::string& tables);
     std::vector<Row> Query(const std::string& sql, const std::vector<Json>& values);
     int Changes() const;
 
+    std::filesystem::path file;
     std::unique_ptr<SQLite::Database> connection;
 };
 

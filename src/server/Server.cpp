@@ -11,7 +11,10 @@ namespace server {
 
 namespace {
 
-constexpr int WORKER_THREADS = 4;
+/// Each stalled client holds one until its time-out, so there are many more than the players of one machine need.
+constexpr int WORKER_THREADS = 32;
+/// The longest pause within a request, and before one; loopback clients send theirs at once.
+constexpr std::chrono::seconds READ_TIME_OUT{1};
 constexpr std::size_t MAX_REQUEST_BYTES = 1 << 20;
 constexpr int SERVICE_UNAVAILABLE = 503;
 
@@ -77,7 +80,7 @@ void Server::Route() {
     http->new_task_queue = [] { return new httplib::ThreadPool(WORKER_THREADS); };
     http->set_payload_max_length(MAX_REQUEST_BYTES).set_tcp_nodelay(true);
     // An idle connection would hold a worker, and with it quitting, for seconds.
-    http->set_keep_alive_max_count(1);
+    http->set_keep_alive_max_count(1).set_keep_alive_timeout(READ_TIME_OUT.count()).set_read_timeout(READ_TIME_OUT);
 }
 
 void Server::Bind() {

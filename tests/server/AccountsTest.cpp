@@ -1,17 +1,37 @@
 #include "server/ServerTest.h"
 
 #include "engine/storage/Files.h"
+#include "server/Database.h"
+
+#include <sys/stat.h>
+
+#include <functional>
 
 namespace {
 
+std::string Repeated(const std::string& piece, int times) {
+    std::string whole;
+    for (int time = 0; time < times; ++time)
+        whole += piece;
+    return whole;
+}
+
 class AccountsTest : public test::ServerTest {
 protected:
-    Reply Link(const char* type, const std::string& account, const char* force = "0", const char* linkType = "0") {
-        return Get("user.linkAccount",
-                   {{"type", type}, {"account_id", account}, {"force_link", force}, {"link_type", linkType}});
+    /// A game-services account comes with the services' token for it, unless the test gives another.
+    Reply Link(const char* type, const std::string& account, const char* force = "0", const char* linkType = "0",
+               std::optional<std::string> token = std::nullopt) {
+        return Get("user.linkAccount", {{"type", type},
+                                        {"account_id", account},
+                                        {"games_token", token.value_or(GamesToken(account))},
+                                        {"force_link", force},
+                                        {"link_type", linkType}});
     }
-    Reply GoogleLogin(const char* account, const std::string& device) {
-        return Get("user.login", {{"type", "1"}, {"google_id", account}, {"android_push_token", "push-" + device}});
+    Reply GoogleLogin(const char* account, const std::string& device, std::optional<std::string> token = std::nullopt) {
+        return Get("user.login", {{"type", "1"},
+                                  {"google_id", account},
+                                  {"games_token", token.value_or(GamesToken(account))},
+                                  {"android_push_token", "push-" + device}});
     }
 };
 
@@ -109,12 +129,75 @@ TEST_F(AccountsTest, AForgedSocialTokenReachesNobodysAccount) {
     EXPECT_EQ(Get("user.login", {{"type", "3"}, {"facebook_access_token", SocialToken("77")}})["user_id"], owner);
 }
 
-TEST_F(AccountsTest, ADamagedDatabaseIsSetAside) {
-    backend.reset();
-    folder.Write("backend.sqlite", std::string(5000, 'x'));
-    Restart();
-    EXPECT_EQ(SignIn().code, 1);
-    EXPECT_TRUE(engine::FileExists(folder.Path() / "backend.sqlite.damaged"));
+TEST_F(AccountsTest, ABareOrForgedGamesIdReachesNobodysAccount) {
+    const Json owner = GoogleLogin("g1", "tablet")["user_id"];
+    const Fields ownersIdentity = identity;
+    const Json before = Get("user.getDetail").data;
+
+    const Json stranger = SignIn()["user_id"];
+    for (const std::string& forged : {std::string(), std::string("g1"), std::string("g1.forged"), GamesToken("g2")}) {
+        SCOPED_TRACE(forged);
+        const Reply login = GoogleLogin("g1", "phone", forged);
+        EXPECT_EQ(login.code, 202);
+        EXPECT_TRUE(login["user_id"].IsNull());
+        for (const char* type : {"1", "2"})
+            for (const char* linkType : {"0", "1"})
+                EXPECT_EQ(Link(type, "g1", "1", linkType, forged).code, 202);
+    }
+    EXPECT_EQ(Get("user.getDetail")["user_id"], stranger);
+    identity = ownersIdentity;
+    EXPECT_EQ(Get("user.getDetail").data, before);
+    EXPECT_EQ(GoogleLogin("g1", "tablet")["user_id"], owner);
+}
+
+TEST_F(AccountsTest, ADamagedDatabaseOrOneOfAnotherLayoutIsSetAside) {
+    const auto makeOther = [this](const char* script) {
+        return [this, script] {
+            server::Database other(folder.Path() / "backend.sqlite");
+            other.RunScript(script);
+        };
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"damaged", [this] { folder.Write("backend.sqlite", std::string(5000, 'x')); }},
+        {"other columns", makeOther("CREATE TABLE users (id INTEGER PRIMARY KEY, nickname TEXT)")},
+        {"an index in a table's place", makeOther("CREATE TABLE t (a); CREATE INDEX tokens ON t (a)")},
+        {"a pipe", [this] { ASSERT_EQ(mkfifo((folder.Path() / "backend.sqlite").c_str(), 0600), 0); }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        backend.reset();
+        engine::RemoveFile(folder.Path());
+        std::filesystem::create_directory(folder.Path());
+        make();
+        Restart();
+        EXPECT_EQ(SignIn().code, 1);
+        EXPECT_EQ(Get("user.getDetail").code, 1);
+        EXPECT_TRUE(engine::FileExists(folder.Path() / "backend.sqlite.damaged"));
+    }
+}
+
+TEST_F(AccountsTest, TheDatabaseAndItsFolderAreTheOwnersAlone) {
+    SignIn();
+    namespace fs = std::filesystem;
+    EXPECT_EQ(fs::status(folder.Path()).permissions(), fs::perms::owner_all);
+    for (const char* file : {"backend.sqlite", "backend.sqlite-wal"})
+        EXPECT_EQ(fs::status(folder.Path() / file).permissions(), fs::perms::owner_read | fs::perms::owner_write)
+            << file;
+}
+
+TEST_F(AccountsTest, NamesAreCutBetweenLettersAndOnlyUtf8IsTaken) {
+    const std::string letter = "ر";
+    const std::pair<std::string, std::string> names[] = {
+        {"ريم", "ريم"},
+        {Repeated(letter, 60), Repeated(letter, 48)},
+        {"a" + Repeated(letter, 60), "a" + Repeated(letter, 47)},
+    };
+    for (const auto& [sent, stored] : names) {
+        const Reply login = Get("user.login", {{"type", "4"}, {"device_id", sent}, {"user_name", sent}});
+        EXPECT_EQ(login["user_name"], stored);
+    }
+    for (const char* broken : {"\xd8", "a\xff", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80"})
+        EXPECT_EQ(Get("user.login", {{"type", "4"}, {"device_id", "x"}, {"user_name", broken}}).code, 211) << broken;
 }
 
 } // namespace

@@ -56,7 +56,12 @@ TEST_F(RefusalsTest, OneBadFieldRefusesAnOtherwiseGoodRequest) {
     const std::pair<std::string, Fields> goodRequests[] = {
         {"user.login", {{"type", "4"}, {"device_id", "new"}, {"user_name", "Sara"}, {"temp_user_id", "1"}}},
         {"user.linkAccount",
-         {{"type", "1"}, {"account_id", "g"}, {"user_name", "Sara"}, {"force_link", "0"}, {"link_type", "0"}}},
+         {{"type", "1"},
+          {"account_id", "g"},
+          {"games_token", GamesToken("g")},
+          {"user_name", "Sara"},
+          {"force_link", "0"},
+          {"link_type", "0"}}},
         {"device.info", {{"model_name", "phone"}, {"ram", "1"}, {"gpu", "1"}, {"max_texture", "1"}}},
         {"userData.update",
          {{"coins", "5"},

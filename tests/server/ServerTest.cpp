@@ -21,9 +21,19 @@ void ServerTest::Restart() {
     backend.emplace(settings);
 }
 
-std::string ServerTest::SocialToken(const std::string& id) {
-    const std::string key = engine::LoadJsonAsset("server/social.json")["tokenKey"].AsText().value();
+namespace {
+std::string SignedBy(const std::string& service, const std::string& id) {
+    const std::string key = engine::LoadJsonAsset("server/" + service + ".json")["tokenKey"].AsText().value();
     return id + "." + engine::crypto::ToHex(engine::crypto::HmacSha256(key, id));
+}
+} // namespace
+
+std::string ServerTest::SocialToken(const std::string& id) {
+    return SignedBy("social", id);
+}
+
+std::string ServerTest::GamesToken(const std::string& id) {
+    return SignedBy("games", id);
 }
 
 ServerTest::Reply ServerTest::Get(const std::string& method, Fields fields) {

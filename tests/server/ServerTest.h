@@ -32,8 +32,9 @@ protected:
     /// Makes the user of a login or link reply the current one.
     Reply Become(Reply login);
     void Restart();
-    /// The token that the social network gives the account with that id.
+    /// The tokens that the social network and the game services give the account with that id.
     static std::string SocialToken(const std::string& id);
+    static std::string GamesToken(const std::string& id);
 
     server::Settings settings;
     std::optional<server::Server> backend;

@@ -29,6 +29,25 @@ std::string ShiftCase(std::string_view text, char from, char to) {
     return result;
 }
 
+/// The length of the well-formed character that starts the text, or 0.
+std::size_t CharacterLength(std::string_view text) {
+    const auto byte = [text](std::size_t index) { return static_cast<unsigned char>(text[index]); };
+    if (byte(0) < 0x80)
+        return 1;
+    const std::size_t length = byte(0) >= 0xF0 ? 4 : byte(0) >= 0xE0 ? 3 : byte(0) >= 0xC0 ? 2 : 0;
+    if (length == 0 || byte(0) >= 0xF8 || text.size() < length)
+        return 0;
+    constexpr char32_t SHORTEST[] = {0, 0, 0x80, 0x800, 0x10000};
+    char32_t character = byte(0) & (0x7F >> length);
+    for (std::size_t index = 1; index < length; ++index) {
+        if ((byte(index) & 0xC0) != 0x80)
+            return 0;
+        character = character << 6 | (byte(index) & 0x3F);
+    }
+    const bool isSurrogate = character >= 0xD800 && character <= 0xDFFF;
+    return character >= SHORTEST[length] && character <= 0x10FFFF && !isSurrogate ? length : 0;
+}
+
 } // namespace
 
 std::string_view Trim(std::string_view text) {
@@ -83,6 +102,25 @@ std::optional<float> ParseFloat(std::string_view text) {
 
 std::optional<double> ParseDouble(std::string_view text) {
     return ParseNumber<double>(text);
+}
+
+bool IsUtf8(std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t length = CharacterLength(text);
+        if (length == 0)
+            return false;
+        text.remove_prefix(length);
+    }
+    return true;
+}
+
+std::string_view CutUtf8(std::string_view text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes)
+        return text;
+    std::size_t end = maxBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end);
 }
 
 } // namespace engine

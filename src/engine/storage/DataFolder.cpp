@@ -1,5 +1,8 @@
 #include "engine/storage/DataFolder.h"
 
+#include "engine/base/Log.h"
+#include "engine/storage/Files.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -50,8 +53,12 @@ DataFolder::DataFolder(const fs::path& location) : root(fs::absolute(location)) 
     std::error_code ignored;
     fs::create_directories(root, ignored);
     lock = open((root / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (lock < 0)
-        throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", root.string(), std::strerror(errno)));
+    if (lock < 0) {
+        // Nothing can be kept, and the game says so; another copy could not keep anything here either.
+        log::Error("Cannot use the data folder {}: {}", root.string(), std::strerror(errno));
+        NoteWriteFailure(root / "lock");
+        return;
+    }
     if (flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(lock);
         throw std::runtime_error(fmt::format("another copy of the game is using {}", root.string()));
@@ -59,7 +66,8 @@ DataFolder::DataFolder(const fs::path& location) : root(fs::absolute(location)) 
 }
 
 DataFolder::~DataFolder() {
-    close(lock);
+    if (lock >= 0)
+        close(lock);
 }
 
 } // namespace engine

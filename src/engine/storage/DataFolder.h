@@ -12,7 +12,8 @@ public:
     /// $XDG_DATA_HOME/sorrik.
     static std::filesystem::path DefaultLocation();
     /// Makes and locks the folder for as long as the world lives; call it before anything else uses the world.
-    /// Throws, with a message for the player, when it cannot be used or another copy of the game holds it.
+    /// Throws, with a message for the player, when another copy of the game holds it. A folder that cannot be written
+    /// to counts as a failed write (`IsWritingFailing`), and the game goes on without keeping anything.
     static void Open(const std::filesystem::path& location);
     static bool IsOpen();
     /// A file or folder in it. Throws for a name that leads out of it.

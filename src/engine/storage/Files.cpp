@@ -1,12 +1,15 @@
 #include "engine/storage/Files.h"
 
+#include "engine/base/Global.h"
 #include "engine/base/Log.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <set>
 
 namespace engine {
 
@@ -15,6 +18,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int MAX_DAMAGED_COPIES = 9;
+
+/// The files whose last write failed.
+Global<std::set<fs::path>> failingWrites;
 
 bool WriteAll(int descriptor, std::string_view content) {
     while (!content.empty()) {
@@ -37,32 +43,75 @@ bool WriteAndFlush(const fs::path& file, std::string_view content, FileAccess ac
     return close(descriptor) == 0 && written;
 }
 
+/// Far beyond any file that the game writes, and small enough to read whole.
+constexpr off_t MAX_STORED_SIZE = off_t{64} << 20;
+
+Failure TooLarge() {
+    return Failure{fmt::format("it is larger than {} MB", MAX_STORED_SIZE >> 20)};
+}
+
+Result<std::string> ReadRegular(int descriptor) {
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0)
+        return Failure{std::strerror(errno)};
+    // A device or a pipe would never end, or never begin.
+    if (!S_ISREG(status.st_mode))
+        return Failure{"it is not a regular file"};
+    if (status.st_size > MAX_STORED_SIZE)
+        return TooLarge();
+    std::string content;
+    content.reserve(static_cast<std::size_t>(status.st_size));
+    char buffer[16384];
+    for (;;) {
+        const ssize_t count = read(descriptor, buffer, sizeof buffer);
+        if (count == 0)
+            return content;
+        if (count < 0 && errno != EINTR)
+            return Failure{std::strerror(errno)};
+        content.append(buffer, std::max<ssize_t>(count, 0));
+        // It may be growing while it is read.
+        if (content.size() > static_cast<std::size_t>(MAX_STORED_SIZE))
+            return TooLarge();
+    }
+}
+
 } // namespace
 
-std::optional<std::string> ReadFile(const fs::path& file) {
-    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+Result<std::string> ReadStoredFile(const fs::path& file) {
+    // Without blocking, since a pipe in a file's place would otherwise wait for a writer for ever.
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (descriptor < 0)
-        return std::nullopt;
-    std::string content;
-    char buffer[16384];
-    ssize_t count = 0;
-    do {
-        count = read(descriptor, buffer, sizeof buffer);
-        content.append(buffer, std::max<ssize_t>(count, 0));
-    } while (count > 0 || (count < 0 && errno == EINTR));
+        return Failure{std::strerror(errno)};
+    Result<std::string> content = ReadRegular(descriptor);
     close(descriptor);
-    return count == 0 ? std::optional(std::move(content)) : std::nullopt;
+    return content;
+}
+
+std::optional<std::string> ReadFile(const fs::path& file) {
+    Result<std::string> content = ReadStoredFile(file);
+    return content ? std::optional(std::move(*content)) : std::nullopt;
 }
 
 bool WriteFile(const fs::path& file, std::string_view content, FileAccess access) {
     std::error_code ignored;
     fs::create_directories(file.parent_path(), ignored);
     const fs::path temporary = file.string() + ".tmp";
-    if (WriteAndFlush(temporary, content, access) && rename(temporary.c_str(), file.c_str()) == 0)
+    if (WriteAndFlush(temporary, content, access) && rename(temporary.c_str(), file.c_str()) == 0) {
+        failingWrites->erase(file);
         return true;
+    }
     log::Error("Cannot write {}: {}", file.string(), std::strerror(errno));
     unlink(temporary.c_str());
+    failingWrites->insert(file);
     return false;
+}
+
+bool IsWritingFailing() {
+    return !failingWrites->empty();
+}
+
+void NoteWriteFailure(const fs::path& file) {
+    failingWrites->insert(file);
 }
 
 bool FileExists(const fs::path& file) {

@@ -8,11 +8,17 @@ namespace engine {
 
 enum class FileAccess { Normal, OwnerOnly };
 
+/// The whole of a regular file of a sensible size; anything else is a failure that says why.
+Result<std::string> ReadStoredFile(const std::filesystem::path& file);
 /// Empty when the file is missing or cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 /// All or nothing: whatever goes wrong, the file keeps its old content. Makes folders as needed and logs a failure.
 bool WriteFile(const std::filesystem::path& file, std::string_view content, FileAccess access = FileAccess::Normal);
 bool FileExists(const std::filesystem::path& file);
+/// Whether some file has failed to be written since it was last written whole: the player's progress may not be kept.
+bool IsWritingFailing();
+/// Counts as such a failure, for what cannot be written at all.
+void NoteWriteFailure(const std::filesystem::path& file);
 /// Also a folder with all that is in it.
 void RemoveFile(const std::filesystem::path& file);
 /// Renames a damaged file to "<name>.damaged", so that the next save does not destroy what may be left in it.
@@ -28,8 +34,8 @@ template <class T>
 std::optional<T> LoadJsonFile(const std::filesystem::path& file) {
     if (!FileExists(file))
         return std::nullopt;
-    const std::optional<std::string> text = ReadFile(file);
-    Result<T> value = text ? ParseJson<T>(*text) : Failure{"it cannot be read"};
+    const Result<std::string> text = ReadStoredFile(file);
+    Result<T> value = text ? ParseJson<T>(*text) : Failure{text.Error()};
     if (value)
         return std::move(*value);
     SetFileAside(file, value.Error());

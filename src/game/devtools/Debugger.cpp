@@ -1,5 +1,6 @@
 #include "game/devtools/Debugger.h"
 
+#include "engine/base/Saturating.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextField.h"
@@ -132,8 +133,7 @@ void Debugger::AddCoin() {
     if (amount && !GameController::IsInState(GameState::Playing)) {
         AddCoins(*amount);
         int& coins = UserDetail::Profile().coinCount;
-        coins = static_cast<int>(
-            std::clamp<std::int64_t>(std::int64_t{coins} + *amount, 0, std::numeric_limits<int>::max()));
+        coins = std::max(engine::SaturatingSum(coins, *amount), 0);
         EventConstants::ItemsModified.Broadcast();
     }
     BackButtonPressed();

@@ -1,5 +1,7 @@
 #include "platform/GameServices.h"
 
+#include "engine/crypto/Crypto.h"
+
 #include "platform/local/AchievementSheet.h"
 #include "platform/local/Install.h"
 #include "platform/local/Sheet.h"
@@ -20,6 +22,13 @@ struct Goal {
     int steps = 1;
 
     void Fields(engine::JsonFields& f) { f("id", id)("textKey", textKey)("steps", steps); }
+};
+
+/// The key that the services share with the local backend.
+struct SharedKey {
+    std::string tokenKey;
+
+    void Fields(engine::JsonFields& f) { f("tokenKey", tokenKey); }
 };
 
 struct SavedAccount {
@@ -44,6 +53,14 @@ class LocalGames final : public GameServices {
     bool IsSignedIn() const override { return signedIn; }
     std::string PlayerId() const override { return signedIn ? account.id : ""; }
     std::string PlayerName() const override { return signedIn ? account.name : ""; }
+
+    /// "<id>.<signature>", which the local backend checks where a real one would ask the services. It is signed on
+    /// each call, so a session that an older build kept, without a token, is vouched for as it stands.
+    std::string IdentityToken() const override {
+        if (!signedIn)
+            return "";
+        return account.id + "." + engine::crypto::ToHex(engine::crypto::HmacSha256(shared.tokenKey, account.id));
+    }
 
     void ReportProgress(std::string_view id, double percent, engine::Callback<bool> done) override {
         const bool accepted = IsServing() && FindGoal(id);
@@ -113,6 +130,7 @@ class LocalGames final : public GameServices {
     bool signedIn = engine::FileExists(sessionFile);
     SavedAccount saved = standIn.Load<SavedAccount>();
     const TestAccount account = TestAccounts::Load().games;
+    const SharedKey shared = engine::LoadJsonAsset<SharedKey>("server/games.json");
     const std::vector<Goal> goals = engine::LoadJsonAsset<std::vector<Goal>>("settings/achievements.json");
 };
 

@@ -22,23 +22,36 @@ struct Account {
     Json key;
 };
 
-/// The social network signs its tokens, "<id>.<signature of the id>", with the key in social.json, where a real backend
-/// would ask the network instead. Any other token, a forged one too, stands for an account of its own.
+/// The id that an outside service has signed into its token, "<id>.<signature of the id>", with the key in its
+/// catalogue, where a real backend would ask the service instead. Empty when the signature does not match.
+std::string SignedId(const Call& call, std::string_view service, const std::string& token) {
+    const std::size_t dot = token.find('.');
+    if (dot == std::string::npos || dot == 0)
+        return "";
+    std::string id = token.substr(0, dot);
+    const std::string key = Row{call.Catalogue(service)}.Text("tokenKey");
+    return crypto::SecretsMatch(token.substr(dot + 1), crypto::ToHex(crypto::HmacSha256(key, id))) ? id : "";
+}
+
+/// Any token that the social network did not sign, a forged one too, stands for an account of its own.
 std::int64_t SocialIdOf(const Call& call, const std::string& token) {
-    if (const std::size_t dot = token.find('.'); dot != std::string::npos) {
-        const std::string id = token.substr(0, dot);
-        const std::string key = Row{call.Catalogue("social")}.Text("tokenKey");
-        const std::int64_t number = engine::ParseInt64(id).value_or(0);
-        if (number > 0 && crypto::SecretsMatch(token.substr(dot + 1), crypto::ToHex(crypto::HmacSha256(key, id))))
-            return number;
-    }
+    if (const std::int64_t number = engine::ParseInt64(SignedId(call, "social", token)).value_or(0); number > 0)
+        return number;
     return std::stoll(HashOf(token).substr(0, 12), nullptr, 16) + 1;
+}
+
+/// A game-services id counts only beside the services' token for it: whoever merely knows a player's id reaches
+/// nobody's account.
+std::string GamesIdOf(const Call& call, const std::string& id) {
+    if (SignedId(call, "games", call.OptionalText("games_token", Call::LONG_TEXT)) != id)
+        throw Refusal{Code::NotAuthenticated, "The game services do not vouch for that account"};
+    return id;
 }
 
 Account AccountFor(const Call& call, LoginType type, const std::string& credential) {
     switch (type) {
-        case LoginType::Google: return {type, "google_id", credential};
-        case LoginType::GameCenter: return {type, "game_center_id", credential};
+        case LoginType::Google: return {type, "google_id", GamesIdOf(call, credential)};
+        case LoginType::GameCenter: return {type, "game_center_id", GamesIdOf(call, credential)};
         case LoginType::Facebook: return {type, "facebook_id", SocialIdOf(call, credential)};
         default: return {type, "device_hash", HashOf(credential)};
     }
@@ -53,7 +66,7 @@ Account LoginAccount(const Call& call) {
 }
 
 std::string NameOf(const Call& call) {
-    return std::string(engine::Trim(call.OptionalText("user_name")).substr(0, MAX_NAME_BYTES));
+    return std::string(engine::CutUtf8(engine::Trim(call.OptionalText("user_name")), MAX_NAME_BYTES));
 }
 
 int OwnerOf(Call& call, const Account& account) {

@@ -5,7 +5,10 @@
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
+
+#include <functional>
 
 namespace {
 
@@ -85,6 +88,25 @@ TEST_F(FilesTest, DamagedPreferencesAreSetAside) {
     Relaunch();
     EXPECT_FALSE(Preferences::HasKey("userId"));
     EXPECT_EQ(engine::ReadFile(DataFolder::Path("preferences.json.damaged")), R"({"userId": 3)");
+}
+
+TEST_F(FilesTest, OnlyARegularFileOfASensibleSizeIsReadAndAnythingElseIsSetAside) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"a link to an endless device", [&] { std::filesystem::create_symlink("/dev/zero", file); }},
+        {"a folder", [&] { std::filesystem::create_directory(file); }},
+        {"a gigabyte", [&] { folder.Write("save.dat", ""), std::filesystem::resize_file(file, 1 << 30); }},
+    };
+    for (const auto& [name, make] : cases) {
+        make();
+        EXPECT_FALSE(engine::ReadStoredFile(file)) << name;
+        EXPECT_FALSE(engine::LoadJsonFile<engine::Json>(file)) << name;
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file))) << name;
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(file.string() + ".damaged"))) << name;
+        engine::RemoveFile(file.string() + ".damaged");
+    }
+    folder.Write("save.dat", std::string(3 << 20, ' ') + "7");
+    EXPECT_EQ(engine::LoadJsonFile<int>(file), 7);
 }
 
 TEST_F(FilesTest, TheDataFolderTakesOneGameAndKeepsNamesInside) {

@@ -1,7 +1,10 @@
 #include "engine/storage/Files.h"
 #include "game/backend/BackendTest.h"
 #include "game/core/common/GameVariables.h"
+#include "game/ui/text/Localizer.h"
 #include "support/FullDisk.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -41,6 +44,16 @@ TEST_F(SaveFileTest, ADamagedSaveIsKeptAsideAndTheGameStartsAfresh) {
     }
 }
 
+TEST_F(SaveFileTest, APipeInPlaceOfTheSaveIsSetAsideAndTheGameStarts) {
+    Play("set profile.coins 900");
+    driver->Quit();
+    const std::filesystem::path file = folder.Path() / SAVE_FILE;
+    engine::RemoveFile(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    Play("relaunch; expect profile.feathers == 5; expect profile.coins == 0");
+    EXPECT_TRUE(std::filesystem::is_fifo(file.string() + ".damaged"));
+}
+
 TEST_F(SaveFileTest, LostPreferencesDoNotLoseTheProfile) {
     Play("set profile.coins 900");
     driver->Quit();
@@ -56,6 +69,26 @@ TEST_F(SaveFileTest, AFullDiskKeepsTheLastGoodSave) {
         driver->Quit();
     }
     Play("relaunch; expect profile.coins == 900");
+}
+
+TEST_F(SaveFileTest, AFullDiskIsToldInThePlayersLanguageAndTheSaveIsTriedUntilItHolds) {
+    game::Localizer::SetCurrentLanguage(game::Localizer::SupportedLanguage::Arabic);
+    {
+        const test::FullDisk disk;
+        Profile().coinCount = 4321;
+        EXPECT_FALSE(game::UserDetail::GetInstance()->Save());
+        Play("wait 1; expect texts contains لا يُحفظ تقدّمك; tap okayBtn; wait 1; expect texts lacks لا يُحفظ تقدّمك");
+    }
+    Play("wait 6");
+    Kill();
+    Play("wait 1; expect profile.coins == 4321; expect texts lacks لا يُحفظ تقدّمك");
+}
+
+using UnusableFolderTest = test::GameTest;
+
+TEST_F(UnusableFolderTest, IsToldInTheWindowAndThePlayerPlaysOn) {
+    settings.game.dataDir = folder.Write("sorrik", "a file where the folder should be");
+    Play("wait 3; expect texts contains progress is not being kept; tap okayBtn; until MainMenuScreen");
 }
 
 TEST_F(SaveFileTest, OnlyTheSecretStoreHoldsTheToken) {

@@ -89,6 +89,19 @@ TEST_F(ResultTest, TheRunIsKeptAndReachesTheServer) {
     EXPECT_EQ(stored.xp_count, xp);
 }
 
+TEST_F(ResultTest, TheRunsPlayTimeSurvivesAKillOnTheResultScreen) {
+    StartRun();
+    Play("wait 20");
+    CrashUntil("ResultScreen");
+    const std::array counted{Profile().totalGameplay, Profile().totalGameSessionTime, Profile().maxGameSessionTime};
+    EXPECT_EQ(counted[0], 1);
+    EXPECT_GE(counted[2], 20);
+    Kill();
+    Play("until MainMenuScreen");
+    EXPECT_EQ((std::array{Profile().totalGameplay, Profile().totalGameSessionTime, Profile().maxGameSessionTime}),
+              counted);
+}
+
 TEST_F(ResultTest, TheItemsOfTheDayAreCountedOnceOverSeveralRuns) {
     Profile().collectedItemCount = 3;
     StartRun();

@@ -5,6 +5,7 @@
 #include "game/backend/rest/RestApiConstants.h"
 #include "game/meta/leaderboard/Leaderboardscreen.h"
 #include "game/meta/race/screens/RunEventLeaderBoard.h"
+#include "platform/GameServices.h"
 #include "server/Server.h"
 #include "support/CannedServer.h"
 
@@ -53,7 +54,9 @@ TEST_F(LeaderboardTest, TheListSaysItIsLoading) {
 TEST_F(LeaderboardTest, LinksAGoogleAccountWhileClosed) {
     LaunchAsReturningPlayer();
     const double user = Number("profile.userId");
-    GooglePlayServices::ongoogleAchievementLogin.Raise("g-77", "Sara");
+    platform::Services::Games().SignIn(true, [](bool) {});
+    Play("tap sheetConfirmBtn");
+    GooglePlayServices::ongoogleAchievementLogin.Raise(platform::Services::Games().PlayerId(), "Sara");
     Play("wait 1; expect screens lacks LoadingScreen; tap leaderboardButton; wait 2; expect texts has Sara");
     EXPECT_EQ(Number("profile.userId"), user);
 }

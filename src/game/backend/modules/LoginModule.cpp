@@ -10,10 +10,17 @@
 #include "game/core/common/Log.h"
 #include "game/services/analytics/AnalyticManager.h"
 #include "game/services/notifications/NotificationHandler.h"
+#include "platform/GameServices.h"
 
 namespace game {
 
 namespace {
+
+/// The backend takes a game-services id only with the services' token for it.
+std::string GamesTokenFor(int loginType) {
+    const bool isGames = loginType == RestApiConstants::GOOGLE_LOGIN || loginType == RestApiConstants::IOS_LOGIN;
+    return isGames ? platform::Services::Games().IdentityToken() : "";
+}
 
 /// A success that names no user must not replace the identity that the player has.
 template <class Reply>
@@ -33,7 +40,8 @@ void LoginModule::UserLogin(int loginType, const std::string& userName, const st
                                       .Add("google_id", googleId)
                                       .Add("game_center_id", gameCenterId)
                                       .Add("facebook_access_token", facebookAccessToken)
-                                      .Add("device_id", deviceId);
+                                      .Add("device_id", deviceId)
+                                      .Add("games_token", GamesTokenFor(loginType));
     NotificationHandler::GetInstance()->CheckFirebaseTokenInized(Action::Unowned([=] {
         RegisterLoginEvent(loginType);
         SendLogin(parameters);
@@ -83,6 +91,7 @@ void LoginModule::LinkAccount(int type, const std::string& accountId, const std:
                                       .Add("user_name", name)
                                       .Add("force_link", forceLink)
                                       .Add("link_type", linkType)
+                                      .Add("games_token", GamesTokenFor(type))
                                       .Method("user.linkAccount");
     RestApiManager::GetInstance()->CreateRequestGet<LinkUserResponse>(parameters, onSuccess, Fire(onLinkFailure));
 }

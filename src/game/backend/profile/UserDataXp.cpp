@@ -1,5 +1,6 @@
 #include "game/backend/profile/UserData.h"
 
+#include "engine/base/Saturating.h"
 #include "engine/storage/Preferences.h"
 #include "game/companion/tables/ScriptableObjectLoader.h"
 #include "game/core/common/GameVariables.h"
@@ -9,7 +10,7 @@
 namespace game {
 
 void UserData::UpdateXp(int uXP) {
-    xp += uXP;
+    engine::AddSaturating(xp, uXP);
     const SorrikLevelScriptableObject& levels = ScriptableObjectLoader::Instance()->SorrikLevelData();
     const int oldLevel = level;
     int reward = 0;
@@ -21,7 +22,7 @@ void UserData::UpdateXp(int uXP) {
     if (level == oldLevel)
         return;
 
-    FeatherCount += reward;
+    engine::AddSaturating(FeatherCount, reward);
     engine::Preferences::SetBool(GameVariables::IS_XP_PURCHASED, true);
     const int span = levels.GetSorrikLevelData(level).value().Xp - levels.GetSorrikLevelData(level - 1).value().Xp;
     ScreenFactory::Instance()->Activate<LevelupScreen>()->SetLevelupdata(

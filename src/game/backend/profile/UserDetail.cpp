@@ -1,8 +1,10 @@
 #include "game/backend/profile/UserDetail.h"
 
+#include "engine/base/Saturating.h"
 #include "engine/scene/Binder.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
+#include "engine/time/Delay.h"
 #include "game/backend/profile/SaveGameData.h"
 #include "game/core/common/GameConstants.h"
 #include "game/core/flow/EventConstants.h"
@@ -19,6 +21,7 @@ namespace {
 
 constexpr int STARTING_FEATHERS = 5;
 constexpr int STARTING_CARPETS = 5;
+constexpr float SAVE_RETRY_SECONDS = 5;
 
 struct PowerupKind {
     PowerupType type;
@@ -75,7 +78,16 @@ void UserDetail::OnApplicationPause(bool paused) {
 }
 
 bool UserDetail::Save() {
-    return SaveGameData::SaveUserDetail(userData, SavePath());
+    const bool isSaved = SaveGameData::SaveUserDetail(userData, SavePath());
+    // A full disk may have room again soon. Meanwhile the player is told that nothing is kept.
+    if (!isSaved && !std::exchange(isRetryDue, true))
+        engine::CallAfter(SAVE_RETRY_SECONDS, {this, &UserDetail::RetrySave}, engine::Timeline::Real);
+    return isSaved;
+}
+
+void UserDetail::RetrySave() {
+    isRetryDue = false;
+    Save();
 }
 
 void UserDetail::InitialiseUserDetail() {
@@ -162,7 +174,7 @@ void UserDetail::UpdatePowerUp(PowerupType type) {
         if (powerup.powerupType != type)
             continue;
         powerup.SetLevel(powerup.level + 1);
-        ++userData.powerupProgressCount;
+        engine::AddSaturating(userData.powerupProgressCount, 1);
     }
     Save();
 }

@@ -23,7 +23,8 @@ public:
     /// Takes coins that the caller has made sure the player holds, and reports where they went.
     static void SpendCoins(int coins, CoinDecreasedTriggerPoint where);
 
-    /// Happens by itself on pausing, on quitting and with every upload. False when it could not be written.
+    /// Happens by itself on pausing, on quitting and with every upload. False when it could not be written; it is
+    /// then tried again in a while, until it succeeds.
     bool Save();
 
     /// Both of the next two: the profile of a new player, who keeps what was paid for.
@@ -73,6 +74,7 @@ private:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override { Save(); }
     void SaveGoods() { Save(); }
+    void RetrySave();
 
     void ForgetPreviousUser();
     void MergeCharacters(const UserdetailResponse& reply);
@@ -83,6 +85,7 @@ private:
 
     /// Known from the end of a run until the next is prepared.
     std::optional<int> bestBeforeRun;
+    bool isRetryDue = false;
 };
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "game/backend/profile/UserDetail.h"
 
+#include "engine/base/Saturating.h"
 #include "engine/storage/Preferences.h"
 #include "game/backend/login/FacebookLogin.h"
 #include "game/backend/rest/RestApiMethods.h"
@@ -23,7 +24,7 @@ const RunCounters& CurrentRun() {
 
 void UserDetail::StoreGameDetails(int coinCount, int score) {
     SendFacebookNotification(score, userData.highScore);
-    userData.coinCount += coinCount;
+    engine::AddSaturating(userData.coinCount, coinCount);
     bestBeforeRun = userData.highScore;
     if (userData.highScore < score) {
         AnalyticManager::ReportWithoutDesignEvent(AnalyticParameterName::HIGHSCORE, score);
@@ -35,7 +36,7 @@ void UserDetail::StoreGameDetails(int coinCount, int score) {
                                               GetSwipeCount());
     if (const auto tracker = KpiManager::Get<PowerUpKpi>())
         tracker->SendEvent();
-    userData.totalDistanceTravelled += CurrentRun().distanceTravelled;
+    engine::AddSaturating(userData.totalDistanceTravelled, CurrentRun().distanceTravelled);
 }
 
 void UserDetail::SendFacebookNotification(int newScore, int oldScore) {

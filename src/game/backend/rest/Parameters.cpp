@@ -15,6 +15,7 @@ constexpr char MASK[] = "xxxxx";
 constexpr std::string_view SECRETS[] = {
     "applicationKey", "access_token",   "accessToken", "facebook_access_token", "account_id",     "device_id",
     "device_token",   "game_center_id", "google_id",   "android_push_token",    "ios_push_token", "iap_data",
+    "games_token",
 };
 
 bool IsSecret(std::string_view name) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/EnumNames.h"
 #include "engine/base/Random.h"
+#include "engine/base/Saturating.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Widgets.h"
 #include "game/backend/profile/UserDetail.h"
@@ -82,7 +83,7 @@ bool SorrikReward::ChooseReward(const SorrikRewardInfo& tables) {
 void SorrikReward::OnCollect() {
     if (!std::exchange(isDue, false))
         return Deactivate();
-    UserDetail::Profile().*KINDS.at(static_cast<std::size_t>(_rewardType)).balance += _itemCount;
+    engine::AddSaturating(UserDetail::Profile().*KINDS.at(static_cast<std::size_t>(_rewardType)).balance, _itemCount);
     _onComplete();
 }
 

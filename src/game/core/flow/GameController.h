@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Saturating.h"
 #include "engine/scene/Template.h"
 #include "game/Engine.h"
 #include "game/core/flow/FrameRateMeter.h"
@@ -99,7 +100,9 @@ public:
     void CoinEvent();
     void PowerupEvent(PowerupType type);
     void ReduceCoins(int coins);
-    void AddReviveCoinsCount(int coins) { run.coinsSpentInRevive += coins; }
+    void AddReviveCoinsCount(int coins) { engine::AddSaturating(run.coinsSpentInRevive, coins); }
+    /// The run's counts and play time into the profile, once per run; the game over saves after it.
+    void TransferRunToProfile();
     void SetLastCoverDistance();
     void OnReviveDone();
     /// Shows a developer the number, if the scene has a text for it.
@@ -158,7 +161,6 @@ private:
     Routine PrepareRun();
     void ResetCounters();
     Routine CalculateGameDuration();
-    void TransferRunToProfile();
     void SetGameplayTimeData();
     void UpdateSessionHighScore();
     void UpdateScore();

@@ -1,5 +1,6 @@
 #include "game/core/flow/GameController.h"
 
+#include "engine/base/Saturating.h"
 #include "engine/storage/Preferences.h"
 #include "engine/time/Delay.h"
 #include "game/backend/profile/UserDetail.h"
@@ -38,7 +39,7 @@ void GameController::ListenToRun() {
 
 Routine GameController::PrepareRun() {
     using GameConstants::PreferenceKey::TotalRun;
-    engine::Preferences::SetInt(TotalRun, engine::Preferences::GetInt(TotalRun) + 1);
+    engine::Preferences::SetInt(TotalRun, engine::SaturatingSum(engine::Preferences::GetInt(TotalRun), 1));
     isPreparingRun = true;
     co_await engine::Seconds(OPENING_DELAY);
 
@@ -102,8 +103,8 @@ void GameController::SetGameplayTimeData() {
     if (std::exchange(isPlayTimeRecorded, true))
         return;
     UserData& profile = UserDetail::Profile();
-    ++profile.totalGameplay;
-    profile.totalGameSessionTime += run.totalGameTime;
+    engine::AddSaturating(profile.totalGameplay, 1);
+    engine::AddSaturating(profile.totalGameSessionTime, run.totalGameTime);
     profile.maxGameSessionTime = std::max(profile.maxGameSessionTime, run.totalGameTime);
     Log::Print("Total Game Time : {}", run.totalGameTime);
 }
@@ -133,7 +134,7 @@ void GameController::PlayerEvent(PlayerEventType type, PlayerController& runner)
 }
 
 void GameController::CoinEvent() {
-    run.currentCoins += coinValue * coinMultiplier * sorrikMultiplier;
+    engine::AddSaturating(run.currentCoins, coinValue * coinMultiplier * sorrikMultiplier);
     ++coinCollectedCount;
     ShowCoins();
 
@@ -145,7 +146,7 @@ void GameController::CoinEvent() {
 }
 
 void GameController::AddCoins(int coins) {
-    run.currentCoins += coins;
+    engine::AddSaturating(run.currentCoins, coins);
     ShowCoins();
     ToastMessageController::Instance()->ShowCoinToastMessage(fmt::format("+ {}", coins));
 }
@@ -182,7 +183,7 @@ void GameController::ApplyPowerup(PowerupType type) {
     const auto collect = [&](AudioClip AudioManager::*sound) {
         AudioManager::Play(sound);
         ++totalPowerupCollected;
-        ++profile.powerUpsCollected;
+        engine::AddSaturating(profile.powerUpsCollected, 1);
     };
 
     switch (type) {
@@ -197,7 +198,7 @@ void GameController::ApplyPowerup(PowerupType type) {
         case PowerupType::CoinMagnet:
             collect(&AudioManager::coinMagnet);
             runner.StartMagnet();
-            ++profile.magnetCount;
+            engine::AddSaturating(profile.magnetCount, 1);
             break;
         case PowerupType::DoubleCoins:
             collect(&AudioManager::doubleCoinItem);
@@ -206,12 +207,12 @@ void GameController::ApplyPowerup(PowerupType type) {
         case PowerupType::ScoreBooster:
             collect(&AudioManager::scoreBooster);
             runner.StartScoreBooster();
-            ++profile.scoreBoosterCount;
+            engine::AddSaturating(profile.scoreBoosterCount, 1);
             break;
         case PowerupType::SuperJump:
             collect(&AudioManager::superJump);
             runner.StartSuperJump();
-            ++profile.superJumpCount;
+            engine::AddSaturating(profile.superJumpCount, 1);
             break;
         default: break;
     }

@@ -1,5 +1,6 @@
 #include "game/hud/result/Experience.h"
 
+#include "engine/base/Saturating.h"
 #include "game/companion/tables/SorrikTables.h"
 
 #include <algorithm>
@@ -28,7 +29,8 @@ constexpr int REPEAT_DISTANCE = 2500;
 
 int CalculateXp(int currentXp, const RunSummary& run) {
     // Single precision and this order of terms decide which way a half is rounded.
-    float sum = static_cast<float>(currentXp + XP_PER_RUN) + run.travelledDistance / DISTANCE_PER_XP;
+    float sum =
+        static_cast<float>(engine::SaturatingSum(currentXp, XP_PER_RUN)) + run.travelledDistance / DISTANCE_PER_XP;
     sum += run.coins / COINS_PER_XP;
     sum += run.powerUpsCount * XP_PER_POWER_UP;
     if (run.isHeadStartUsed)
@@ -39,7 +41,7 @@ int CalculateXp(int currentXp, const RunSummary& run) {
             sum += milestone.xp;
     const Milestone& last = *std::rbegin(MILESTONES);
     sum += last.xp * std::max((run.travelledDistance - last.distance) / REPEAT_DISTANCE, 0);
-    return static_cast<int>(std::nearbyint(sum));
+    return static_cast<int>(std::min<double>(std::nearbyint(sum), std::numeric_limits<int>::max()));
 }
 
 LevelProgress CalculateProgress(const SorrikLevelScriptableObject& levels, int level, int oldXp, int newXp) {

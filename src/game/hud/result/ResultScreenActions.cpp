@@ -1,5 +1,6 @@
 #include "game/hud/result/ResultScreen.h"
 
+#include "engine/base/Saturating.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Widgets.h"
 #include "game/backend/profile/UserDetail.h"
@@ -49,7 +50,7 @@ void ResultScreen::RewardAdSuccess(ReviveType) {
     const int extra = engine::ParseInt(coinText->GetText()).value_or(0);
     UIHandler::Instance()->OnWatchingRewardAdd(extra, extra);
     int& balance = UserDetail::Profile().coinCount;
-    balance += extra;
+    engine::AddSaturating(balance, extra);
     AnalyticManager::ReportCoinsIncreased(balance, CoinIncreasedTriggerPoint::ResultScreen, extra);
 }
 

@@ -1,5 +1,6 @@
 #include "game/hud/result/ResultScreen.h"
 
+#include "engine/base/Saturating.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Widgets.h"
 #include "game/backend/profile/UserDetail.h"
@@ -54,14 +55,14 @@ void ResultScreen::UpdateXpData(int coins, int travelledDistance, int powerUpsCo
     if (GameController::GetInstance()->ShowResultScreenTutorial && profile.level == 1 && total >= FIRST_LEVEL_UP_XP)
         total = TUTORIAL_XP_CAP;
     Log::Print("Total XP: {}", total);
-    total += VipBonus(std::max(total - profile.xp, 0));
+    engine::AddSaturating(total, VipBonus(std::max(total - profile.xp, 0)));
 
     progress = CalculateProgress(Levels(), profile.level, profile.xp, total);
     isLevelUpOwed = progress.isLevelUp();
     afterLevelUp = {};
     profile.xp = total;
     profile.level = std::max(profile.level, progress.newLevel());
-    profile.FeatherCount += progress.levelUpReward;
+    engine::AddSaturating(profile.FeatherCount, progress.levelUpReward);
     engine::Preferences::SetInt(REMINDER_KEY, REMINDER_SHARE * XpOfLevel(progress.newLevel()) <= total);
 
     const XpData& first = progress.xpData.front();

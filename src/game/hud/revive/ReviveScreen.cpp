@@ -1,5 +1,6 @@
 #include "game/hud/revive/ReviveScreen.h"
 
+#include "engine/base/Saturating.h"
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Widgets.h"
@@ -41,7 +42,7 @@ int DoubledPrice(int base, int n) {
 }
 
 int SpendableCoins() {
-    return UserDetail::Profile().coinCount + GameController::GetInstance()->run.currentCoins;
+    return engine::SaturatingSum(UserDetail::Profile().coinCount, GameController::GetInstance()->run.currentCoins);
 }
 
 bool IsVideoLoaded() {

@@ -1,5 +1,6 @@
 #include "game/hud/rewards/RewardScreen.h"
 
+#include "engine/base/Saturating.h"
 #include "engine/time/Delay.h"
 #include "engine/ui/Widgets.h"
 #include "game/backend/models/RewardModels.h"
@@ -138,11 +139,11 @@ void RewardScreen::Credit() {
 void RewardScreen::Grant(Item item, int count) {
     UserData& profile = UserDetail::Profile();
     switch (item) {
-        case Item::HeadStart: profile.headStartCount += count; break;
-        case Item::Feather: profile.FeatherCount += count; break;
-        case Item::Carpet: profile.carpetCount += count; break;
+        case Item::HeadStart: engine::AddSaturating(profile.headStartCount, count); break;
+        case Item::Feather: engine::AddSaturating(profile.FeatherCount, count); break;
+        case Item::Carpet: engine::AddSaturating(profile.carpetCount, count); break;
         case Item::Coins:
-            profile.coinCount += count;
+            engine::AddSaturating(profile.coinCount, count);
             AnalyticManager::ReportCoinsIncreased(profile.coinCount, CoinIncreasedTriggerPoint::RewardScreen, count);
             break;
     }

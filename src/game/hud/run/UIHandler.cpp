@@ -1,5 +1,6 @@
 #include "game/hud/run/UIHandler.h"
 
+#include "engine/base/Saturating.h"
 #include "engine/storage/Preferences.h"
 #include "engine/time/Delay.h"
 #include "engine/ui/Widgets.h"
@@ -126,6 +127,7 @@ void UIHandler::ActivateGameOverScreen(bool isGameQuit) {
     const int coins = hub.run.currentCoins;
     const int distance = runner.DistanceTravelled();
 
+    hub.TransferRunToProfile();
     CheckAchievements();
     RegisterAnalytics();
     LoadingScreen::Hide();
@@ -154,7 +156,7 @@ int UIHandler::gameOverCount() {
 }
 
 void UIHandler::CountGameOver() {
-    const int gameover = gameOverCount() + 1;
+    const int gameover = engine::SaturatingSum(gameOverCount(), 1);
     engine::Preferences::SetString(GAME_OVER_COUNT_KEY, std::to_string(gameover));
     engine::Preferences::Save();
     showInterstitialAddAfter3Game = gameover % GAMES_PER_INTERSTITIAL == 0 && SeesInterstitials();

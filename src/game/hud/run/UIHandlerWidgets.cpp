@@ -1,5 +1,6 @@
 #include "game/hud/run/UIHandler.h"
 
+#include "engine/base/Saturating.h"
 #include "engine/time/Delay.h"
 #include "engine/ui/Widgets.h"
 #include "game/backend/profile/UserDetail.h"
@@ -123,7 +124,7 @@ void UIHandler::BuyHeadstart() {
     if (profile.coinCount < HEADSTART_PRICE)
         return;
     profile.coinCount -= HEADSTART_PRICE;
-    ++profile.headStartCount;
+    engine::AddSaturating(profile.headStartCount, 1);
     RefreshHeadstartButtons();
 }
 

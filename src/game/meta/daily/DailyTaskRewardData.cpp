@@ -1,6 +1,7 @@
 #include "game/meta/daily/DailyTaskRewardData.h"
 
 #include "engine/base/Random.h"
+#include "engine/base/Saturating.h"
 #include "engine/base/Strings.h"
 #include "engine/storage/Preferences.h"
 #include "game/core/common/Log.h"
@@ -138,7 +139,7 @@ void DailyTaskRewardData::UpdateLampCount(eAllLampTypes tier) {
     if (tier != None) {
         int& inThisRun = currentGameplayLampCount->at(static_cast<std::size_t>(tier));
         inThisRun = std::min(inThisRun + 1, LAMPS_PER_TIER);
-        Preferences::SetInt(KeysOf(tier).lamps, LampsOf(tier) + 1);
+        Preferences::SetInt(KeysOf(tier).lamps, engine::SaturatingSum(LampsOf(tier), 1));
     }
     if (std::ranges::count(TIERS, LAMPS_PER_TIER, &LampsOf) == TIER_COUNT)
         EventConstants::DailyTaskCompleted.Broadcast();
@@ -151,7 +152,7 @@ void DailyTaskRewardData::UpdateTaskcompletion(eAllLampTypes tier) {
     Preferences::SetBool(KeysOf(tier).claimed, true);
     AnalyticManager::Report(AnalyticParameterName::Challenge_Complete, tier);
     if (tier == gold) {
-        Preferences::SetInt(STREAK_KEY, Streak() + 1);
+        Preferences::SetInt(STREAK_KEY, engine::SaturatingSum(Streak(), 1));
         CheckDailyChanllengeCompleteAchievement();
     }
 }

@@ -1,5 +1,6 @@
 #include "game/meta/events/StageConfiguration.h"
 
+#include "engine/base/Saturating.h"
 #include "game/backend/profile/UserDetail.h"
 
 #include <stdexcept>
@@ -22,7 +23,7 @@ int& CounterOf(RewardItem item) {
 } // namespace
 
 void stage::RewardData::CreditReward() const {
-    CounterOf(reward_type) += count;
+    engine::AddSaturating(CounterOf(reward_type), count);
 }
 
 void stage::Reward::CreditReward() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Saturating.h"
 #include "engine/events/Bus.h"
 
 #include <optional>
@@ -19,7 +20,7 @@ public:
 
     // These change nothing once the target is reached.
     void UpdateCountByOne() { AddToCount(1); }
-    void AddToCount(int amount) { SetCurrentCount(count + amount); }
+    void AddToCount(int amount) { SetCurrentCount(engine::SaturatingSum(count, amount)); }
     void SetCurrentCount(int newCount);
     void MakeComplete();
 

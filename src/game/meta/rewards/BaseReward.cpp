@@ -1,5 +1,6 @@
 #include "game/meta/rewards/BaseReward.h"
 
+#include "engine/base/Saturating.h"
 #include "game/backend/profile/UserDetail.h"
 
 namespace game {
@@ -17,19 +18,19 @@ std::shared_ptr<BaseReward> BaseReward::Create(std::string_view rewardType, int 
 }
 
 void CoinReward::Reward() const {
-    UserDetail::Profile().coinCount += RewardCount;
+    engine::AddSaturating(UserDetail::Profile().coinCount, RewardCount);
 }
 
 void FeatherReward::Reward() const {
-    UserDetail::Profile().FeatherCount += RewardCount;
+    engine::AddSaturating(UserDetail::Profile().FeatherCount, RewardCount);
 }
 
 void CarpetReward::Reward() const {
-    UserDetail::Profile().carpetCount += RewardCount;
+    engine::AddSaturating(UserDetail::Profile().carpetCount, RewardCount);
 }
 
 void HeadStartReward::Reward() const {
-    UserDetail::Profile().headStartCount += RewardCount;
+    engine::AddSaturating(UserDetail::Profile().headStartCount, RewardCount);
 }
 
 } // namespace game

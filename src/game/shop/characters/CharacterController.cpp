@@ -1,5 +1,6 @@
 #include "game/shop/characters/CharacterController.h"
 
+#include "engine/base/Saturating.h"
 #include "engine/scene/Binder.h"
 #include "game/backend/models/UserCharacterDetail.h"
 #include "game/backend/modules/UserDetailsModule.h"
@@ -24,7 +25,7 @@ void CharacterController::UpdateCharacterProgress(int progressCount) {
     if (locked.empty())
         return;
     UserCharacterDetail& character = *locked.front();
-    character.user_count += std::max(progressCount, 0);
+    engine::AddSaturating(character.user_count, std::max(progressCount, 0));
     character.is_character_unlocked = character.user_count >= character.max_count;
     // The backend takes a total of 0 for an unlock.
     if (!character.is_Uploaded && character.user_count > 0)

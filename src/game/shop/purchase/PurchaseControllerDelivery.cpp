@@ -2,6 +2,7 @@
 
 #include "game/shop/purchase/PurchaseController.h"
 
+#include "engine/base/Saturating.h"
 #include "engine/storage/Preferences.h"
 #include "game/backend/modules/IapModule.h"
 #include "game/backend/profile/UserDetail.h"
@@ -52,10 +53,6 @@ bool BelongsToProfile(const PurchaseRecord& record) {
 /// While the player changes accounts the profile is about to be replaced, and goods put into it would be lost.
 bool CanGrantNow(const PurchaseRecord& record) {
     return UserDetail::Profile().userId == GameVariables::UserId && BelongsToProfile(record);
-}
-
-void AddUpTo(int& stock, int added) {
-    stock = static_cast<int>(std::min<std::int64_t>(std::int64_t{stock} + added, std::numeric_limits<int>::max()));
 }
 
 /// Puts a permanent product or a tier into the profile. Doing it again changes nothing.
@@ -207,10 +204,10 @@ void PurchaseController::AnnounceLateDelivery(const PurchaseRecord& record) {
 void PurchaseController::OnConsumableSuccess(const PurchaseRecord& record) {
     UserData& profile = UserDetail::Profile();
     profile.grantedTransactions.push_back(record.transactionId);
-    AddUpTo(profile.coinCount, record.goods.coins);
-    AddUpTo(profile.FeatherCount, record.goods.feathers);
-    AddUpTo(profile.headStartCount, record.goods.headStarts);
-    AddUpTo(profile.carpetCount, record.goods.carpets);
+    engine::AddSaturating(profile.coinCount, record.goods.coins);
+    engine::AddSaturating(profile.FeatherCount, record.goods.feathers);
+    engine::AddSaturating(profile.headStartCount, record.goods.headStarts);
+    engine::AddSaturating(profile.carpetCount, record.goods.carpets);
     if (record.goods.xp > 0)
         profile.UpdateXp(record.goods.xp);
 }

@@ -1,5 +1,6 @@
 #include "game/shop/screens/BoostPanel.h"
 
+#include "engine/base/Saturating.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Widgets.h"
 #include "game/backend/modules/PowerUpModule.h"
@@ -127,7 +128,7 @@ void BoostPanel::UpdatePowerUp() const {
 void BoostPanel::CheckAchievementComplete() const {
     UserData& profile = UserDetail::Profile();
     if (currentLevel == Powerup::MAX_LEVEL) {
-        ++profile.maxOutAnyPowerup;
+        engine::AddSaturating(profile.maxOutAnyPowerup, 1);
         AchievementManager::ReportAchievement(AchievementIds::Max_out_any_Powerup_Upgrade, COMPLETE,
                                               ClearOnSuccess(&UserData::maxOutAnyPowerup));
         AchievementManager::IncrementAchievement(AchievementIds::Max_out_all_Powerup_Upgrades,
@@ -136,7 +137,7 @@ void BoostPanel::CheckAchievementComplete() const {
     }
     if (profile.isUpgradeonePowerup)
         return;
-    ++profile.upgradeOnePowerup;
+    engine::AddSaturating(profile.upgradeOnePowerup, 1);
     AchievementManager::ReportAchievement(AchievementIds::Upgrade_a_Powerup, COMPLETE,
                                           [](const std::string&, bool taken) {
                                               if (!taken)

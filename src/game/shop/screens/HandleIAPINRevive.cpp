@@ -1,5 +1,6 @@
 #include "game/shop/screens/HandleIAPINRevive.h"
 
+#include "engine/base/Saturating.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Widgets.h"
 #include "game/backend/profile/UserDetail.h"
@@ -89,8 +90,8 @@ void HandleIAPINRevive::HideLoading() {
 
 void HandleIAPINRevive::OnPurchased(int coins, int headStarts, const std::string&) {
     UserData& profile = UserDetail::Profile();
-    profile.coinCount += coins;
-    profile.headStartCount += headStarts;
+    engine::AddSaturating(profile.coinCount, coins);
+    engine::AddSaturating(profile.headStartCount, headStarts);
     AnalyticManager::ReportCoinsIncreased(profile.coinCount, CoinIncreasedTriggerPoint::ReviveScreen, coins);
     ScreenFactory::Instance()->GetScreen<ReviveScreen>()->PurchasedIAP();
 }

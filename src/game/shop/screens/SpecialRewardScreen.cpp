@@ -1,5 +1,6 @@
 #include "game/shop/screens/SpecialRewardScreen.h"
 
+#include "engine/base/Saturating.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Widgets.h"
 #include "game/backend/modules/RewardsModule.h"
@@ -50,7 +51,7 @@ void SpecialRewardScreen::Close() {
 
 void SpecialRewardScreen::OnClaimAnswered(int coins) {
     LoadingScreen::Hide();
-    UserDetail::Profile().coinCount += coins;
+    engine::AddSaturating(UserDetail::Profile().coinCount, coins);
     EventConstants::ItemsModified.Broadcast();
     std::exchange(onCloseAction, {})();
 }

@@ -1,5 +1,6 @@
 #include "game/shop/screens/StoreScreen.h"
 
+#include "engine/base/Saturating.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Scroll.h"
 #include "engine/ui/Widgets.h"
@@ -187,7 +188,7 @@ void StoreScreen::PurchasePetFood(int buttonIndex) {
         AnalyticManager::RegisterPetFoodPurchase(pack.analyticsKey, false, false);
         return MoveSliderTo(1);
     }
-    profile.FeatherCount += pack.feathers;
+    engine::AddSaturating(profile.FeatherCount, pack.feathers);
     AnalyticManager::RegisterPetFoodPurchase(pack.analyticsKey, false, true);
     UserDetail::SpendCoins(price, CoinDecreasedTriggerPoint::ShopScreen);
     AnalyticManager::ReportWithoutDesignEvent("pet_food", "coin_purchase", pack.feathers);
@@ -243,8 +244,8 @@ void StoreScreen::OnRiyadWorldSuccess(bool) {
 
 void StoreScreen::OnPurchasesucess(int coins, int headStarts, const std::string&) {
     UserData& profile = UserDetail::Profile();
-    profile.coinCount += coins;
-    profile.headStartCount += headStarts;
+    engine::AddSaturating(profile.coinCount, coins);
+    engine::AddSaturating(profile.headStartCount, headStarts);
     AnalyticManager::ReportCoinsIncreased(profile.coinCount, CoinIncreasedTriggerPoint::ShopScreen, coins);
     onStorePurchse.Raise();
 }

@@ -1,5 +1,6 @@
 #include "game/track/collectibles/CarpetSpawnManager.h"
 
+#include "engine/base/Saturating.h"
 #include "engine/scene/Binder.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/core/audio/AudioManager.h"
@@ -13,7 +14,7 @@ REGISTER_COMPONENT(CarpetSpawnManager);
 
 void CarpetSpawnManager::OnCollected() {
     int& carpets = UserDetail::Profile().carpetCount;
-    carpets = std::max(carpets, 0) + 1;
+    carpets = engine::SaturatingSum(std::max(carpets, 0), 1);
     ++GameController::GetInstance()->run.carpetCollectedInGame;
     TakeItem();
     AudioManager::Play(&AudioManager::liveCollect);

@@ -1,5 +1,6 @@
 #include "game/track/collectibles/FeatherCollectGamePlayManager.h"
 
+#include "engine/base/Saturating.h"
 #include "engine/scene/Binder.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/core/audio/AudioManager.h"
@@ -13,7 +14,7 @@ REGISTER_COMPONENT(FeatherCollectGamePlayManager);
 
 void FeatherCollectGamePlayManager::OnCollected() {
     int& feathers = UserDetail::Profile().FeatherCount;
-    feathers = std::max(feathers, 0) + 1;
+    feathers = engine::SaturatingSum(std::max(feathers, 0), 1);
     ++GameController::GetInstance()->run.feathersCollectedInGame;
     TakeItem();
     AudioManager::Play(&AudioManager::liveCollect);

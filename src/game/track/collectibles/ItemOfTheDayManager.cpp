@@ -1,5 +1,6 @@
 #include "game/track/collectibles/ItemOfTheDayManager.h"
 
+#include "engine/base/Saturating.h"
 #include "engine/scene/Binder.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/core/audio/AudioManager.h"
@@ -80,7 +81,7 @@ void ItemOfTheDayManager::ResetItemOfDay() {
 void ItemOfTheDayManager::ItemOfDayCollected() {
     UserData& profile = UserDetail::Profile();
     ++collectedToday;
-    ++profile.pendingItemCount;
+    engine::AddSaturating(profile.pendingItemCount, 1);
     const bool isLast = profile.collectedItemCount + profile.pendingItemCount == maxItemOfDayToCollect;
     PickupEffects::Play(isLast ? &PickupEffects::fireworkEffect : &PickupEffects::rewardCollect);
     AudioManager::Play(isLast ? &AudioManager::allDailyItemCollection : &AudioManager::collectDailyItem);

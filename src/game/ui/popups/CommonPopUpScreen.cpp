@@ -55,14 +55,14 @@ std::string MessageFor(std::int64_t code, bool explainAnyCode) {
     return Loc(InternetConnection::IsAvailable() ? "SERVER_NOT_RESPONDING" : "NO_INTERNET_CONNECTION");
 }
 
-bool IsInRun() {
-    return std::ranges::any_of(std::array{GameState::Playing, GameState::PauseMenu, GameState::Revive},
-                               GameController::IsInState);
-}
-
 } // namespace
 
 REGISTER_COMPONENT(CommonPopUpScreen);
+
+bool CommonPopUpScreen::IsInRun() {
+    return std::ranges::any_of(std::array{GameState::Playing, GameState::PauseMenu, GameState::Revive},
+                               GameController::IsInState);
+}
 
 void CommonPopUpScreen::Bind(Binder& scene) {
     scene.Sibling(canvasScaler);

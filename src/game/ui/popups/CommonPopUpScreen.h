@@ -19,6 +19,8 @@ class ScreenTransitions;
 class CommonPopUpScreen : public Component {
 public:
     static Ref<CommonPopUpScreen> GetInstance() { return engine::FindSingleton<CommonPopUpScreen>(); }
+    /// Whether a run is under way, which messages about failures wait for.
+    static bool IsInRun();
 
     /// `callBack` runs on okay, and on the back key unless this asks about a log-out. An empty `cancelBtn` is no
     /// cancel button.

@@ -1,3 +1,4 @@
+#include "engine/crypto/Crypto.h"
 #include "game/GameTest.h"
 #include "game/backend/modules/LoginModule.h"
 #include "game/backend/profile/UserDetail.h"
@@ -18,6 +19,10 @@ struct Account : platform::GameServices {
     bool IsSignedIn() const override { return signedIn; }
     std::string PlayerId() const override { return "g1"; }
     std::string PlayerName() const override { return "Noor"; }
+    std::string IdentityToken() const override {
+        const std::string key = engine::LoadJsonAsset("server/games.json")["tokenKey"].AsText().value();
+        return "g1." + engine::crypto::ToHex(engine::crypto::HmacSha256(key, "g1"));
+    }
     void ReportProgress(std::string_view id, double, engine::Callback<bool> done) override {
         if (id.find("high_score") != id.npos)
             scoreReports.push_back({std::string(id), std::move(done)});
@@ -41,12 +46,12 @@ protected:
     GameServicesWatchTest() {
         LaunchAsReturningPlayer();
         Play("set profile.coins 777");
-        LoginModule::LinkAccount(RestApiConstants::GOOGLE_LOGIN, "g1", "", 0, 0);
-        Play("wait 0.1");
-        UserDetail::Profile().googleId = "g1";
         auto made = std::make_unique<Account>();
         account = made.get();
         platform::Services::Provide<platform::GameServices>(std::move(made));
+        LoginModule::LinkAccount(RestApiConstants::GOOGLE_LOGIN, "g1", "", 0, 0);
+        Play("wait 0.1");
+        UserDetail::Profile().googleId = "g1";
     }
 
     Account* account;

@@ -1,6 +1,7 @@
 #include "game/meta/race/screens/RunEventWinnerScreen.h"
 
 #include "engine/base/Random.h"
+#include "engine/base/Saturating.h"
 #include "engine/ui/Widgets.h"
 #include "game/backend/modules/RunEventModule.h"
 #include "game/backend/profile/UserDetail.h"
@@ -138,7 +139,7 @@ void RunEventWinnerScreen::PayDrawnReward() {
     if (!_rewardType)
         return;
     const Prize& prize = PRIZES.at(static_cast<int>(*std::exchange(_rewardType, {})));
-    UserDetail::Profile().*prize.counter += _rewardCount;
+    engine::AddSaturating(UserDetail::Profile().*prize.counter, _rewardCount);
     UserDetail::GetInstance()->Save();
     Race().DataController().SaveProgress();
     EventConstants::ItemsModified.Broadcast();
