@@ -66,8 +66,9 @@ void OutFitPanel::BuyOutFit() {
     if (IsOwned() || !IsSoldForCoins(outfit))
         return Refresh();
     if (!Characters::CanAfford(outfit)) {
-        PopupFactory::Instance()->Activate<InformationPopup>()->SetPopup(
-            Localizer::GetLocalizedValue("YOU_DONT_HAVE_ENOUGH_COINS"), DeactivatePopup);
+        const auto popup = PopupFactory::Instance()->Activate<InformationPopup>();
+        popup->SetPopup(Localizer::GetLocalizedValue("YOU_DONT_HAVE_ENOUGH_COINS"), DeactivatePopup);
+        popup->ShowIcon("coins_3");
         return;
     }
 
