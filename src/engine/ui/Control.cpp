@@ -3,6 +3,8 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 namespace engine::ui {
 namespace {
 
@@ -40,8 +42,10 @@ Ref<Text> Control::Label() const {
 }
 
 Ref<Image> Control::Icon() const {
-    const Ref<Object> icon = GetObject().Find("Icon");
-    return icon ? icon->Get<Image>() : nullptr;
+    // Only its own: a card that holds a button must not take that button's icon for its own.
+    const auto& children = GetObject().Children();
+    const auto icon = std::ranges::find(children, std::string_view("Icon"), &Object::Name);
+    return icon != children.end() ? (*icon)->Get<Image>() : nullptr;
 }
 
 void Control::SetPressed(bool value) {

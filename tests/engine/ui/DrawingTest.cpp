@@ -52,19 +52,26 @@ TEST_F(UiDrawing, FillsClipsAndFadesOverAnOpaqueScreenThatSkipsTheScene) {
 }
 
 TEST_F(UiDrawing, AButtonWithoutAPlateShowsOnItsIconThatItCannotBePressed) {
+    // The card is such a button too, and the live button on it keeps its own look.
     Show(R"(<Screen active="true" opaque="true" color="#000000">
               <Button id="tile" anchor="bottom-left" size="200" icon="home" iconSize="200"/>
+              <Button id="card" anchor="bottom-right" size="200" flow="none">
+                <Button anchor="fill" icon="home" iconSize="200"/>
+              </Button>
             </Screen>)");
-    const auto brightness = [&] {
-        const auto [r, g, b] = ColorAt(50, 40);
+    const auto brightness = [&](int x) {
+        const auto [r, g, b] = ColorAt(x, 40);
         return r + g + b;
     };
-    const int live = brightness();
+    const int live = brightness(50);
     ASSERT_GT(live, 150);
-    Get<Button>("tile").SetInteractable(false);
-    EXPECT_LT(brightness(), live * 0.8);
+    ASSERT_EQ(brightness(490), live);
+    for (const char* button : {"tile", "card"})
+        Get<Button>(button).SetInteractable(false);
+    EXPECT_LT(brightness(50), live * 0.8);
+    EXPECT_EQ(brightness(490), live);
     Get<Button>("tile").SetInteractable(true);
-    EXPECT_EQ(brightness(), live);
+    EXPECT_EQ(brightness(50), live);
 }
 
 TEST_F(UiDrawing, ABarFillsFromTheStartOfItsLanguage) {

@@ -2,15 +2,18 @@
 
 #include "engine/render/ModelRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "game/GameTest.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/core/flow/GameController.h"
 #include "game/core/runner/PlayerController.h"
+#include "game/hud/run/InformationPopup.h"
 #include "game/hud/run/UIHandler.h"
 #include "game/meta/achievements/AchievementManager.h"
 #include "game/shop/characters/CharacterSelectionScreen.h"
 #include "game/shop/characters/OutFitPanel.h"
+#include "game/ui/home/MainMenuScreen.h"
 
 namespace game {
 namespace {
@@ -147,6 +150,24 @@ TEST_F(CharactersTest, TheCasualOutfitIsBoughtOnceAndStaysBoughtAndALockedOneCan
                   cards, [](const auto& card) { return card->GetObject().Find("selectedOutfitPanel")->IsActive(); }),
               1);
     Play("back; wait 1; expect texts has Fahed; expect texts lacks Selected");
+}
+
+TEST_F(CharactersTest, TheOutfitsRefuseInThePlayersLanguageAndHomeShowsTheCarpetOfTheOutfitWorn) {
+    const std::string openOutfits = "tap profileButton; wait 1; tap outfitsBtn; wait 1";
+    const auto noticeShowsMissingAd = [] {
+        const Object& notice = engine::FindComponents<InformationPopup>(true).at(0)->GetObject();
+        return notice.Find("noticeIcon")->Get<engine::ui::Image>()->GetSprite() == engine::ui::Sprite("no_ads");
+    };
+    Play("veteran; language arabic; set profile.coins 24999; " + openOutfits + "; tap buyButton; wait 0.5");
+    Play("expect texts has ليست لديك عملات كافية");
+    EXPECT_FALSE(noticeShowsMissingAd());
+    Play("tap okayBtn; wait 0.5; open InformationPopup");
+    EXPECT_TRUE(noticeShowsMissingAd());
+    Play("home");
+
+    Play("set profile.coins 25000; " + openOutfits + "; tap buyButton; wait 0.5; tap selectCaption; home");
+    const Object& home = engine::FindComponents<MainMenuScreen>(true).at(0)->GetObject();
+    EXPECT_EQ(home.Find("carpetImage")->Get<engine::ui::Image>()->GetSprite(), engine::ui::Sprite("carpet_2"));
 }
 
 } // namespace

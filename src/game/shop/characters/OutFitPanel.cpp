@@ -7,6 +7,7 @@
 #include "game/hud/run/InformationPopup.h"
 #include "game/shop/characters/Characters.h"
 #include "game/ui/framework/PopupFactory.h"
+#include "game/ui/text/Localizer.h"
 
 namespace game {
 
@@ -65,8 +66,9 @@ void OutFitPanel::BuyOutFit() {
     if (IsOwned() || !IsSoldForCoins(outfit))
         return Refresh();
     if (!Characters::CanAfford(outfit)) {
-        PopupFactory::Instance()->Activate<InformationPopup>()->SetPopup(" You don't have enough coins",
-                                                                         DeactivatePopup);
+        const auto popup = PopupFactory::Instance()->Activate<InformationPopup>();
+        popup->SetPopup(Localizer::GetLocalizedValue("YOU_DONT_HAVE_ENOUGH_COINS"), DeactivatePopup);
+        popup->ShowIcon("coins_3");
         return;
     }
 
@@ -82,6 +84,8 @@ void OutFitPanel::SelectOutFit() {
     Characters::StoreSelection(outfitId);
     ShowSelected(true);
     onOutFitSelect.Raise(outfitId);
+    // The home screen dresses its carpet for the runner who wears it.
+    EventConstants::CharacterChange.Broadcast(outfitId);
 }
 
 void OutFitPanel::ShowSelected(bool selected) {
