@@ -86,8 +86,8 @@ protected:
         const engine::Camera& camera = *engine::Camera::Main();
         const engine::View view = camera.GetView();
         const Vec3 bird = Bird().Position();
-        // Its wings, and the runner's body.
-        const engine::Extent wings = engine::Extent::Around(bird, Bird().WorldScale() * 1.7f);
+        // His wingspan, his height and the runner's body.
+        const engine::Extent wings = engine::Extent::Around(bird, Bird().WorldScale() * Vec3(1.7f, 0.9f, 0.9f));
         const engine::Extent body = engine::Extent::Around(At() + Vec3(0, 0.55f, 0), Vec3(0.3f, 0.75f, 0.3f));
         if (!view.Sees(wings))
             return testing::AssertionSuccess();
@@ -96,7 +96,8 @@ protected:
                              (wingsDrawn->min.x < bodyDrawn->max.x && bodyDrawn->min.x < wingsDrawn->max.x &&
                               wingsDrawn->min.y < bodyDrawn->max.y && bodyDrawn->min.y < wingsDrawn->max.y);
         if (overlap && camera.WorldToScreenPoint(bird).z < camera.WorldToScreenPoint(body.Center()).z)
-            return testing::AssertionFailure() << "nearer the camera than the runner at " << Time::Now();
+            return testing::AssertionFailure() << "nearer the camera than the runner at " << Time::Now() << ", "
+                                               << (bird - At()).y << " over him and " << (bird - At()).z << " ahead";
         return testing::AssertionSuccess();
     }
     /// How much of the runner the bird covers, and how much of the bird the runner covers, in the picture now.
@@ -170,6 +171,19 @@ TEST_F(SorrikRunTest, AHelpArrivesAndLeavesWithoutCrossingTheCamera) {
     for (int step = 0; step < 3 * 60; ++step) {
         Step();
         ASSERT_TRUE(IsClearOfTheCamera());
+    }
+}
+
+TEST_F(SorrikRunTest, ACoinSwoopComesInAndGoesWithoutCrossingTheCamera) {
+    const auto swoop = SorrikCoinCollectionController::GetInstance();
+    engine::FindComponent<SorrikCoinCollectionManager>()->isActive = true;
+    EventConstants::SorrikFlyBack.Broadcast();
+    for (int swoops = 0; swoops < 2;) {
+        const bool wasActive = swoop->isSorrikCoinCollectionActive;
+        Step();
+        swoops += wasActive && !swoop->isSorrikCoinCollectionActive;
+        ASSERT_TRUE(IsClearOfTheCamera());
+        ASSERT_LT(Time::Now(), 60);
     }
 }
 
