@@ -17,6 +17,7 @@
 #include "game/ui/framework/ScreenFactory.h"
 #include "platform/AnalyticsService.h"
 
+#include <optional>
 #include <set>
 
 namespace game {
@@ -66,18 +67,73 @@ protected:
     double UntilHelpEnds() {
         return SecondsUntil([this] { return multiplier == 1; });
     }
-    /// The bird is not between the run camera and the runner, and, when `held`, it is in sight.
-    static testing::AssertionResult IsClearOfTheCamera(bool held) {
+    /// Where a box is drawn, as the least and the most pixel of its corners; empty when part of it is behind the
+    /// camera.
+    static std::optional<engine::Extent> OnScreen(const engine::Camera& camera, const engine::Extent& box) {
+        engine::Extent drawn;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                             corner & 4 ? box.max.z : box.min.z};
+            const Vec3 pixel = camera.WorldToScreenPoint(point);
+            if (pixel.z <= 0)
+                return std::nullopt;
+            drawn.Include({pixel.x, pixel.y, 0});
+        }
+        return drawn;
+    }
+    /// The bird is not between the run camera and the runner: where the two overlap on screen, the bird is beyond.
+    static testing::AssertionResult IsClearOfTheCamera() {
         const engine::Camera& camera = *engine::Camera::Main();
         const engine::View view = camera.GetView();
         const Vec3 bird = Bird().Position();
-        if (held && !view.Sees(engine::Extent::Around(bird, Vec3(0))))
-            return testing::AssertionFailure() << "out of sight at " << Time::Now();
-        // Its wings, and the middle of the runner's body.
-        const bool inSight = view.Sees(engine::Extent::Around(bird, Bird().WorldScale() * 1.7f));
-        if (inSight && camera.WorldToScreenPoint(bird).z < camera.WorldToScreenPoint(At() + Vec3(0, 0.33f, 0)).z)
-            return testing::AssertionFailure() << "nearer the camera than the runner at " << Time::Now();
+        // His wingspan, his height and the runner's body.
+        const engine::Extent wings = engine::Extent::Around(bird, Bird().WorldScale() * Vec3(1.7f, 0.9f, 0.9f));
+        const engine::Extent body = engine::Extent::Around(At() + Vec3(0, 0.55f, 0), Vec3(0.3f, 0.75f, 0.3f));
+        if (!view.Sees(wings))
+            return testing::AssertionSuccess();
+        const auto wingsDrawn = OnScreen(camera, wings), bodyDrawn = OnScreen(camera, body);
+        const bool overlap = !wingsDrawn || !bodyDrawn ||
+                             (wingsDrawn->min.x < bodyDrawn->max.x && bodyDrawn->min.x < wingsDrawn->max.x &&
+                              wingsDrawn->min.y < bodyDrawn->max.y && bodyDrawn->min.y < wingsDrawn->max.y);
+        if (overlap && camera.WorldToScreenPoint(bird).z < camera.WorldToScreenPoint(body.Center()).z)
+            return testing::AssertionFailure() << "nearer the camera than the runner at " << Time::Now() << ", "
+                                               << (bird - At()).y << " over him and " << (bird - At()).z << " ahead";
         return testing::AssertionSuccess();
+    }
+    /// How much of the runner the bird covers, and how much of the bird the runner covers, in the picture now.
+    std::pair<double, double> SharesHidden() {
+        const auto birdParts = Bird().GetAllInChildren<engine::ModelRenderer>();
+        std::vector<Ref<engine::ModelRenderer>> runnerParts;
+        for (const auto& part : Runner().GetObject().GetAllInChildren<engine::ModelRenderer>())
+            if (std::ranges::find(birdParts, part) == birdParts.end())
+                runnerParts.push_back(part);
+        const auto picture = [&](bool bird, bool runner) {
+            for (const auto& part : birdParts)
+                part->SetEnabled(bird);
+            for (const auto& part : runnerParts)
+                part->SetEnabled(runner);
+            return driver->GetWindow().Capture();
+        };
+        const engine::Bitmap both = picture(true, true), birdOnly = picture(true, false),
+                             runnerOnly = picture(false, true), neither = picture(false, false);
+        picture(true, true);
+        const auto differ = [](const engine::Bitmap& a, const engine::Bitmap& b, std::size_t i) {
+            return std::abs(a.pixels[i] - b.pixels[i]) + std::abs(a.pixels[i + 1] - b.pixels[i + 1]) +
+                       std::abs(a.pixels[i + 2] - b.pixels[i + 2]) >
+                   24;
+        };
+        int runner = 0, runnerCovered = 0, bird = 0, birdCovered = 0;
+        for (std::size_t i = 0; i < both.pixels.size(); i += engine::Bitmap::CHANNELS) {
+            if (differ(runnerOnly, neither, i)) {
+                ++runner;
+                runnerCovered += differ(both, runnerOnly, i);
+            }
+            if (differ(birdOnly, neither, i)) {
+                ++bird;
+                birdCovered += differ(both, birdOnly, i);
+            }
+        }
+        return {runner ? double(runnerCovered) / runner : 0, bird ? double(birdCovered) / bird : 1};
     }
     void Lose() {
         Runner().KillPlayer(Result::HitVehicle);
@@ -110,11 +166,24 @@ TEST_F(SorrikRunTest, AHelpArrivesAndLeavesWithoutCrossingTheCamera) {
     UntilHelp();
     while (multiplier > 1) {
         Step();
-        ASSERT_TRUE(IsClearOfTheCamera(false));
+        ASSERT_TRUE(IsClearOfTheCamera());
     }
     for (int step = 0; step < 3 * 60; ++step) {
         Step();
-        ASSERT_TRUE(IsClearOfTheCamera(false));
+        ASSERT_TRUE(IsClearOfTheCamera());
+    }
+}
+
+TEST_F(SorrikRunTest, ACoinSwoopComesInAndGoesWithoutCrossingTheCamera) {
+    const auto swoop = SorrikCoinCollectionController::GetInstance();
+    engine::FindComponent<SorrikCoinCollectionManager>()->isActive = true;
+    EventConstants::SorrikFlyBack.Broadcast();
+    for (int swoops = 0; swoops < 2;) {
+        const bool wasActive = swoop->isSorrikCoinCollectionActive;
+        Step();
+        swoops += wasActive && !swoop->isSorrikCoinCollectionActive;
+        ASSERT_TRUE(IsClearOfTheCamera());
+        ASSERT_LT(Time::Now(), 60);
     }
 }
 
@@ -123,8 +192,8 @@ TEST_F(SorrikRunTest, ACarryHoldsTheHelpUntilASecondAfterIt) {
     UserDetail::Profile().enduranceLevel = 3;
     Runner().StartRocket();
     Run(1);
-    // Above him, and a little ahead, where his hands are.
-    EXPECT_LT(glm::distance(Bird().Position(), At() + Vec3(0, 1, 0.4f)), 0.05f);
+    // Over his head, and a little ahead.
+    EXPECT_LT(glm::distance(Bird().Position(), At() + Vec3(0, 1.5f, 0.4f)), 0.05f);
     EXPECT_NEAR(Bird().WorldScale().x, 0.4f, 0.001f);
     RunUntil([] { return !Runner().IsFlying(); });
     EXPECT_NEAR(UntilHelpEnds(), 11, 3.2);
@@ -258,13 +327,20 @@ TEST_F(SorrikRunTest, ACarryKeepsTheBirdInSightAndNeverBetweenTheCameraAndTheRun
             UntilHelp();
         Run(2);
         Runner().StartRocket();
-        while (Runner().IsFlying()) {
+        Run(0.1);
+        // Held, the two are drawn as near each other as they are: what the picture shows decides.
+        for (int step = 0; Runner().IsFlying(); ++step) {
             Step();
-            ASSERT_TRUE(IsClearOfTheCamera(Runner().IsFlying()));
+            if (step % 20 == 0 && Runner().IsFlying()) {
+                // A tail feather over his headdress at most, and all of the bird in sight.
+                const auto [runnerHidden, birdHidden] = SharesHidden();
+                ASSERT_LT(runnerHidden, 0.12) << "at " << Time::Now();
+                ASSERT_LT(birdHidden, 0.1) << "at " << Time::Now();
+            }
         }
         for (int step = 0; step < 3 * 60; ++step) {
             Step();
-            ASSERT_TRUE(IsClearOfTheCamera(false));
+            ASSERT_TRUE(IsClearOfTheCamera());
         }
     }
 }

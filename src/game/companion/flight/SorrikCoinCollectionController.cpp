@@ -36,7 +36,6 @@ struct BySpeed {
 
 constexpr BySpeed ENTRY_LEAD{4, 20}, ENTRY_TIME{0.5f, 0.25f}, TOP_LEAD{8, 20};
 constexpr BySpeed LEAST_COIN_DISTANCE{20, 80}, DIVE_TIME{1.4f, 0.7f}, CHASE_RATE{6, 8};
-constexpr float ENTRY_HEIGHT = 6;
 constexpr float TOP_TIME = 0.5f;
 constexpr float HOVER_TIME = 0.5f;
 constexpr float RESUME_DELAY = 1;
@@ -71,10 +70,8 @@ void SorrikCoinCollectionController::Activate(Action onDeactivate) {
 }
 
 void SorrikCoinCollectionController::MoveFromPlayerBack() {
-    _sorrikController->PlaceBehindRunner(ENTRY_HEIGHT);
     _sorrikController->PlayAnimation(_sorrikController->animation.flyAnimation);
-    const Vec3 to = SorrikController::AheadOfRunner(Sorrik::LowerFlyHeight, ENTRY_LEAD.Clamped());
-    engine::tween::Move(GetObject(), to, ENTRY_TIME.Clamped())
+    _sorrikController->FlyIn(ENTRY_LEAD.Clamped(), ENTRY_TIME.Clamped())
         .SetEase(engine::Ease::InOutSine)
         .OnComplete({this, &SorrikCoinCollectionController::FlyToTop});
 }

@@ -34,9 +34,10 @@ constexpr float POSITION_REPORT_DELAY = 2;
 constexpr Vec3 LEAVING_POSITION{20, 13, 20};
 
 constexpr float CARRY_SCALE = 0.4f;
-/// The runner's hands reach a little forward: ahead of his root the bird's feet are in them, and the bird's body stays
-/// beyond his head rather than between him and the camera.
+/// Hanging, the runner leans forward and his head comes up to the pick-up height: a little ahead of his root and over
+/// his head, the bird neither hides his head from the run camera nor hides behind it.
 constexpr float CARRY_LEAD = 0.4f;
+constexpr float CARRY_LIFT = 0.5f;
 constexpr float CATCH_DELAY = 0.02f;
 constexpr float CATCH_TIME = 0.005f;
 constexpr float RESUME_DELAY = 1;
@@ -178,7 +179,7 @@ Routine SorrikController::StartCaching() {
 }
 
 Vec3 SorrikController::HoldingPoint() const {
-    return {0, sorrikPickUpHeight, CARRY_LEAD};
+    return {0, sorrikPickUpHeight + CARRY_LIFT, CARRY_LEAD};
 }
 
 void SorrikController::EndCarry() {

@@ -45,9 +45,11 @@ public:
     // SorrikControllerMoves.cpp
     /// Over the middle lane.
     static Vec3 AheadOfRunner(float height, float lead);
-    void PlaceBehindRunner(float height);
+    void PlaceBehindRunner();
     /// Comes in from behind and above, down to his lead.
     engine::Tween& FlyIn();
+    /// The same, down to this lead in this time.
+    engine::Tween& FlyIn(float lead, float time);
     /// One step of an approach that closes in at this rate a second.
     void EaseTowards(const Vec3& target, float rate = FOLLOW_RATE);
     /// One step of keeping ahead of the runner, whatever the lane.

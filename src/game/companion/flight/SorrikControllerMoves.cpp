@@ -13,8 +13,6 @@ namespace {
 using engine::tween::Axis;
 
 constexpr float FLIGHT_SCALE = 0.7f;
-/// High over the run camera, so that he comes down into its sight ahead of the runner rather than through it.
-constexpr float ENTRY_HEIGHT = 12;
 constexpr float ENTRY_LEAD = -5;
 constexpr float ENTRY_TIME = 0.5f;
 constexpr float BOB_HEIGHT = 0.3f;
@@ -43,17 +41,21 @@ void SorrikController::StopMoving() {
     climb.Stop();
 }
 
-void SorrikController::PlaceBehindRunner(float height) {
+void SorrikController::PlaceBehindRunner() {
     climb.Stop();
-    GetObject().SetPosition(AheadOfRunner(height, ENTRY_LEAD));
+    GetObject().SetPosition(AheadOfRunner(Sorrik::EntryHeight, ENTRY_LEAD));
     SetAngleAndScale();
 }
 
 engine::Tween& SorrikController::FlyIn() {
-    PlaceBehindRunner(ENTRY_HEIGHT);
+    return FlyIn(Sorrik::LEAD, ENTRY_TIME);
+}
+
+engine::Tween& SorrikController::FlyIn(float lead, float time) {
+    PlaceBehindRunner();
     // Where the runner will be by then: the bird overtakes him rather than falling in just over his head.
-    const float lead = Sorrik::LEAD + GameController::Runner()->playerSpeed * ENTRY_TIME;
-    return engine::tween::Move(GetObject(), AheadOfRunner(Sorrik::LowerFlyHeight, lead), ENTRY_TIME);
+    const float ahead = lead + GameController::Runner()->playerSpeed * time;
+    return engine::tween::Move(GetObject(), AheadOfRunner(Sorrik::LowerFlyHeight, ahead), time);
 }
 
 void SorrikController::EaseTowards(const Vec3& target, float rate) {
