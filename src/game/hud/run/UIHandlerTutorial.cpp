@@ -136,6 +136,9 @@ Routine UIHandler::BeginPowerupTutorial() {
     co_await UntilSet(isWaitingForPowerCollect);
 
     isWaitingForPowerCollect = false;
+    // The hints hold the game still until the player answers them, and a resume from the pause screen would set it
+    // going under them. The tap that closes the Sorrik's panel brings the button back.
+    RemovePauseInteractabilty();
     FreezeForHint(MovementType::Powerup);
     co_await engine::RealSeconds(POWERUP_HINT_TIME);
 
