@@ -49,7 +49,12 @@ void PlayerController::SetSupressSwipeVal() {
 }
 
 bool PlayerController::IsSuppressed(InputAction gesture) const {
-    if (gesture == InputAction::doubleTap || (gesture == InputAction::swipeUp && UIHandler::isWaitingForPowerCollect))
+    const bool isAskedJump = gesture == InputAction::swipeUp && UIHandler::isWaitingForPowerCollect;
+    // The power-up lesson holds the game still on its hints and takes nothing but the jump it asks for: a swipe
+    // aside would run the runner into the wall while time stands, where nothing can catch or revive him.
+    if (const auto hud = UIHandler::Instance(); hud && hud->isPowerupTutorialActive && Time::Scale() == 0)
+        return !isAskedJump;
+    if (gesture == InputAction::doubleTap || isAskedJump)
         return false;
     return isSuppressSwiping;
 }

@@ -8,6 +8,7 @@
 #include "game/core/flow/GameController.h"
 #include "game/core/flow/TutorialController.h"
 #include "game/core/runner/PlayerController.h"
+#include "game/track/powerups/PowerupsController.h"
 #include "game/ui/framework/ScreenFactory.h"
 #include "game/ui/menus/PauseScreen.h"
 
@@ -136,6 +137,11 @@ Routine UIHandler::BeginPowerupTutorial() {
     co_await UntilSet(isWaitingForPowerCollect);
 
     isWaitingForPowerCollect = false;
+    // The jump that the lesson asks for must reach the power-up, in whichever lane the run-up has left the runner.
+    PowerupsController::GetInstance()->MoveTutorialPowerUpAcross(LaneX(GameController::Runner()->CurrentLane()));
+    // The hints hold the game still until the player answers them, and a resume from the pause screen would set it
+    // going under them. The tap that closes the Sorrik's panel brings the button back.
+    RemovePauseInteractabilty();
     FreezeForHint(MovementType::Powerup);
     co_await engine::RealSeconds(POWERUP_HINT_TIME);
 

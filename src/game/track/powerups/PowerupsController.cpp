@@ -123,6 +123,14 @@ void PowerupsController::AttachTutorialPowerUp(RoadCell& cell) {
         PlacePowerUp(*magnet, cell, TUTORIAL_POWERUP_POINT);
 }
 
+void PowerupsController::MoveTutorialPowerUpAcross(float x) {
+    if (const Ref<PowerupController> magnet = GetPowerUp(PowerupType::CoinMagnet); magnet && IsActive(*magnet)) {
+        Vec3 position = magnet->GetObject().Position();
+        position.x = x;
+        magnet->SetPos(position);
+    }
+}
+
 void PowerupsController::SpawnCoinBag(RoadCell& cell, const Vec3& position) {
     if (const auto bags = CoinBagManager::GetInstance(); bags->CanSpawn())
         bags->AttachToCell(cell, position);

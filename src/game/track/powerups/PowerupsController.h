@@ -29,6 +29,8 @@ public:
     void AttachThreeSequentialPowerupToCell(RoadCell& cell);
     /// The magnet that the power-up tutorial asks the player to jump for, on the middle lane of its tile.
     void AttachTutorialPowerUp(RoadCell& cell);
+    /// Brings that magnet across to `x`, into the lane of the runner whom the tutorial asks to jump for it.
+    void MoveTutorialPowerUpAcross(float x);
     /// Takes back what the runner has left on a passed cell.
     void ReleasePowerUps(RoadCell& cell);
 
