@@ -1,7 +1,10 @@
+#include "engine/storage/Preferences.h"
+#include "game/backend/login/LoginUtility.h"
 #include "game/backend/models/RewardModels.h"
 #include "game/hud/RunTest.h"
 #include "game/hud/rewards/RewardScreen.h"
 #include "game/meta/rewards/BaseReward.h"
+#include "game/shop/upsell/DynamicPopUpManager.h"
 
 #include <functional>
 
@@ -47,6 +50,19 @@ TEST_F(BalanceTest, EveryGainStopsAtTheTopOfItsRange) {
     CoinReward(500).Reward();
     Play("relaunch; home");
     EXPECT_EQ(Profile().coinCount, TOP);
+}
+
+TEST_F(BalanceTest, StoredCountsStopAtTheTopOfTheirRange) {
+    using engine::Preferences;
+    const std::pair<const char*, std::function<void()>> counts[] = {
+        {"SessionCount", [] { LoginUtility::UpdateSession(); }},
+        {"ShopDynamicPopUp", [] { DynamicPopUpManager::Instance()->CheckAndUpdateEligibility(DpPopUpType::Shop); }},
+    };
+    for (const auto& [key, count] : counts) {
+        Preferences::SetInt(key, TOP);
+        count();
+        EXPECT_EQ(Preferences::GetInt(key), TOP) << key;
+    }
 }
 
 TEST_F(BalanceTest, ARunNearTheTopRevivesWithCoinsAndKeepsTheTopBalance) {
