@@ -78,6 +78,8 @@ TEST_F(BalanceTest, ARunNearTheTopRevivesWithCoinsAndKeepsTheTopBalance) {
     RunCoins() = TOP;
     CrashUntil("ResultScreen");
     EXPECT_EQ(Profile().coinCount, TOP);
+    Play("wait 3; tap ResultScreen/adBtn; wait 8; expect texts has 2147483647");
+    EXPECT_EQ(Profile().coinCount, TOP);
 }
 
 } // namespace
