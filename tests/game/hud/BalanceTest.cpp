@@ -78,7 +78,9 @@ TEST_F(BalanceTest, ARunNearTheTopRevivesWithCoinsAndKeepsTheTopBalance) {
     RunCoins() = TOP;
     CrashUntil("ResultScreen");
     EXPECT_EQ(Profile().coinCount, TOP);
-    Play("wait 3; tap ResultScreen/adBtn; wait 8; expect texts has 2147483647");
+    Play("wait 3; tap ResultScreen/adBtn; wait 8");
+    const std::vector<engine::Json> texts = Play("state")["texts"].Items();
+    EXPECT_EQ(std::ranges::count(texts, engine::Json(std::to_string(TOP))), 2) << "the run's coins and the balance";
     EXPECT_EQ(Profile().coinCount, TOP);
 }
 
