@@ -4,6 +4,7 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/Files.h"
 #include "game/backend/config/Settings.h"
 #include "game/core/common/LaunchSettings.h"
 #include "platform/local/Install.h"
@@ -13,7 +14,9 @@ namespace app {
 
 Application::Application(const Options& options) {
     engine::DataFolder::Open(options.dataDir);
-    engine::log::SetFile(engine::DataFolder::Path("sorrik.log"));
+    const std::filesystem::path logFile = engine::DataFolder::Path("sorrik.log");
+    engine::SetAsideUnlessRegular(logFile);
+    engine::log::SetFile(logFile);
     platform::local::Install();
     engine::Random::Seed(options.seed);
     if (options.sound)

@@ -150,6 +150,14 @@ TEST_F(AccountsTest, ABareOrForgedGamesIdReachesNobodysAccount) {
     EXPECT_EQ(GoogleLogin("g1", "tablet")["user_id"], owner);
 }
 
+TEST_F(AccountsTest, AGamesIdWithDotsInItIsTakenWithItsToken) {
+    const Json guest = SignIn()["user_id"];
+    EXPECT_EQ(Link("1", "a.b.c")["google_id"], "a.b.c");
+    EXPECT_EQ(GoogleLogin("a.b.c", "tablet")["user_id"], guest);
+    EXPECT_EQ(GoogleLogin("a.b.c", "phone", GamesToken("a.b")).code, 202);
+    EXPECT_EQ(GoogleLogin("a", "phone", GamesToken("a.b.c")).code, 202);
+}
+
 TEST_F(AccountsTest, ADamagedDatabaseOrOneOfAnotherLayoutIsSetAside) {
     const auto makeOther = [this](const char* script) {
         return [this, script] {

@@ -133,4 +133,11 @@ void SetFileAside(const fs::path& file, std::string_view reason) {
     log::Warning("{} is damaged ({}); it is kept as {}", file.string(), reason, aside.filename().string());
 }
 
+void SetAsideUnlessRegular(const fs::path& file) {
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (fs::exists(status) && !fs::is_regular_file(status))
+        SetFileAside(file, "it is not a regular file");
+}
+
 } // namespace engine

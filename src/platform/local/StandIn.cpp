@@ -2,6 +2,7 @@
 
 #include "engine/crypto/Crypto.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/Files.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/Delay.h"
 
@@ -42,6 +43,7 @@ std::string StandIn::InstallationId() const {
 
 void StandIn::Record(const engine::Json& entry) const {
     const std::filesystem::path journal = File(".jsonl");
+    engine::SetAsideUnlessRegular(journal);
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(journal, error);
     if (error)

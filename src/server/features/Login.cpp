@@ -23,9 +23,10 @@ struct Account {
 };
 
 /// The id that an outside service has signed into its token, "<id>.<signature of the id>", with the key in its
-/// catalogue, where a real backend would ask the service instead. Empty when the signature does not match.
+/// catalogue, where a real backend would ask the service instead. Empty when the signature does not match. The
+/// signature is hex, so the last dot ends the id, which may hold dots of its own.
 std::string SignedId(const Call& call, std::string_view service, const std::string& token) {
-    const std::size_t dot = token.find('.');
+    const std::size_t dot = token.rfind('.');
     if (dot == std::string::npos || dot == 0)
         return "";
     std::string id = token.substr(0, dot);

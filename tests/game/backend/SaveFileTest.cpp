@@ -54,6 +54,22 @@ TEST_F(SaveFileTest, APipeInPlaceOfTheSaveIsSetAsideAndTheGameStarts) {
     EXPECT_TRUE(std::filesystem::is_fifo(file.string() + ".damaged"));
 }
 
+TEST_F(SaveFileTest, APipeInPlaceOfTheLogOrAJournalIsSetAsideAndTheGameStarts) {
+    Play("wait 1");
+    driver->Quit();
+    for (const char* name : {"sorrik.log", "services/analytics.jsonl"}) {
+        const std::filesystem::path file = folder.Path() / name;
+        engine::RemoveFile(file);
+        ASSERT_EQ(mkfifo(file.c_str(), 0600), 0) << name;
+    }
+    Play("relaunch; wait 2; home");
+    for (const char* name : {"sorrik.log", "services/analytics.jsonl"}) {
+        const std::filesystem::path file = folder.Path() / name;
+        EXPECT_TRUE(std::filesystem::is_fifo(file.string() + ".damaged")) << name;
+        EXPECT_TRUE(std::filesystem::is_regular_file(file)) << name;
+    }
+}
+
 TEST_F(SaveFileTest, LostPreferencesDoNotLoseTheProfile) {
     Play("set profile.coins 900");
     driver->Quit();

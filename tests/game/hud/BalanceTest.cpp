@@ -1,7 +1,10 @@
+#include "engine/storage/Preferences.h"
+#include "game/backend/login/LoginUtility.h"
 #include "game/backend/models/RewardModels.h"
 #include "game/hud/RunTest.h"
 #include "game/hud/rewards/RewardScreen.h"
 #include "game/meta/rewards/BaseReward.h"
+#include "game/shop/upsell/DynamicPopUpManager.h"
 
 #include <functional>
 
@@ -49,6 +52,19 @@ TEST_F(BalanceTest, EveryGainStopsAtTheTopOfItsRange) {
     EXPECT_EQ(Profile().coinCount, TOP);
 }
 
+TEST_F(BalanceTest, StoredCountsStopAtTheTopOfTheirRange) {
+    using engine::Preferences;
+    const std::pair<const char*, std::function<void()>> counts[] = {
+        {"SessionCount", [] { LoginUtility::UpdateSession(); }},
+        {"ShopDynamicPopUp", [] { DynamicPopUpManager::Instance()->CheckAndUpdateEligibility(DpPopUpType::Shop); }},
+    };
+    for (const auto& [key, count] : counts) {
+        Preferences::SetInt(key, TOP);
+        count();
+        EXPECT_EQ(Preferences::GetInt(key), TOP) << key;
+    }
+}
+
 TEST_F(BalanceTest, ARunNearTheTopRevivesWithCoinsAndKeepsTheTopBalance) {
     StartRun();
     Profile().FeatherCount = 0;
@@ -61,6 +77,10 @@ TEST_F(BalanceTest, ARunNearTheTopRevivesWithCoinsAndKeepsTheTopBalance) {
 
     RunCoins() = TOP;
     CrashUntil("ResultScreen");
+    EXPECT_EQ(Profile().coinCount, TOP);
+    Play("wait 3; tap ResultScreen/adBtn; wait 8");
+    const std::vector<engine::Json> texts = Play("state")["texts"].Items();
+    EXPECT_EQ(std::ranges::count(texts, engine::Json(std::to_string(TOP))), 2) << "the run's coins and the balance";
     EXPECT_EQ(Profile().coinCount, TOP);
 }
 

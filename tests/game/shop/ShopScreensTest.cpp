@@ -198,5 +198,17 @@ TEST_F(ShopScreensTest, APowerUpRowSellsItsNextLevelAndTellsTheServer) {
     Play("tap UpgradePanel; until InformationPopup 1");
 }
 
+TEST_F(ShopScreensTest, TheLastLevelOfAPowerUpKeepsItsCountAtTheTop) {
+    constexpr int TOP = std::numeric_limits<int>::max();
+    Play("veteran; set profile.coins 200000");
+    UserData& profile = UserDetail::Profile();
+    profile.powerUps.front().level = Powerup::MAX_LEVEL - 1;
+    profile.maxOutAllPowerupCount = TOP;
+    engine::Template("screens/shop/power-up-upgrades").Instantiate(&ScreenFactory::Instance()->GetObject());
+    Play("wait 0.2; tap UpgradePanel; wait 1");
+    EXPECT_EQ(profile.powerUps.front().level, Powerup::MAX_LEVEL);
+    EXPECT_EQ(profile.maxOutAllPowerupCount, TOP);
+}
+
 } // namespace
 } // namespace game

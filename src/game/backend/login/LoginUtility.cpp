@@ -1,5 +1,6 @@
 #include "game/backend/login/LoginUtility.h"
 
+#include "engine/base/Saturating.h"
 #include "engine/storage/Preferences.h"
 #include "game/core/common/GameConstants.h"
 
@@ -19,7 +20,7 @@ void UnblockForLogin() {
 
 void UpdateSession() {
     const int earlier = GetSessionCount();
-    Preferences::SetInt(SessionCount, earlier + 1);
+    Preferences::SetInt(SessionCount, engine::SaturatingSum(earlier, 1));
     if (earlier >= 1)
         UnblockForLogin();
 }

@@ -1,5 +1,6 @@
 #include "game/hud/result/ResultScreen.h"
 
+#include "engine/base/Saturating.h"
 #include "engine/ui/Widgets.h"
 #include "game/backend/login/UserLogin.h"
 #include "game/backend/profile/UserDetail.h"
@@ -119,7 +120,7 @@ void ResultScreen::OnEnable() {
 void ResultScreen::OnUpdate() {
     // It goes on following the balance, which an ad, a reward or an upgrade may change while the screen is open.
     const int balance = UserDetail::Profile().coinCount;
-    const int next = std::clamp(shownBalance + 1, balance - BALANCE_COUNT_SPAN + 1, balance);
+    const int next = std::clamp(engine::SaturatingSum(shownBalance, 1), balance - BALANCE_COUNT_SPAN + 1, balance);
     if (std::exchange(shownBalance, next) != next)
         coinCount->SetNumber(next);
 }

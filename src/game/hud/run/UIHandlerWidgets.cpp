@@ -210,7 +210,7 @@ void UIHandler::IncreasCoinAndScoreCountGradually() {
 
 void UIHandler::OnWatchingRewardAdd(int extraCreditedCoinsCount, int currentCoinCount) {
     coinCountUp = {.value = currentCoinCount,
-                   .target = currentCoinCount + extraCreditedCoinsCount,
+                   .target = engine::SaturatingSum(currentCoinCount, extraCreditedCoinsCount),
                    .step = CountUp::CalculateAdder(1, currentCoinCount)};
     StartCoinCount();
 }

@@ -131,8 +131,9 @@ void BoostPanel::CheckAchievementComplete() const {
         engine::AddSaturating(profile.maxOutAnyPowerup, 1);
         AchievementManager::ReportAchievement(AchievementIds::Max_out_any_Powerup_Upgrade, COMPLETE,
                                               ClearOnSuccess(&UserData::maxOutAnyPowerup));
+        engine::AddSaturating(profile.maxOutAllPowerupCount, 1);
         AchievementManager::IncrementAchievement(AchievementIds::Max_out_all_Powerup_Upgrades,
-                                                 ++profile.maxOutAllPowerupCount,
+                                                 profile.maxOutAllPowerupCount,
                                                  ClearOnSuccess(&UserData::maxOutAllPowerupCount));
     }
     if (profile.isUpgradeonePowerup)

@@ -1,6 +1,7 @@
 #include "game/shop/upsell/DynamicPopUpManager.h"
 
 #include "engine/base/EnumNames.h"
+#include "engine/base/Saturating.h"
 #include "engine/scene/Binder.h"
 #include "engine/storage/Preferences.h"
 #include "game/backend/config/RemoteConfigInit.h"
@@ -68,9 +69,10 @@ bool DynamicPopUpManager::CheckAndUpdateEligibility(DpPopUpType type) {
     if (type == DpPopUpType::Iap)
         return true;
     const int turn = engine::Preferences::GetInt(CounterKey(type));
-    engine::Preferences::SetInt(CounterKey(type), turn + 1);
+    const int turns = engine::SaturatingSum(turn, 1);
+    engine::Preferences::SetInt(CounterKey(type), turns);
     Log::Print("[DynamicPopUp] ::: {} count {}", type == DpPopUpType::SorrikFeed ? "sorrik" : engine::EnumName(type),
-               turn + 1);
+               turns);
     const int period = popUpData.PanelOf(type).eligibility;
     return (period == 0 ? turn : turn % period) == 0;
 }
