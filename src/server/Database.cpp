@@ -39,8 +39,7 @@ Database::Database(const std::filesystem::path& file) : file(file) {
     // It holds who has which account.
     std::filesystem::permissions(file.parent_path(), std::filesystem::perms::owner_all);
     // A pipe or a device in its place would never be a database.
-    if (std::error_code error; std::filesystem::exists(file, error) && !std::filesystem::is_regular_file(file, error))
-        engine::SetFileAside(file, "it is not a regular file");
+    engine::SetAsideUnlessRegular(file);
     try {
         Open();
     } catch (const SQLite::Exception& error) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/base/Saturating.h"
 #include "engine/scene/Template.h"
 #include "game/Engine.h"
 #include "game/core/flow/FrameRateMeter.h"
@@ -100,7 +99,7 @@ public:
     void CoinEvent();
     void PowerupEvent(PowerupType type);
     void ReduceCoins(int coins);
-    void AddReviveCoinsCount(int coins) { engine::AddSaturating(run.coinsSpentInRevive, coins); }
+    void AddReviveCoinsCount(int coins);
     /// The run's counts and play time into the profile, once per run; the game over saves after it.
     void TransferRunToProfile();
     void SetLastCoverDistance();

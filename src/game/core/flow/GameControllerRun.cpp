@@ -145,6 +145,10 @@ void GameController::CoinEvent() {
         ++run.coinWithoutPowerUp;
 }
 
+void GameController::AddReviveCoinsCount(int coins) {
+    engine::AddSaturating(run.coinsSpentInRevive, coins);
+}
+
 void GameController::AddCoins(int coins) {
     engine::AddSaturating(run.currentCoins, coins);
     ShowCoins();
