@@ -1,6 +1,7 @@
 #include "server/Server.h"
 
 #include "server/Api.h"
+#include "server/Connections.h"
 
 #include <fmt/format.h>
 #include <httplib.h>
@@ -11,12 +12,14 @@ namespace server {
 
 namespace {
 
-/// Each stalled client holds one until its time-out, so there are many more than the players of one machine need.
-constexpr int WORKER_THREADS = 32;
-/// The longest pause within a request, and before one; loopback clients send theirs at once.
-constexpr std::chrono::seconds READ_TIME_OUT{1};
-constexpr std::size_t MAX_REQUEST_BYTES = 1 << 20;
 constexpr int SERVICE_UNAVAILABLE = 503;
+
+/// Hands each accepted socket on at once, on the listener's thread: taking it over is quick.
+class AtOnce final : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> task) override { task(); }
+    void shutdown() override {}
+};
 
 Call::Fields FieldsOf(const httplib::Request& request) {
     Call::Fields fields(request.params.begin(), request.params.end());
@@ -26,6 +29,31 @@ Call::Fields FieldsOf(const httplib::Request& request) {
 }
 
 } // namespace
+
+/// The library's server, answering only requests that have come whole, so that slow clients hold none of its
+/// workers.
+class GatheringServer final : public httplib::Server {
+public:
+    GatheringServer()
+        : connections([this](httplib::Stream& stream) {
+              bool closed = false;
+              process_request(stream, true, closed, nullptr);
+          }) {
+        new_task_queue = [] { return new AtOnce; };
+    }
+
+    /// The library keeps only a few connections waiting to be taken: when a burst of them finds the queue full, some
+    /// are sent again by their clients seconds later.
+    void LetManyWait() { ::listen(svr_sock_, SOMAXCONN); }
+
+private:
+    bool process_and_close_socket(socket_t socket) override {
+        connections.Take(socket);
+        return true;
+    }
+
+    Connections connections;
+};
 
 sigset_t BlockStopSignals() {
     sigset_t signals;
@@ -47,7 +75,7 @@ Settings Settings::ForThisBuild(std::filesystem::path dataDir) {
 
 Server::Server(Settings startSettings)
     : settings(std::move(startSettings)), api(std::make_unique<Api>(settings)),
-      http(std::make_unique<httplib::Server>()) {
+      http(std::make_unique<GatheringServer>()) {
     Route();
     Bind();
     listener = std::thread([this] {
@@ -77,10 +105,7 @@ void Server::Route() {
             response.set_content(api->Answer(FieldsOf(request)).Dump(), "application/json");
     };
     http->Get("/(api)?", answer).Post("/(api)?", answer);
-    http->new_task_queue = [] { return new httplib::ThreadPool(WORKER_THREADS); };
-    http->set_payload_max_length(MAX_REQUEST_BYTES).set_tcp_nodelay(true);
-    // An idle connection would hold a worker, and with it quitting, for seconds.
-    http->set_keep_alive_max_count(1).set_keep_alive_timeout(READ_TIME_OUT.count()).set_read_timeout(READ_TIME_OUT);
+    http->set_payload_max_length(Connections::MAX_REQUEST_BYTES).set_tcp_nodelay(true);
 }
 
 void Server::Bind() {
@@ -94,6 +119,7 @@ void Server::Bind() {
         settings.port = http->bind_to_any_port(settings.host);
     if (wanted == 0 ? settings.port < 0 : !http->bind_to_port(settings.host, wanted))
         throw std::runtime_error(fmt::format("cannot listen on {}:{}", settings.host, wanted));
+    http->LetManyWait();
 }
 
 } // namespace server

@@ -6,13 +6,10 @@
 #include <memory>
 #include <thread>
 
-namespace httplib {
-class Server;
-}
-
 namespace server {
 
 class Api;
+class GatheringServer;
 
 /// Keeps SIGINT and SIGTERM away from the calling thread, and the threads it starts afterwards; returns them, for
 /// `sigwait`.
@@ -34,7 +31,7 @@ private:
 
     Settings settings;
     std::unique_ptr<Api> api;
-    std::unique_ptr<httplib::Server> http;
+    std::unique_ptr<GatheringServer> http;
     std::thread listener;
 };
 

@@ -1,41 +1,178 @@
 #include "server/ServerTest.h"
 
 #include <arpa/inet.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <fmt/format.h>
 
 namespace {
 
-using ConnectionsTest = test::ServerTest;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 
-/// A client that announces a body and sends only the start of it.
-int Stall(int port) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    const std::string start = "POST /api HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded"
-                              "\r\nContent-Length: 1000\r\n\r\nmethodName=";
-    EXPECT_EQ(send(socket, start.data(), start.size(), 0), static_cast<ssize_t>(start.size()));
-    return socket;
+/// More than the backend has ever had workers.
+constexpr int SLOW_CLIENTS = 40;
+/// Just under the pause that the backend once allowed between two reads.
+constexpr auto TRICKLE = 900ms;
+
+/// A client on a socket of its own, which sends what it is told to.
+class Client {
+public:
+    explicit Client(int port) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    }
+    Client(const Client&) = delete;
+    ~Client() { close(socket); }
+
+    void Send(std::string_view bytes) const { send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    /// All the server says before it closes the connection, or nothing when it keeps it open that long.
+    std::optional<std::string> ReplyWithin(Clock::duration wait) const {
+        const auto end = Clock::now() + wait;
+        std::string reply;
+        for (;;) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now());
+            pollfd readable{.fd = socket, .events = POLLIN};
+            if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) != 1)
+                return std::nullopt;
+            char part[4096];
+            const ssize_t got = recv(socket, part, sizeof part, 0);
+            if (got <= 0)
+                return reply;
+            reply.append(part, static_cast<std::size_t>(got));
+        }
+    }
+
+private:
+    int socket;
+};
+
+/// The start of a request that announces a body, and then sends it a byte at a time, if at all.
+const std::string START = "POST /api HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded"
+                          "\r\nContent-Length: 1000\r\n\r\nmethodName=";
+
+/// Slow clients that send a byte each at every beat, on a thread of their own, until they are stopped or have gone on
+/// long enough to show that they held a server up.
+class Trickle {
+public:
+    Trickle(int port, Clock::duration beat) {
+        for (int client = 0; client < SLOW_CLIENTS; ++client) {
+            clients.push_back(std::make_unique<Client>(port));
+            clients.back()->Send(START);
+        }
+        thread = std::thread([this, beat] {
+            std::unique_lock lock(mutex);
+            const auto end = Clock::now() + 8s;
+            while (!stopped.wait_for(lock, beat, [this] { return stop; }) && Clock::now() < end)
+                for (const auto& client : clients)
+                    client->Send("x");
+        });
+        // Long enough for the server to have taken each of them on.
+        std::this_thread::sleep_for(100ms);
+    }
+    ~Trickle() {
+        {
+            const std::lock_guard lock(mutex);
+            stop = true;
+        }
+        stopped.notify_one();
+        thread.join();
+    }
+
+    std::vector<std::unique_ptr<Client>> clients;
+
+private:
+    std::mutex mutex;
+    std::condition_variable stopped;
+    bool stop = false;
+    std::thread thread;
+};
+
+class ConnectionsTest : public test::ServerTest {
+protected:
+    int Port() const {
+        const std::string endpoint = backend->Endpoint();
+        return std::stoi(endpoint.substr(endpoint.rfind(':') + 1));
+    }
+};
+
+TEST_F(ConnectionsTest, SlowClientsDoNotHoldUpASignIn) {
+    // A stalled client never sends the rest; a trickling one sends it too slowly to be whole before it is dropped.
+    for (const auto beat : {Clock::duration{1h}, Clock::duration{TRICKLE}}) {
+        const Trickle trickle(Port(), beat);
+        const auto start = Clock::now();
+        EXPECT_EQ(SignIn().code, 1);
+        EXPECT_LT(Clock::now() - start, 500ms) << "with a byte every " << beat.count() << " ns";
+    }
 }
 
-TEST_F(ConnectionsTest, StalledClientsDoNotHoldUpTheOthers) {
-    const std::string endpoint = backend->Endpoint();
-    const int port = std::stoi(endpoint.substr(endpoint.rfind(':') + 1));
-    std::vector<int> stalled;
-    for (int client = 0; client < 8; ++client)
-        stalled.push_back(Stall(port));
-    // Long enough for the server to have given each of them a worker.
-    usleep(100'000);
+TEST_F(ConnectionsTest, ARequestThatIsNotWholeSoonAfterItsConnectionIsDropped) {
+    const auto start = Clock::now();
+    // However fast it trickles.
+    const Trickle slow(Port(), TRICKLE), fast(Port(), 100ms);
+    for (const Trickle* trickle : {&slow, &fast})
+        for (const auto& client : trickle->clients) {
+            // A busy machine may be slow to take so many on, and their time runs from then.
+            const auto reply = client->ReplyWithin(start + 6s - Clock::now());
+            ASSERT_TRUE(reply);
+            EXPECT_TRUE(reply->starts_with("HTTP/1.1 408 ")) << *reply;
+        }
+    EXPECT_GT(Clock::now() - start, 2s);
+}
 
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(SignIn().code, 1);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
-    for (const int socket : stalled)
-        close(socket);
+TEST_F(ConnectionsTest, ARequestThatArrivesInPiecesIsAnsweredOnceWhole) {
+    const std::string body =
+        "applicationKey=" + settings.applicationKey + "&methodName=user.login&type=4&device_id=tab";
+    const std::string request = "POST /api HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+                                "application/x-www-form-urlencoded\r\nContent-Length: " +
+                                std::to_string(body.size()) + "\r\n\r\n" + body;
+    const Client client(Port());
+    // The head and the body each in more than one piece.
+    const std::size_t piece = request.size() / 4 + 1;
+    for (std::size_t at = 0; at < request.size(); at += piece) {
+        client.Send(std::string_view(request).substr(at, piece));
+        std::this_thread::sleep_for(250ms);
+    }
+    const auto reply = client.ReplyWithin(1s);
+    ASSERT_TRUE(reply);
+    EXPECT_TRUE(reply->starts_with("HTTP/1.1 200 ")) << *reply;
+    EXPECT_NE(reply->find("\"responseCode\":1"), std::string::npos) << *reply;
+}
+
+TEST_F(ConnectionsTest, ARequestOfNoKnownLengthOrTooLongIsRefusedAtOnce) {
+    const struct {
+        const char* header;
+        const char* status;
+    } cases[] = {
+        {"Transfer-Encoding: chunked", "411"},
+        {"Content-Length: 1048577", "413"},
+        {"Content-Length: 12, 13", "400"},
+    };
+    for (const auto& [header, status] : cases) {
+        const Client client(Port());
+        client.Send(fmt::format("POST /api HTTP/1.1\r\nHost: 127.0.0.1\r\n{}\r\n\r\nmethodName=", header));
+        const auto reply = client.ReplyWithin(500ms);
+        ASSERT_TRUE(reply) << header;
+        EXPECT_TRUE(reply->starts_with(fmt::format("HTTP/1.1 {} ", status))) << header << ": " << *reply;
+    }
+}
+
+TEST_F(ConnectionsTest, StoppingClosesTheConnectionsOfSlowClientsAtOnce) {
+    const Trickle trickle(Port(), TRICKLE);
+    const auto start = Clock::now();
+    backend.reset();
+    EXPECT_LT(Clock::now() - start, 500ms);
+    for (const auto& client : trickle.clients)
+        EXPECT_TRUE(client->ReplyWithin(100ms));
 }
 
 } // namespace
