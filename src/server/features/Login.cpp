@@ -22,16 +22,10 @@ struct Account {
     Json key;
 };
 
-/// The id that an outside service has signed into its token, "<id>.<signature of the id>", with the key in its
-/// catalogue, where a real backend would ask the service instead. Empty when the signature does not match. The
-/// signature is hex, so the last dot ends the id, which may hold dots of its own.
+/// The id that an outside service has signed into its token, with the key in its catalogue, where a real backend
+/// would ask the service instead. Empty when the signature does not match.
 std::string SignedId(const Call& call, std::string_view service, const std::string& token) {
-    const std::size_t dot = token.rfind('.');
-    if (dot == std::string::npos || dot == 0)
-        return "";
-    std::string id = token.substr(0, dot);
-    const std::string key = Row{call.Catalogue(service)}.Text("tokenKey");
-    return crypto::SecretsMatch(token.substr(dot + 1), crypto::ToHex(crypto::HmacSha256(key, id))) ? id : "";
+    return crypto::IdSignedIn(Row{call.Catalogue(service)}.Text("tokenKey"), token);
 }
 
 /// Any token that the social network did not sign, a forged one too, stands for an account of its own.
