@@ -83,14 +83,25 @@ bool Attach(Call& call, int userId, const Account& account) {
            call.db.Run("UPDATE users SET got_social_reward = 1 WHERE id = ? AND NOT got_social_reward", userId);
 }
 
+/// Whether the caller shows that it is that user's installation: by the device that the user signed in from as a
+/// guest, or by the user's own identity. A push token proves nothing, since it is no secret.
+bool IsInstallationOf(Call& call, const Row& user) {
+    const std::string device = call.OptionalText("device_id", Call::LONG_TEXT);
+    if (!device.empty() && HashOf(device) == user.Text("device_hash"))
+        return true;
+    const int userId = user.Int("id");
+    return call.OptionalInt("user_id") == userId && IsTokenOf(call, userId, call.OptionalText("access_token"));
+}
+
 /// An account's login names no user, so only the push token tells that this installation has one already. The game
 /// goes on to link the account, where it would otherwise have left that user's progress behind.
 int UserAwaitingLink(Call& call, const Account& account, const std::string& pushToken) {
     if (account.type == LoginType::Guest || pushToken.empty())
         return 0;
-    return call.db
-        .First("SELECT id FROM users WHERE push_hash = ? AND " + account.column + " IS NULL", HashOf(pushToken))
-        .Int("id");
+    const std::string awaiting =
+        "SELECT id, device_hash FROM users WHERE push_hash = ? AND " + account.column + " IS NULL";
+    const Row user = call.db.First(awaiting, HashOf(pushToken));
+    return user && IsInstallationOf(call, user) ? user.Int("id") : 0;
 }
 
 Json SignedIn(Call& call, bool isNew) {
