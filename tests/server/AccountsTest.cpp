@@ -225,13 +225,28 @@ TEST_F(AccountsTest, ADamagedDatabaseOrOneOfAnotherLayoutIsSetAside) {
     }
 }
 
-TEST_F(AccountsTest, TheDatabaseAndItsFolderAreTheOwnersAlone) {
-    SignIn();
+TEST_F(AccountsTest, AJournalThatIsNoRegularFileIsSetAsideAndTheDatabaseKept) {
+    const Json guest = SignIn()["user_id"];
+    for (const std::string journal : {"backend.sqlite-wal", "backend.sqlite-shm", "backend.sqlite-journal"}) {
+        SCOPED_TRACE(journal);
+        backend.reset();
+        std::filesystem::create_directories(folder.Path() / journal / "inside");
+        Restart();
+        EXPECT_EQ(SignIn()["user_id"], guest);
+        EXPECT_TRUE(engine::FileExists(folder.Path() / (journal + ".damaged")));
+        EXPECT_FALSE(engine::FileExists(folder.Path() / "backend.sqlite.damaged"));
+    }
+}
+
+TEST_F(AccountsTest, TheDatabaseAndAFolderMadeForItAreTheOwnersAlone) {
     namespace fs = std::filesystem;
-    EXPECT_EQ(fs::status(folder.Path()).permissions(), fs::perms::owner_all);
+    const fs::path made = folder.Path() / "backend";
+    settings.dataDir = made;
+    Restart();
+    SignIn();
+    EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all);
     for (const char* file : {"backend.sqlite", "backend.sqlite-wal"})
-        EXPECT_EQ(fs::status(folder.Path() / file).permissions(), fs::perms::owner_read | fs::perms::owner_write)
-            << file;
+        EXPECT_EQ(fs::status(made / file).permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
 }
 
 TEST_F(AccountsTest, NamesAreCutBetweenLettersAndOnlyUtf8IsTaken) {
