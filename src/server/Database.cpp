@@ -7,11 +7,28 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+
 namespace server {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int BUSY_TIMEOUT_MS = 2000;
+
+/// The files that SQLite keeps beside the database.
+constexpr std::array JOURNALS{"-wal", "-shm", "-journal"};
+
+/// SQLite would make it with the process's usual permissions, and its journals then take the same.
+void CreateForOwnerAlone(const fs::path& file) {
+    const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor >= 0)
+        close(descriptor);
+}
 
 void Bind(SQLite::Statement& statement, int index, const Json& value) {
     switch (value.GetKind()) {
@@ -34,12 +51,15 @@ Json ValueOf(const SQLite::Column& column) {
 
 } // namespace
 
-Database::Database(const std::filesystem::path& file) : file(file) {
-    std::filesystem::create_directories(file.parent_path());
+Database::Database(const fs::path& file) : file(file) {
     // It holds who has which account.
-    std::filesystem::permissions(file.parent_path(), std::filesystem::perms::owner_all);
-    // A pipe or a device in its place would never be a database.
+    if (fs::create_directories(file.parent_path()))
+        fs::permissions(file.parent_path(), fs::perms::owner_all);
+    // A pipe, a device or a folder in its place or in a journal's would never be a database, nor let one open.
     engine::SetAsideUnlessRegular(file);
+    for (const char* journal : JOURNALS)
+        engine::SetAsideUnlessRegular(file.string() + journal);
+    CreateForOwnerAlone(file);
     try {
         Open();
     } catch (const SQLite::Exception& error) {
@@ -54,8 +74,8 @@ Database::~Database() = default;
 void Database::Open() {
     connection = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                     BUSY_TIMEOUT_MS);
-    // The journals that SQLite makes later take the file's permissions.
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    // That of an older build may have other permissions. The journals that SQLite makes later take the file's.
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     if (First("PRAGMA quick_check(1)").Text("quick_check") != "ok")
         throw SQLite::Exception("its pages do not add up", SQLITE_CORRUPT);
@@ -64,8 +84,10 @@ void Database::Open() {
 void Database::StartAfresh(std::string_view reason) {
     connection.reset();
     engine::SetFileAside(file, reason);
-    engine::RemoveFile(file.string() + "-wal");
-    engine::RemoveFile(file.string() + "-shm");
+    // A rollback journal left there would be played back into the new file.
+    for (const char* journal : JOURNALS)
+        engine::RemoveFile(file.string() + journal);
+    CreateForOwnerAlone(file);
     Open();
 }
 

@@ -27,7 +27,8 @@ struct Row {
 /// The backend's SQLite file. Values only ever reach a statement bound to its `?` marks.
 class Database {
 public:
-    /// A damaged file is set aside and a new one begun. The file and its folder are the owner's alone.
+    /// A damaged file is set aside and a new one begun. The file is the owner's alone, and so is its folder when this
+    /// makes it; a folder that is there already, which others may share, keeps its permissions.
     explicit Database(const std::filesystem::path& file);
     ~Database();
 

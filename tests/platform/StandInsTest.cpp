@@ -80,7 +80,7 @@ TEST_F(StandInsTest, APushMessageIsDeliveredOnce) {
 
 TEST_F(StandInsTest, ASocialSessionFromAnOlderBuildIsSignedAfresh) {
     const std::string key = engine::LoadJsonAsset("server/social.json")["tokenKey"].AsText().value();
-    const std::string signedToken = "900000001." + engine::crypto::ToHex(engine::crypto::HmacSha256(key, "900000001"));
+    const std::string signedToken = engine::crypto::SignedToken(key, "900000001");
     folder.Write("services/social.json", R"({"token": "900000001.0f3a9c"})");
     Relaunch();
     EXPECT_EQ(Services::Social().AccessToken(), signedToken);

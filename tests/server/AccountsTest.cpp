@@ -27,11 +27,15 @@ protected:
                                         {"force_link", force},
                                         {"link_type", linkType}});
     }
+    /// From that device and with its push token, but with no identity: the device alone vouches for the installation.
     Reply GoogleLogin(const char* account, const std::string& device, std::optional<std::string> token = std::nullopt) {
         return Get("user.login", {{"type", "1"},
                                   {"google_id", account},
                                   {"games_token", token.value_or(GamesToken(account))},
-                                  {"android_push_token", "push-" + device}});
+                                  {"device_id", device},
+                                  {"android_push_token", "push-" + device},
+                                  {"user_id", "0"},
+                                  {"access_token", ""}});
     }
 };
 
@@ -82,6 +86,43 @@ TEST_F(AccountsTest, AGoogleLoginLeadsBackToTheInstallationsGuestWhoThenLinks) {
     EXPECT_EQ(Link("1", "g1")["google_id"], "g1");
     EXPECT_EQ(GoogleLogin("g1", "tablet")["user_id"], guest);
     EXPECT_EQ(SignIn()["new_user"], true) << "signing out must not return the linked user";
+}
+
+TEST_F(AccountsTest, AGuestIsHandedOnOnlyToALoginFromItsOwnInstallation) {
+    const std::string strangersToken = *SignIn("tablet")["access_token"].AsText();
+    const Reply guest = SignIn();
+    const std::string guestId = *guest["user_id"].AsText();
+    const auto social = [](const std::string& token) {
+        return Fields{{"type", "3"}, {"facebook_access_token", token}};
+    };
+    const std::tuple<const char*, Fields, Fields> strangers[] = {
+        {"a games id",
+         {{"type", "1"}, {"google_id", "g9"}, {"games_token", GamesToken("g9")}},
+         {{"device_id", "tablet"}}},
+        {"a social token", social(SocialToken("91")), {{"device_id", "tablet"}}},
+        {"a forged social token", social("92.forged"), {{"device_id", "tablet"}}},
+        {"no device", social(SocialToken("93")), {}},
+        {"the guest's id with another's token",
+         social(SocialToken("94")),
+         {{"user_id", guestId}, {"access_token", strangersToken}}},
+    };
+    const auto withPhonesPushToken = [](Fields fields, Fields proof) {
+        fields.merge(proof);
+        fields.insert({{"android_push_token", "push-phone"}, {"user_id", "0"}, {"access_token", ""}});
+        return fields;
+    };
+    for (const auto& [name, fields, proof] : strangers) {
+        SCOPED_TRACE(name);
+        SignIn();
+        const Reply login = Get("user.login", withPhonesPushToken(fields, proof));
+        EXPECT_EQ(login.code, 1);
+        EXPECT_NE(login["user_id"], guest["user_id"]);
+    }
+    // The guest's own identity vouches for the installation as well as its device does.
+    SignIn();
+    const Fields guestsIdentity{{"user_id", guestId}, {"access_token", *guest["access_token"].AsText()}};
+    EXPECT_EQ(Get("user.login", withPhonesPushToken(social(SocialToken("95")), guestsIdentity))["user_id"],
+              guest["user_id"]);
 }
 
 TEST_F(AccountsTest, ATakenAccountGoesWhereThePlayerChooses) {
@@ -184,13 +225,28 @@ TEST_F(AccountsTest, ADamagedDatabaseOrOneOfAnotherLayoutIsSetAside) {
     }
 }
 
-TEST_F(AccountsTest, TheDatabaseAndItsFolderAreTheOwnersAlone) {
-    SignIn();
+TEST_F(AccountsTest, AJournalThatIsNoRegularFileIsSetAsideAndTheDatabaseKept) {
+    const Json guest = SignIn()["user_id"];
+    for (const std::string journal : {"backend.sqlite-wal", "backend.sqlite-shm", "backend.sqlite-journal"}) {
+        SCOPED_TRACE(journal);
+        backend.reset();
+        std::filesystem::create_directories(folder.Path() / journal / "inside");
+        Restart();
+        EXPECT_EQ(SignIn()["user_id"], guest);
+        EXPECT_TRUE(engine::FileExists(folder.Path() / (journal + ".damaged")));
+        EXPECT_FALSE(engine::FileExists(folder.Path() / "backend.sqlite.damaged"));
+    }
+}
+
+TEST_F(AccountsTest, TheDatabaseAndAFolderMadeForItAreTheOwnersAlone) {
     namespace fs = std::filesystem;
-    EXPECT_EQ(fs::status(folder.Path()).permissions(), fs::perms::owner_all);
+    const fs::path made = folder.Path() / "backend";
+    settings.dataDir = made;
+    Restart();
+    SignIn();
+    EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all);
     for (const char* file : {"backend.sqlite", "backend.sqlite-wal"})
-        EXPECT_EQ(fs::status(folder.Path() / file).permissions(), fs::perms::owner_read | fs::perms::owner_write)
-            << file;
+        EXPECT_EQ(fs::status(made / file).permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
 }
 
 TEST_F(AccountsTest, NamesAreCutBetweenLettersAndOnlyUtf8IsTaken) {

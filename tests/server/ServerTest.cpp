@@ -24,7 +24,7 @@ void ServerTest::Restart() {
 namespace {
 std::string SignedBy(const std::string& service, const std::string& id) {
     const std::string key = engine::LoadJsonAsset("server/" + service + ".json")["tokenKey"].AsText().value();
-    return id + "." + engine::crypto::ToHex(engine::crypto::HmacSha256(key, id));
+    return engine::crypto::SignedToken(key, id);
 }
 } // namespace
 

@@ -103,6 +103,18 @@ bool SecretsMatch(std::string_view a, std::string_view b) {
     return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
+std::string SignedToken(std::string_view key, std::string_view id) {
+    return std::string(id) + '.' + ToHex(HmacSha256(key, id));
+}
+
+std::string IdSignedIn(std::string_view key, std::string_view token) {
+    const std::size_t dot = token.rfind('.');
+    if (dot == std::string_view::npos || dot == 0)
+        return "";
+    const std::string_view id = token.substr(0, dot);
+    return SecretsMatch(token.substr(dot + 1), ToHex(HmacSha256(key, id))) ? std::string(id) : "";
+}
+
 std::string RandomBytes(std::size_t count) {
     std::string bytes(count, '\0');
     if (RAND_bytes(Out(bytes), Length(bytes)) != 1)

@@ -18,6 +18,12 @@ std::string HmacSha256(std::string_view key, std::string_view bytes);
 /// Takes the same time wherever the two differ.
 bool SecretsMatch(std::string_view a, std::string_view b);
 
+/// "<id>.<signature of the id>": a token in which whoever holds the key vouches for the id.
+std::string SignedToken(std::string_view key, std::string_view id);
+/// The id that such a token carries, or empty unless the key signed it. The signature is hex, so the last dot ends
+/// the id, which may hold dots of its own.
+std::string IdSignedIn(std::string_view key, std::string_view token);
+
 /// From the system's secure source, never from the game's seed.
 std::string RandomBytes(std::size_t count);
 /// 32 hexadecimal digits that nobody can guess.

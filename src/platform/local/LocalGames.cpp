@@ -54,12 +54,13 @@ class LocalGames final : public GameServices {
     std::string PlayerId() const override { return signedIn ? account.id : ""; }
     std::string PlayerName() const override { return signedIn ? account.name : ""; }
 
-    /// "<id>.<signature>", which the local backend checks where a real one would ask the services. It is signed on
-    /// each call, so a session that an older build kept, without a token, is vouched for as it stands.
+    /// The account's id under the services' signature, which the local backend checks where a real one would ask the
+    /// services. It is signed on each call, so a session that an older build kept, without a token, is vouched for as
+    /// it stands.
     std::string IdentityToken() const override {
         if (!signedIn)
             return "";
-        return account.id + "." + engine::crypto::ToHex(engine::crypto::HmacSha256(shared.tokenKey, account.id));
+        return engine::crypto::SignedToken(shared.tokenKey, account.id);
     }
 
     void ReportProgress(std::string_view id, double percent, engine::Callback<bool> done) override {

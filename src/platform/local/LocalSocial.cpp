@@ -124,7 +124,7 @@ private:
 
     /// The account's id and its signature, which the local backend checks where a real one would ask the network.
     std::string TokenFor(const TestAccount& owner) const {
-        return owner.id + "." + engine::crypto::ToHex(engine::crypto::HmacSha256(network.tokenKey, owner.id));
+        return engine::crypto::SignedToken(network.tokenKey, owner.id);
     }
 
     void SetToken(std::string token) {

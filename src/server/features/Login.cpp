@@ -22,16 +22,10 @@ struct Account {
     Json key;
 };
 
-/// The id that an outside service has signed into its token, "<id>.<signature of the id>", with the key in its
-/// catalogue, where a real backend would ask the service instead. Empty when the signature does not match. The
-/// signature is hex, so the last dot ends the id, which may hold dots of its own.
+/// The id that an outside service has signed into its token, with the key in its catalogue, where a real backend
+/// would ask the service instead. Empty when the signature does not match.
 std::string SignedId(const Call& call, std::string_view service, const std::string& token) {
-    const std::size_t dot = token.rfind('.');
-    if (dot == std::string::npos || dot == 0)
-        return "";
-    std::string id = token.substr(0, dot);
-    const std::string key = Row{call.Catalogue(service)}.Text("tokenKey");
-    return crypto::SecretsMatch(token.substr(dot + 1), crypto::ToHex(crypto::HmacSha256(key, id))) ? id : "";
+    return crypto::IdSignedIn(Row{call.Catalogue(service)}.Text("tokenKey"), token);
 }
 
 /// Any token that the social network did not sign, a forged one too, stands for an account of its own.
@@ -89,14 +83,25 @@ bool Attach(Call& call, int userId, const Account& account) {
            call.db.Run("UPDATE users SET got_social_reward = 1 WHERE id = ? AND NOT got_social_reward", userId);
 }
 
+/// Whether the caller shows that it is that user's installation: by the device that the user signed in from as a
+/// guest, or by the user's own identity. A push token proves nothing, since it is no secret.
+bool IsInstallationOf(Call& call, const Row& user) {
+    const std::string device = call.OptionalText("device_id", Call::LONG_TEXT);
+    if (!device.empty() && HashOf(device) == user.Text("device_hash"))
+        return true;
+    const int userId = user.Int("id");
+    return call.OptionalInt("user_id") == userId && IsTokenOf(call, userId, call.OptionalText("access_token"));
+}
+
 /// An account's login names no user, so only the push token tells that this installation has one already. The game
 /// goes on to link the account, where it would otherwise have left that user's progress behind.
 int UserAwaitingLink(Call& call, const Account& account, const std::string& pushToken) {
     if (account.type == LoginType::Guest || pushToken.empty())
         return 0;
-    return call.db
-        .First("SELECT id FROM users WHERE push_hash = ? AND " + account.column + " IS NULL", HashOf(pushToken))
-        .Int("id");
+    const std::string awaiting =
+        "SELECT id, device_hash FROM users WHERE push_hash = ? AND " + account.column + " IS NULL";
+    const Row user = call.db.First(awaiting, HashOf(pushToken));
+    return user && IsInstallationOf(call, user) ? user.Int("id") : 0;
 }
 
 Json SignedIn(Call& call, bool isNew) {

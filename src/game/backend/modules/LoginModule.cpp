@@ -10,6 +10,7 @@
 #include "game/core/common/Log.h"
 #include "game/services/analytics/AnalyticManager.h"
 #include "game/services/notifications/NotificationHandler.h"
+#include "platform/DeviceService.h"
 #include "platform/GameServices.h"
 
 namespace game {
@@ -20,6 +21,12 @@ namespace {
 std::string GamesTokenFor(int loginType) {
     const bool isGames = loginType == RestApiConstants::GOOGLE_LOGIN || loginType == RestApiConstants::IOS_LOGIN;
     return isGames ? platform::Services::Games().IdentityToken() : "";
+}
+
+/// Every login carries the device. The backend hands this installation's user on to the first login of an account
+/// only with the proof that it comes from here: the device that the user began on, or the identity that it holds.
+std::string DeviceIdOr(const std::string& deviceId) {
+    return deviceId.empty() ? platform::Services::Device().UniqueId() : deviceId;
 }
 
 /// A success that names no user must not replace the identity that the player has.
@@ -34,13 +41,13 @@ void LoginModule::UserLogin(int loginType, const std::string& userName, const st
                             const std::string& gameCenterId, const std::string& facebookAccessToken,
                             const std::string& deviceId) {
     Log::Print("User_Login : Initiated.");
-    const Parameters parameters = Parameters::Anonymous()
+    const Parameters parameters = Parameters::Identified()
                                       .Add("type", loginType)
                                       .Add("user_name", userName)
                                       .Add("google_id", googleId)
                                       .Add("game_center_id", gameCenterId)
                                       .Add("facebook_access_token", facebookAccessToken)
-                                      .Add("device_id", deviceId)
+                                      .Add("device_id", DeviceIdOr(deviceId))
                                       .Add("games_token", GamesTokenFor(loginType));
     NotificationHandler::GetInstance()->CheckFirebaseTokenInized(Action::Unowned([=] {
         RegisterLoginEvent(loginType);

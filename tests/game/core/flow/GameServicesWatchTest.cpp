@@ -21,7 +21,7 @@ struct Account : platform::GameServices {
     std::string PlayerName() const override { return "Noor"; }
     std::string IdentityToken() const override {
         const std::string key = engine::LoadJsonAsset("server/games.json")["tokenKey"].AsText().value();
-        return "g1." + engine::crypto::ToHex(engine::crypto::HmacSha256(key, "g1"));
+        return engine::crypto::SignedToken(key, "g1");
     }
     void ReportProgress(std::string_view id, double, engine::Callback<bool> done) override {
         if (id.find("high_score") != id.npos)

@@ -1,0 +1,71 @@
+"""Starts the backend on folders that others share, and on one that it makes: a folder that it is given keeps its
+permissions, while the one that it makes and the database with its log are the owner's alone.
+
+usage: data_dir.py SERVER
+"""
+
+import contextlib
+import json
+import os
+import signal
+import stat
+import subprocess
+import sys
+import tempfile
+import urllib.parse
+import urllib.request
+
+KEY = "test-key"
+OWNER_ALONE = 0o600
+
+
+@contextlib.contextmanager
+def signed_in(server, folder):
+    """The backend on that folder, once a guest has signed in."""
+    command = [server, "--data-dir", folder, "--application-key", KEY]
+    with subprocess.Popen(command, stdout=subprocess.PIPE, text=True) as backend:
+        try:
+            endpoint = backend.stdout.readline().strip()
+            if not endpoint:
+                sys.exit(f"the backend did not start on {folder}")
+            query = urllib.parse.urlencode(
+                {"applicationKey": KEY, "methodName": "user.login", "type": 4, "device_id": "phone"})
+            with urllib.request.urlopen(endpoint + query, timeout=30) as reply:
+                code = json.load(reply)["responseCode"]
+            if code != 1:
+                sys.exit(f"a guest's login on {folder} was answered with {code}")
+            yield
+        finally:
+            backend.send_signal(signal.SIGTERM)
+            backend.wait(timeout=30)
+
+
+def expect_mode(what, path, expected):
+    actual = stat.S_IMODE(os.stat(path).st_mode)
+    if actual != expected:
+        sys.exit(f"{what} has the mode {actual:o}, not {expected:o}")
+
+
+def expect_owners_database(folder):
+    for file in ("backend.sqlite", "backend.sqlite-wal"):
+        expect_mode(file, os.path.join(folder, file), OWNER_ALONE)
+
+
+def main(server):
+    with tempfile.TemporaryDirectory() as root:
+        for name, mode in {"a shared folder": 0o1777, "a project's folder": 0o2775}.items():
+            folder = os.path.join(root, name)
+            os.mkdir(folder)
+            os.chmod(folder, mode)
+            with signed_in(server, folder):
+                expect_owners_database(folder)
+            expect_mode(name, folder, mode)
+
+        made = os.path.join(root, "new", "backend")
+        with signed_in(server, made):
+            expect_owners_database(made)
+        expect_mode("the folder that it made", made, 0o700)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
