@@ -2,6 +2,8 @@
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/base/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/scene/Binder.h"
 #include "game/core/flow/GameController.h"
 #include "game/core/runner/PlayerController.h"
@@ -17,6 +19,24 @@ constexpr float FADED_ALPHA = 0.3f;
 constexpr float STOP_RAY_LENGTH = 5;
 constexpr float METRO_START_DISTANCE = 50;
 constexpr float LONG_METRO_START_DISTANCE = 60;
+
+// Once the runner has passed an obstacle, it fades out as it nears the camera's eye: whole this far off, and gone this
+// near, long before the near plane.
+constexpr float SHOWN_GAP = 2;
+constexpr float HIDDEN_GAP = 1;
+/// One that passes closer still, such as a vehicle in the next lane, is gone once the runner is this far past it.
+constexpr float PASSED_FADE_LENGTH = 1.5f;
+
+/// How much of an obstacle is drawn, from its box in the world: all of it until the runner has passed it.
+float AlphaBeforeTheLens(const engine::Extent& box, float runnerZ, const Vec3& eye) {
+    const float passedBy = runnerZ - box.max.z;
+    if (passedBy <= 0)
+        return 1;
+    const float gap = glm::distance(glm::clamp(eye, box.min, box.max), eye);
+    const float nearing = glm::clamp((gap - HIDDEN_GAP) / (SHOWN_GAP - HIDDEN_GAP), 0.0f, 1.0f);
+    const float leaving = 1 - glm::clamp(passedBy / PASSED_FADE_LENGTH, 0.0f, 1.0f);
+    return std::max(nearing, leaving);
+}
 
 } // namespace
 
@@ -53,6 +73,7 @@ void Obstacles::OnEnable() {
     const auto runner = GameController::Runner();
     SetTriggers(runner && runner->isInvisible());
     canMove = originalCanMove;
+    lensAlpha = 1;
     if (!variants.empty())
         OnThemeChange(engine::Random::Range(0, static_cast<int>(variants.size())));
     SetNormalMaterial();
@@ -68,6 +89,7 @@ void Obstacles::OnDisable() {
 }
 
 void Obstacles::OnUpdate() {
+    KeepOutOfTheLens();
     if (!canMove)
         return;
     // The speed is per step, so a tutorial that stops time would not stop the traffic.
@@ -151,16 +173,39 @@ void Obstacles::OnThemeChange(int theme) {
 }
 
 void Obstacles::SetFadeMaterial() {
-    SetAlpha(FADED_ALPHA);
+    SetLookAlpha(FADED_ALPHA);
 }
 
 void Obstacles::SetNormalMaterial() {
-    SetAlpha(1);
+    SetLookAlpha(1);
 }
 
-void Obstacles::SetAlpha(float alpha) {
+void Obstacles::SetLookAlpha(float alpha) {
+    lookAlpha = alpha;
+    ApplyAlpha();
+}
+
+// The camera follows a little behind and above the runner, and passes close by what he has just left behind: drawn, a
+// vehicle in the next lane would sweep through the lens as a flat slab.
+void Obstacles::KeepOutOfTheLens() {
+    const auto runner = GameController::Runner();
+    const auto camera = engine::Camera::Main();
+    if (!runner || !camera || meshRenderer.empty())
+        return;
+    engine::Extent box;
+    for (const auto& renderer : meshRenderer) {
+        const engine::Extent& part = renderer->WorldExtent();
+        box.Include(part.min);
+        box.Include(part.max);
+    }
+    const float alpha = AlphaBeforeTheLens(box, runner->Position().z, camera->GetObject().Position());
+    if (alpha != std::exchange(lensAlpha, alpha))
+        ApplyAlpha();
+}
+
+void Obstacles::ApplyAlpha() {
     for (const auto& renderer : meshRenderer)
-        renderer->SetAlpha(alpha);
+        renderer->SetAlpha(lookAlpha * lensAlpha);
 }
 
 void Obstacles::SetTriggers(bool enabled) {

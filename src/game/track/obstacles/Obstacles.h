@@ -62,7 +62,10 @@ private:
     void OnUpdate() override;
 
     void SetTriggers(bool enabled);
-    void SetAlpha(float alpha);
+    void SetLookAlpha(float alpha);
+    /// Fades the obstacle out once the runner has left it behind close to the camera, before it reaches the lens.
+    void KeepOutOfTheLens();
+    void ApplyAlpha();
     void ResetSpeedRange();
     void StartMovingAnimation();
     void StopMovingAnimation();
@@ -83,6 +86,10 @@ private:
     float maxVehicleSpeed = 0;
     float currentSpeed = 0;
     float offsetToStartMovingVehicles = 50;
+    /// See-through while an invisible runner is inside it.
+    float lookAlpha = 1;
+    /// Below 1 while it passes by the camera.
+    float lensAlpha = 1;
 };
 
 class BarricadeObstacle : public Obstacles {

@@ -43,6 +43,89 @@ TEST_F(TrafficTest, VehiclesWaitWhileTimeIsStoppedAndWhileOutOfSight) {
     EXPECT_FALSE(unseen.isMoving);
 }
 
+/// The far end of what the obstacle draws.
+float Tail(const game::Obstacles& obstacle) {
+    float tail = std::numeric_limits<float>::lowest();
+    for (const auto& renderer : obstacle.GetObject().GetAllInChildren<engine::ModelRenderer>())
+        tail = std::max(tail, renderer->WorldExtent().max.z);
+    return tail;
+}
+
+bool IsWhole(const game::Obstacles& obstacle) {
+    return std::ranges::all_of(obstacle.GetObject().GetAllInChildren<engine::ModelRenderer>(),
+                               [](const auto& renderer) { return renderer->tint.a == 1; });
+}
+
+/// The share of the picture that the obstacle changes: it is drawn once as it is and once not at all.
+double ShareOfPicture(const game::Obstacles& obstacle, engine::Window& window) {
+    const engine::Bitmap seen = window.Capture();
+    std::vector<std::pair<engine::Ref<engine::ModelRenderer>, float>> alphas;
+    for (const auto& renderer : obstacle.GetObject().GetAllInChildren<engine::ModelRenderer>()) {
+        alphas.emplace_back(renderer, renderer->tint.a);
+        renderer->SetAlpha(0);
+    }
+    const engine::Bitmap without = window.Capture();
+    for (const auto& [renderer, alpha] : alphas)
+        renderer->SetAlpha(alpha);
+    int changed = 0;
+    for (std::size_t pixel = 0; pixel < seen.pixels.size(); pixel += engine::Bitmap::CHANNELS) {
+        int difference = 0;
+        for (std::size_t channel = pixel; channel < pixel + 3; ++channel)
+            difference += std::abs(seen.pixels[channel] - without.pixels[channel]);
+        changed += difference > 48;
+    }
+    return static_cast<double>(changed) / (seen.width * seen.height);
+}
+
+TEST_F(TrafficTest, AVehicleInTheNextLaneLeavesThePictureOnceItIsPassed) {
+    struct Row {
+        std::string name;
+        PlayerLane runner, vehicle;
+    };
+    const Row rows[] = {
+        // As in the dodge lessons, which stop the runner just past it.
+        {"truck", PlayerLane::Right, PlayerLane::Middle},
+        {"metro_5", PlayerLane::Left, PlayerLane::Middle},
+        {"moving_bus", PlayerLane::Middle, PlayerLane::Left},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.runner != PlayerLane::Middle)
+            Swipe(row.runner == PlayerLane::Right ? swipeRight : swipeLeft);
+        Run(0.5f);
+        game::Obstacles& vehicle = Place(row.name, 30, row.vehicle);
+        RunUntil([&] {
+            if (Tail(vehicle) > At().z)
+                EXPECT_TRUE(IsWhole(vehicle));
+            return Tail(vehicle) < At().z - 2;
+        });
+        const auto camera = engine::Camera::Main();
+        for (; Tail(vehicle) > camera->GetObject().Position().z; Step())
+            EXPECT_LT(ShareOfPicture(vehicle, driver->GetWindow()), 0.01);
+
+        // The end of a shield does not bring it back, and the pool hands it out whole.
+        game::PlayerController::onShieldPowerupEnd.Raise();
+        EXPECT_FALSE(IsWhole(vehicle));
+        vehicle.GetObject().SetActive(false);
+        vehicle.GetObject().SetActive(true);
+        EXPECT_TRUE(IsWhole(vehicle));
+        Recover();
+    }
+}
+
+TEST_F(TrafficTest, ATrainStaysWholeWhileTheRunnerRidesItsRoof) {
+    speed = 8;
+    const game::Obstacles& ramp = Place("metro_ramp", 10);
+    const game::Obstacles& train = Place("metro_5", 25);
+    float highest = 0;
+    RunUntil([&] {
+        EXPECT_TRUE(IsWhole(ramp) && IsWhole(train));
+        highest = std::max(highest, At().y);
+        return At().z > Tail(train);
+    });
+    EXPECT_GT(highest, BUS_ROOF);
+}
+
 TEST_F(TrafficTest, AVehicleStopsShortOfAStandingObstacleUntilItIsReused) {
     const game::Obstacles& barrier = Place("road_block", 30, PlayerLane::Left);
     game::Obstacles& vehicle = Place("moving_truck", 45, PlayerLane::Left);
