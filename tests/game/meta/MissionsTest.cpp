@@ -7,6 +7,7 @@
 #include "game/core/flow/GameController.h"
 #include "game/meta/challenges/BaseChallenge.h"
 #include "game/meta/challenges/ChallengeManager.h"
+#include "game/meta/goals/BaseMissionAndChallengeManager.h"
 #include "game/meta/missions/BaseMission.h"
 #include "game/meta/missions/MissionManager.h"
 #include "game/meta/missions/MissionsSet.h"
@@ -191,6 +192,19 @@ TEST_F(FirstSessionGoalsTest, MissionsSayHowToGetThemAndComeWithTheSignIn) {
     Play("tap missionAndChallengeBtn; wait 0.5; expect missions.set == 1; expect texts has SET 1");
     Play("tap challengeTabBtn; wait 0.5; expect texts lacks Loading...");
     EXPECT_FALSE(ChallengeManager::GetInstance()->PlayableChallenges().empty());
+}
+
+TEST_F(FirstSessionGoalsTest, ThePauseScreenSaysHowToGetMissionsAndThenThatTheyAreComing) {
+    const std::string pause = "start; auto 7; tap pausebutton; until PauseScreen; wait 0.5; ";
+    Play(pause + "expect texts has Your missions and challenges arrive once you are signed in. Open Ranks to sign in.");
+    Play("language arabic; wait 0.1; expect texts has تصلك المهام والتحديات بعد تسجيل الدخول. افتح «الترتيب» لتسجيل "
+         "الدخول.");
+    Play("language english; home");
+
+    // Each answer of the backend takes 15 s, so the signed-in player's set is still on its way in the next run.
+    Play("service backend slow; tap leaderboardButton; wait 0.5; back");
+    ASSERT_TRUE(driver->WaitUntil(&BaseMissionAndChallengeManager::IsSignedIn, 60));
+    Play(pause + "expect texts has Your missions are on their way…");
 }
 
 TEST_F(FirstSessionGoalsTest, AListThatIsLongInComingShowsTheOfflineLookAndThenFillsIn) {
