@@ -120,7 +120,8 @@ TEST_F(MissionsTest, TheTabsLogTheSetsRewardAndEachChallengeRow) {
     EXPECT_THAT(log, testing::HasSubstr(fmt::format("[MissionReward] ::: [MissionReward] ::: {}::{}\n",
                                                     reward.rewardType, reward.rewardCount)));
     EXPECT_THAT(log, testing::HasSubstr(fmt::format("[ChallengeUI] ::: {}::True::False\n", first->Title())));
-    EXPECT_THAT(log, testing::ContainsRegex("\\[ChallengePerformance\\] ::: [0-9.]+\n"));
+    // The rows are timed on the game's own clock, so that a replay logs the same.
+    EXPECT_THAT(log, testing::HasSubstr("[ChallengePerformance] ::: 0\n"));
 }
 
 TEST_F(MissionsTest, AnUnknownChallengeIsHiddenButKept) {
