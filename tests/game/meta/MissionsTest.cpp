@@ -1,3 +1,4 @@
+#include "engine/assets/Assets.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
@@ -13,6 +14,8 @@
 #include "game/meta/missions/MissionsSet.h"
 #include "game/meta/rewards/GenericRewardScreen.h"
 #include "game/ui/framework/ScreenFactory.h"
+#include "server/Server.h"
+#include "support/CannedServer.h"
 
 namespace game {
 namespace {
@@ -173,6 +176,42 @@ TEST_F(MissionsTest, QueuedRewardsAreCreditedOneTapAtATime) {
     Play("tap collectBtn; tap collectBtn; tap collectBtn; expect screens lacks GenericRewardScreen");
     Play("expect profile.coins == 100; expect profile.carpets == 100; expect profile.headStarts == 100");
     EXPECT_THROW(screen->InitializeQueue({}, {}), std::invalid_argument);
+}
+
+/// The real backend with no challenges to give, behind a relay that keeps what it is asked.
+class NoChallengesTest : public test::GameTest {
+protected:
+    NoChallengesTest() {
+        engine::WriteFile(catalogue.Path() / "server/challenges.json", "[]");
+        engine::Assets::Mount(catalogue.Path());
+        backend.emplace(server::Settings::ForThisBuild(folder.Path() / "backend"));
+        relay.Relay(backend->Endpoint(), [](const std::string&, const std::string& body) { return body; });
+        settings.game.endpoint = relay.Url();
+        LaunchAsReturningPlayer();
+    }
+    ~NoChallengesTest() override { driver.reset(); }
+
+    std::size_t ListsAsked() {
+        return std::ranges::count_if(relay.Requests(), [](const std::string& request) {
+            return request.find("user.challengeList") != std::string::npos;
+        });
+    }
+
+    test::TempFolder catalogue;
+    test::CannedServer relay;
+    std::optional<server::Server> backend;
+};
+
+TEST_F(NoChallengesTest, AnEmptyListLooksEmptyAndIsNotAskedForOverAndOver) {
+    Play("tap missionAndChallengeBtn; wait 0.5; tap challengeTabBtn; wait 1; expect texts has Nothing here yet.");
+    const std::size_t asked = ListsAsked();
+    Play("wait 25; expect texts has Nothing here yet.; expect texts lacks The server did not answer. Try again in a "
+         "moment.");
+    EXPECT_EQ(ListsAsked(), asked);
+    Play("language arabic; wait 0.1; expect texts has لا يوجد شيء هنا بعد.");
+    // Opening the page again asks again, in case the server has some by now.
+    Play("tap missionTabBtn; wait 0.5; tap challengeTabBtn; wait 1; expect texts has لا يوجد شيء هنا بعد.");
+    EXPECT_EQ(ListsAsked(), asked + 1);
 }
 
 /// Home after the tutorials of a first session, in which nobody has signed in yet.
