@@ -23,6 +23,7 @@ public:
     float FontSize() const { return fontSize; }
     void SetFontSize(float size);
     void SetAlign(Align newAlign) { align = newAlign; }
+    Color GetOutlineColor() const { return outlineColor; }
     void SetOutlineColor(Color newColor) { outlineColor = newColor; }
     /// Off for what other players wrote: tags then show as they are.
     void SetRichText(bool rich);

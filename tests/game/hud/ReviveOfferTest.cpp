@@ -55,7 +55,12 @@ TEST_F(ReviveOfferTest, TheCoinPriceTakesTheColoursOfEveryOtherPrice) {
         CrashUntil("ReviveScreen");
         const auto price = engine::ui::inspect::Find("ReviveScreen/coinAmount1Text");
         ASSERT_EQ(price.size(), 1);
-        EXPECT_EQ(price.front()->Get<engine::ui::Text>()->GetColor(), colour) << coins;
+        const engine::ui::Text& label = *price.front()->Get<engine::ui::Text>();
+        EXPECT_EQ(label.GetColor(), colour) << coins;
+        // Red digits in a red outline read as a smudge: a short price is outlined as the shop's are.
+        EXPECT_NE(label.GetOutlineColor(), label.GetColor()) << coins;
+        if (coins == 0)
+            EXPECT_EQ(label.GetOutlineColor(), PriceColors::OUTLINE);
         if (coins > 0) {
             Play("tap spendCoinsBtn1");
             AwaitRevive();

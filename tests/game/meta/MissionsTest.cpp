@@ -1,3 +1,4 @@
+#include "engine/assets/Assets.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
@@ -7,11 +8,14 @@
 #include "game/core/flow/GameController.h"
 #include "game/meta/challenges/BaseChallenge.h"
 #include "game/meta/challenges/ChallengeManager.h"
+#include "game/meta/goals/BaseMissionAndChallengeManager.h"
 #include "game/meta/missions/BaseMission.h"
 #include "game/meta/missions/MissionManager.h"
 #include "game/meta/missions/MissionsSet.h"
 #include "game/meta/rewards/GenericRewardScreen.h"
 #include "game/ui/framework/ScreenFactory.h"
+#include "server/Server.h"
+#include "support/CannedServer.h"
 
 namespace game {
 namespace {
@@ -119,7 +123,8 @@ TEST_F(MissionsTest, TheTabsLogTheSetsRewardAndEachChallengeRow) {
     EXPECT_THAT(log, testing::HasSubstr(fmt::format("[MissionReward] ::: [MissionReward] ::: {}::{}\n",
                                                     reward.rewardType, reward.rewardCount)));
     EXPECT_THAT(log, testing::HasSubstr(fmt::format("[ChallengeUI] ::: {}::True::False\n", first->Title())));
-    EXPECT_THAT(log, testing::ContainsRegex("\\[ChallengePerformance\\] ::: [0-9.]+\n"));
+    // The rows are timed on the game's own clock, so that a replay logs the same.
+    EXPECT_THAT(log, testing::HasSubstr("[ChallengePerformance] ::: 0\n"));
 }
 
 TEST_F(MissionsTest, AnUnknownChallengeIsHiddenButKept) {
@@ -173,6 +178,42 @@ TEST_F(MissionsTest, QueuedRewardsAreCreditedOneTapAtATime) {
     EXPECT_THROW(screen->InitializeQueue({}, {}), std::invalid_argument);
 }
 
+/// The real backend with no challenges to give, behind a relay that keeps what it is asked.
+class NoChallengesTest : public test::GameTest {
+protected:
+    NoChallengesTest() {
+        engine::WriteFile(catalogue.Path() / "server/challenges.json", "[]");
+        engine::Assets::Mount(catalogue.Path());
+        backend.emplace(server::Settings::ForThisBuild(folder.Path() / "backend"));
+        relay.Relay(backend->Endpoint(), [](const std::string&, const std::string& body) { return body; });
+        settings.game.endpoint = relay.Url();
+        LaunchAsReturningPlayer();
+    }
+    ~NoChallengesTest() override { driver.reset(); }
+
+    std::size_t ListsAsked() {
+        return std::ranges::count_if(relay.Requests(), [](const std::string& request) {
+            return request.find("user.challengeList") != std::string::npos;
+        });
+    }
+
+    test::TempFolder catalogue;
+    test::CannedServer relay;
+    std::optional<server::Server> backend;
+};
+
+TEST_F(NoChallengesTest, AnEmptyListLooksEmptyAndIsNotAskedForOverAndOver) {
+    Play("tap missionAndChallengeBtn; wait 0.5; tap challengeTabBtn; wait 1; expect texts has Nothing here yet.");
+    const std::size_t asked = ListsAsked();
+    Play("wait 25; expect texts has Nothing here yet.; expect texts lacks The server did not answer. Try again in a "
+         "moment.");
+    EXPECT_EQ(ListsAsked(), asked);
+    Play("language arabic; wait 0.1; expect texts has لا يوجد شيء هنا بعد.");
+    // Opening the page again asks again, in case the server has some by now.
+    Play("tap missionTabBtn; wait 0.5; tap challengeTabBtn; wait 1; expect texts has لا يوجد شيء هنا بعد.");
+    EXPECT_EQ(ListsAsked(), asked + 1);
+}
+
 /// Home after the tutorials of a first session, in which nobody has signed in yet.
 class FirstSessionGoalsTest : public test::GameTest {
 protected:
@@ -191,6 +232,19 @@ TEST_F(FirstSessionGoalsTest, MissionsSayHowToGetThemAndComeWithTheSignIn) {
     Play("tap missionAndChallengeBtn; wait 0.5; expect missions.set == 1; expect texts has SET 1");
     Play("tap challengeTabBtn; wait 0.5; expect texts lacks Loading...");
     EXPECT_FALSE(ChallengeManager::GetInstance()->PlayableChallenges().empty());
+}
+
+TEST_F(FirstSessionGoalsTest, ThePauseScreenSaysHowToGetMissionsAndThenThatTheyAreComing) {
+    const std::string pause = "start; auto 7; tap pausebutton; until PauseScreen; wait 0.5; ";
+    Play(pause + "expect texts has Your missions and challenges arrive once you are signed in. Open Ranks to sign in.");
+    Play("language arabic; wait 0.1; expect texts has تصلك المهام والتحديات بعد تسجيل الدخول. افتح «الترتيب» لتسجيل "
+         "الدخول.");
+    Play("language english; home");
+
+    // Each answer of the backend takes 15 s, so the signed-in player's set is still on its way in the next run.
+    Play("service backend slow; tap leaderboardButton; wait 0.5; back");
+    ASSERT_TRUE(driver->WaitUntil(&BaseMissionAndChallengeManager::IsSignedIn, 60));
+    Play(pause + "expect texts has Your missions are on their way…");
 }
 
 TEST_F(FirstSessionGoalsTest, AListThatIsLongInComingShowsTheOfflineLookAndThenFillsIn) {

@@ -163,7 +163,8 @@ void ReviveScreen::ReviveUsingCoins() {
     const bool isAffordable = SpendableCoins() >= price;
     coinAmount1Text->SetNumber(price);
     coinAmount1Text->SetColor(PriceColors::For(isAffordable));
-    coinAmount1Text->SetOutlineColor(isAffordable ? darkGreeen : PriceColors::SHORTFALL);
+    // A red outline on red digits would blur them into a smudge on the green button.
+    coinAmount1Text->SetOutlineColor(isAffordable ? darkGreeen : PriceColors::OUTLINE);
     totalCoincount->SetNumber(SpendableCoins());
 }
 

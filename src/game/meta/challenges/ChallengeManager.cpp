@@ -83,9 +83,11 @@ void ChallengeManager::RequestChallengeList() {
 }
 
 void ChallengeManager::OnChallengeList(const ChallengeResponse& reply) {
-    NoteListAnswered(!reply.challengesSet.empty());
     // A list is kept for good, so neither an empty one nor a second answer may take the place.
-    if (challenges || reply.challengesSet.empty())
+    if (reply.challengesSet.empty())
+        return NoteListEmpty();
+    NoteListAnswered(true);
+    if (challenges)
         return;
     challenges = std::make_shared<UpdateChallengeList>(UpdateChallengeList{reply.challengesSet});
     InitializeChallenge();

@@ -6,8 +6,6 @@
 #include "game/meta/challenges/ChallengeUI.h"
 #include "game/meta/goals/MissionAndChallengeScreen.h"
 
-#include <chrono>
-
 namespace game {
 
 REGISTER_COMPONENT(ChallengeTab);
@@ -37,13 +35,13 @@ void ChallengeTab::Disable() {
 }
 
 void ChallengeTab::Initialize() {
-    const auto start = std::chrono::steady_clock::now();
+    // The engine's clock, which a replay of the same input reads alike.
+    const double start = Time::Now(engine::Timeline::Real);
     const std::vector<Ref<IChallenge>> challenges = manager->PlayableChallenges();
     ShowContent(!challenges.empty(), manager.Get());
     for (const Ref<IChallenge>& challenge : challenges)
         rowTemplate.Instantiate(containerRoot.Get()).Get<ChallengeUI>()->Initialize(*challenge);
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    Log::Print("[ChallengePerformance] ::: {}", took.count());
+    Log::Print("[ChallengePerformance] ::: {}", (Time::Now(engine::Timeline::Real) - start) * 1000);
 }
 
 } // namespace game

@@ -20,6 +20,8 @@ public:
     bool IsListAsked() const { return listState == ListState::Asked; }
     /// The last request for a new list went wrong.
     bool HasListFailed() const { return listState == ListState::Failed; }
+    /// The server answered the last request with an empty list: there is nothing to show, and nothing has failed.
+    bool IsListEmpty() const { return listState == ListState::Empty; }
 
     bool IsFirstTimeFetched = false;
 
@@ -36,11 +38,12 @@ protected:
     /// Around each request for a new list.
     void NoteListAsked() { listState = ListState::Asked; }
     void NoteListAnswered(bool isOk) { listState = isOk ? ListState::None : ListState::Failed; }
+    void NoteListEmpty() { listState = ListState::Empty; }
 
     Ref<MissionAndChallengeScreen> Panel;
 
 private:
-    enum class ListState { None, Asked, Failed };
+    enum class ListState { None, Asked, Failed, Empty };
 
     void Bind(Binder& scene) override;
     void OnEnable() override;

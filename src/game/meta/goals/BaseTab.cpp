@@ -20,6 +20,7 @@ void BaseTab::Bind(Binder& scene) {
     scene.Field("loadingLook", loadingLook);
     scene.Field("offlineLook", offlineLook);
     scene.Field("signInLook", signInLook);
+    scene.OptionalField("emptyLook", emptyLook);
 }
 
 void BaseTab::ShowContent(bool hasContent, BaseMissionAndChallengeManager* source) {
@@ -34,6 +35,8 @@ void BaseTab::Show(Look look) const {
     loadingLook->SetActive(look == Look::Loading);
     offlineLook->SetActive(look == Look::Offline);
     signInLook->SetActive(look == Look::SignIn);
+    if (emptyLook)
+        emptyLook->SetActive(look == Look::Empty);
 }
 
 Routine BaseTab::AwaitContent(Ref<BaseMissionAndChallengeManager> source) {
@@ -45,15 +48,20 @@ Routine BaseTab::AwaitContent(Ref<BaseMissionAndChallengeManager> source) {
     if (source && InternetConnection::IsAvailable()) {
         Show(Look::Loading);
         const engine::Deadline timeOut(LIST_TIME_OUT, engine::Timeline::Real);
-        co_await engine::Until([source, timeOut] { return !source || source->HasListFailed() || timeOut.IsReached(); });
+        co_await engine::Until([source, timeOut] {
+            return !source || source->HasListFailed() || source->IsListEmpty() || timeOut.IsReached();
+        });
     }
-    Show(Look::Offline);
     // The list fills the page by itself when it comes.
-    while (source) {
-        co_await engine::RealSeconds(RETRY_TIME);
-        if (source && !source->IsListAsked() && InternetConnection::IsAvailable())
+    while (source && !source->IsListEmpty()) {
+        Show(Look::Offline);
+        const engine::Deadline retry(RETRY_TIME, engine::Timeline::Real);
+        co_await engine::Until([source, retry] { return !source || source->IsListEmpty() || retry.IsReached(); });
+        if (source && !source->IsListAsked() && !source->IsListEmpty() && InternetConnection::IsAvailable())
             source->Fetch();
     }
+    // The server has nothing to give: it is asked again when the page opens anew, not every little while.
+    Show(source ? Look::Empty : Look::Offline);
 }
 
 } // namespace game

@@ -16,16 +16,17 @@ public:
 protected:
     void Bind(Binder& scene) override;
     /// Until the server has sent something to show, the page says why: the player is not signed in, the list is on
-    /// its way, or it could not be had, in which case it is asked for again now and then. `source` may be empty.
+    /// its way, it came empty (shown by an `emptyLook`, if the page has one), or it could not be had, in which case it
+    /// is asked for again now and then. `source` may be empty.
     void ShowContent(bool hasContent, BaseMissionAndChallengeManager* source);
 
 private:
-    enum class Look { Content, Loading, Offline, SignIn };
+    enum class Look { Content, Loading, Offline, SignIn, Empty };
 
     void Show(Look look) const;
     Routine AwaitContent(Ref<BaseMissionAndChallengeManager> source);
 
-    Ref<Object> content, loadingLook, offlineLook, signInLook;
+    Ref<Object> content, loadingLook, offlineLook, signInLook, emptyLook;
     RoutineHandle waiting;
 };
 

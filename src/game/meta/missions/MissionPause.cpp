@@ -1,6 +1,7 @@
 #include "game/meta/missions/MissionPause.h"
 
 #include "engine/ui/Widgets.h"
+#include "game/meta/goals/BaseMissionAndChallengeManager.h"
 #include "game/meta/missions/MissionManager.h"
 #include "game/meta/missions/MissionUI.h"
 #include "game/meta/missions/MissionsSet.h"
@@ -25,7 +26,8 @@ void MissionPause::Initialize() {
 }
 
 void MissionPause::ShowMissionComingMessage() {
-    messageTxt->SetKey("MISSION_LOADING");
+    // Before a sign-in no set is coming: the panel says what the missions screen says.
+    messageTxt->SetKey(BaseMissionAndChallengeManager::IsSignedIn() ? "MISSION_LOADING" : "GOALS_SIGN_IN");
     missionCompleteTint->SetActive(true);
 }
 

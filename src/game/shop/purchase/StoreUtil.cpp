@@ -17,7 +17,6 @@ namespace {
 
 /// A smaller discount stands for that of the sale.
 constexpr float LOWEST_OWN_DISCOUNT = 5;
-constexpr Color INK{0.17f, 0.11f, 0.2f, 1};
 
 bool IsUsable(float discount) {
     return discount > 0 && discount < 100;
@@ -82,7 +81,7 @@ void StoreUtil::ShowCoinPrice(engine::ui::Text& label, int price) {
     const bool isAffordable = UserDetail::Profile().coinCount >= price;
     label.SetNumber(price);
     label.SetColor(PriceColors::For(isAffordable));
-    label.SetOutlineColor(INK);
+    label.SetOutlineColor(PriceColors::OUTLINE);
 }
 
 void StoreUtil::ShowAlert(std::string_view messageKey) {

@@ -13,6 +13,8 @@ namespace game {
 struct PriceColors {
     static constexpr engine::Color AFFORDABLE{1, 1, 1, 1};
     static constexpr engine::Color SHORTFALL{1, 0.4f, 0.4f, 1};
+    /// The price labels' outline, the ink of the theme's light texts: a red price reads against it on any button.
+    static constexpr engine::Color OUTLINE{0.17f, 0.11f, 0.2f, 1};
     /// For prices inside a rich text.
     static constexpr char AFFORDABLE_TAG[] = "#ffffff";
     static constexpr char SHORTFALL_TAG[] = "#ff6666";
