@@ -52,11 +52,16 @@ fs::path DataFolder::Path(std::string_view name) {
 DataFolder::DataFolder(const fs::path& location) : root(fs::absolute(location)) {
     std::error_code ignored;
     fs::create_directories(root, ignored);
-    lock = open((root / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const fs::path lockFile = root / "lock";
+    // Anything but a regular file there is set aside as a damaged file is: a folder would pass for a data folder
+    // that cannot be written, and take no lock.
+    SetAsideUnlessRegular(lockFile);
+    // Without blocking, so that a pipe put there after the check cannot hang the launch.
+    lock = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0600);
     if (lock < 0) {
         // Nothing can be kept, and the game says so; another copy could not keep anything here either.
         log::Error("Cannot use the data folder {}: {}", root.string(), std::strerror(errno));
-        NoteWriteFailure(root / "lock");
+        NoteWriteFailure(lockFile);
         return;
     }
     if (flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {

@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -115,6 +116,48 @@ TEST_F(FilesTest, TheDataFolderTakesOneGameAndKeepsNamesInside) {
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("another copy")));
     EXPECT_ANY_THROW(DataFolder::Path("offers/../../x"));
     EXPECT_ANY_THROW(DataFolder::Path("/etc/passwd"));
+}
+
+TEST_F(FilesTest, WhateverIsInThePlaceOfTheLockIsSetAsideAndTheLockTaken) {
+    const std::pair<const char*, std::function<void(const std::filesystem::path&)>> cases[] = {
+        {"nothing", [](const auto&) {}},
+        {"a folder", [](const auto& lock) { std::filesystem::create_directories(lock / "inside"); }},
+        {"a pipe", [](const auto& lock) { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); }},
+    };
+    for (const auto& [name, make] : cases) {
+        const std::filesystem::path root = folder.Path() / name;
+        std::filesystem::create_directories(root);
+        make(root / "lock");
+        world.emplace();
+        DataFolder::Open(root);
+        EXPECT_FALSE(engine::IsWritingFailing()) << name;
+        EXPECT_THAT([&] { DataFolder second(root); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("another copy")))
+            << name;
+        EXPECT_TRUE(std::filesystem::is_regular_file(root / "lock")) << name;
+    }
+}
+
+TEST_F(FilesTest, AFolderThatCannotBeWrittenIsAFailedWrite) {
+    const std::pair<const char*, std::function<std::filesystem::path()>> cases[] = {
+        {"a file in its place", [&] { return folder.Write("sorrik", "not a folder"); }},
+        {"a folder without leave to write",
+         [&] {
+             const std::filesystem::path root = folder.Path() / "read-only";
+             std::filesystem::create_directory(root);
+             chmod(root.c_str(), 0500);
+             return root;
+         }},
+    };
+    for (const auto& [name, make] : cases) {
+        const std::filesystem::path root = make();
+        // The superuser writes where the owner may not.
+        if (std::filesystem::is_directory(root) && access(root.c_str(), W_OK) == 0)
+            continue;
+        world.emplace();
+        DataFolder::Open(root);
+        EXPECT_TRUE(engine::IsWritingFailing()) << name;
+    }
 }
 
 } // namespace

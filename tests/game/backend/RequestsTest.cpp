@@ -162,4 +162,14 @@ TEST_F(RequestsTest, OnlyVersionedBundlesAreCachedAndOnlyRealOnesDelivered) {
     EXPECT_EQ(delivered, 4);
 }
 
+TEST_F(RequestsTest, ASecondBundleManagerGivesWay) {
+    const auto first = game::AssetBundleManager::Instance();
+    ASSERT_TRUE(first);
+    const engine::Ref<engine::Object> second =
+        &engine::Template::FromText(R"(<Object component="AssetBundleManager"/>)").Instantiate();
+    Settle();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(game::AssetBundleManager::Instance().Get(), first.Get());
+}
+
 } // namespace

@@ -54,16 +54,17 @@ TEST_F(SaveFileTest, APipeInPlaceOfTheSaveIsSetAsideAndTheGameStarts) {
     EXPECT_TRUE(std::filesystem::is_fifo(file.string() + ".damaged"));
 }
 
-TEST_F(SaveFileTest, APipeInPlaceOfTheLogOrAJournalIsSetAsideAndTheGameStarts) {
+TEST_F(SaveFileTest, APipeInPlaceOfTheLockTheLogOrAJournalIsSetAsideAndTheGameStarts) {
+    const char* const names[] = {"lock", "sorrik.log", "services/analytics.jsonl"};
     Play("wait 1");
     driver->Quit();
-    for (const char* name : {"sorrik.log", "services/analytics.jsonl"}) {
+    for (const char* name : names) {
         const std::filesystem::path file = folder.Path() / name;
         engine::RemoveFile(file);
         ASSERT_EQ(mkfifo(file.c_str(), 0600), 0) << name;
     }
-    Play("relaunch; wait 2; home");
-    for (const char* name : {"sorrik.log", "services/analytics.jsonl"}) {
+    Play("relaunch; wait 2; home; wait 2; expect texts lacks progress is not being kept");
+    for (const char* name : names) {
         const std::filesystem::path file = folder.Path() / name;
         EXPECT_TRUE(std::filesystem::is_fifo(file.string() + ".damaged")) << name;
         EXPECT_TRUE(std::filesystem::is_regular_file(file)) << name;

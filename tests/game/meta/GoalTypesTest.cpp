@@ -126,7 +126,9 @@ constexpr Case CHALLENGES[] = {
     {"ScorePointChallenge", "score=300 end score=200 end", 200},
     {"ScorePointWithoutChangingLaneChallenge", "swipeRight score=50 end start swipeUp score=300 end start end", 600},
     {"ScorePointWithoutCoinsChallenge", "score=300 end start Coin score=500 end", 300},
-    {"ScorePointWithoutJumpChallenge", "swipeUp score=500 end start score=300 end start score=200 end", 200},
+    // Unlike the missions of their shape, these two are spoilt for good by one coin or one jump.
+    {"ScorePointWithoutCoinsChallenge", "Coin score=50 end start Lamp score=300 end", 0},
+    {"ScorePointWithoutJumpChallenge", "score=500 end start score=300 end start swipeUp score=200 end start end", 300},
 };
 
 TEST_F(GoalTypesTest, EachMissionCountsItsOwnEvents) {

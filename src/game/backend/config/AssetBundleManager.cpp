@@ -8,6 +8,7 @@
 #include "engine/storage/Files.h"
 #include "engine/time/Delay.h"
 #include "game/core/common/Log.h"
+#include "game/core/common/Singleton.h"
 
 namespace game {
 
@@ -31,6 +32,10 @@ std::optional<AssetBundle> ShippedBundle(const std::string& url) {
 }
 
 } // namespace
+
+void AssetBundleManager::OnCreate() {
+    DestroyIfDuplicate(*this);
+}
 
 void AssetBundleManager::DownloadBundle(const std::string& bundleUrl, int bundleVersion,
                                         Callback<const AssetBundle&> done) {

@@ -23,6 +23,9 @@ public:
     /// Every version of one bundle.
     static void ClearCachedBundle(const std::string& bundleUrl);
     static void ClearCache();
+
+private:
+    void OnCreate() override;
 };
 
 } // namespace game

@@ -32,9 +32,12 @@ using JumpChallenge = CountSwipes<BaseChallenge, swipeUp>;
 using RollChallenge = CountSwipes<BaseChallenge, swipeDown>;
 using SwitchLanesChallenge = CountSwipes<BaseChallenge, swipeLeft, swipeRight>;
 
-using ScorePointWithoutChangingLaneChallenge = ScoreWithout<BaseChallenge, Tally::Sum, SWIPE, swipeLeft, swipeRight>;
-using ScorePointWithoutCoinsChallenge = ScoreWithout<BaseChallenge, Tally::Latest, ItemCollected, CollectionType::Coin>;
-using ScorePointWithoutJumpChallenge = ScoreWithout<BaseChallenge, Tally::Latest, SWIPE, swipeUp>;
+using ScorePointWithoutChangingLaneChallenge =
+    ScoreWithout<BaseChallenge, Tally::Sum, Spoilt::ForTheRun, SWIPE, swipeLeft, swipeRight>;
+// A coin or a jump spoils these two for good, not only for its run.
+using ScorePointWithoutCoinsChallenge =
+    ScoreWithout<BaseChallenge, Tally::Latest, Spoilt::ForGood, ItemCollected, CollectionType::Coin>;
+using ScorePointWithoutJumpChallenge = ScoreWithout<BaseChallenge, Tally::Latest, Spoilt::ForGood, SWIPE, swipeUp>;
 
 struct BeatYourOwnHighScoreChallenge : BaseChallenge {
     using BaseChallenge::BaseChallenge;

@@ -35,16 +35,20 @@ inline int RunScore() {
 }
 
 enum class Tally { Latest, Sum };
+/// How long the spoiling event keeps a goal from counting: to the end of its run, or for as long as the goal lives.
+enum class Spoilt { ForTheRun, ForGood };
 
-/// The score of each run in which `event` was not broadcast, or not with one of `payloads`.
-template <class Base, Tally tally, const auto& event, auto... payloads>
+/// The score of each run in which `event` was not broadcast, or not with one of `payloads`; for good, of each run
+/// before the first such broadcast.
+template <class Base, Tally tally, Spoilt spoilt, const auto& event, auto... payloads>
 class ScoreWithout : public Base {
 public:
     using Base::Base;
 
 private:
     void Listen() override {
-        this->On(EventConstants::GameplayStarted, [this] { isSpoilt = false; });
+        if constexpr (spoilt == Spoilt::ForTheRun)
+            this->On(EventConstants::GameplayStarted, [this] { isSpoilt = false; });
         this->template OnAnyOf<payloads...>(event, [this] { isSpoilt = true; });
         this->On(EventConstants::SorrikGameOver, [this] {
             if (!isSpoilt)

@@ -39,10 +39,11 @@ using CollectMagnetMission = CountPowerUps<BaseMission, AnalyticsPowerup::Magnet
 using CollectSorrikRidesMission = CountPowerUps<BaseMission, AnalyticsPowerup::Fly>;
 using CollectSuperJumpsMission = CountPowerUps<BaseMission, AnalyticsPowerup::SuperJump>;
 
-using ScorePointWithoutJumpMission = ScoreWithout<BaseMission, Tally::Latest, SWIPE, swipeUp>;
-using ScorePointWithoutRollingMission = ScoreWithout<BaseMission, Tally::Sum, SWIPE, swipeDown>;
-using ScorePointWithoutPowerUp = ScoreWithout<BaseMission, Tally::Sum, PowerUpCollected>;
-using ScorePointsWithoutCoinsMission = ScoreWithout<BaseMission, Tally::Sum, ItemCollected, CollectionType::Coin>;
+using ScorePointWithoutJumpMission = ScoreWithout<BaseMission, Tally::Latest, Spoilt::ForTheRun, SWIPE, swipeUp>;
+using ScorePointWithoutRollingMission = ScoreWithout<BaseMission, Tally::Sum, Spoilt::ForTheRun, SWIPE, swipeDown>;
+using ScorePointWithoutPowerUp = ScoreWithout<BaseMission, Tally::Sum, Spoilt::ForTheRun, PowerUpCollected>;
+using ScorePointsWithoutCoinsMission =
+    ScoreWithout<BaseMission, Tally::Sum, Spoilt::ForTheRun, ItemCollected, CollectionType::Coin>;
 
 // These two count nothing, and can only be skipped.
 using BeatFriendMission = BaseMission;

@@ -23,7 +23,8 @@ void SoftNotificationScreen::Bind(Binder& scene) {
 }
 
 void SoftNotificationScreen::OnEnable() {
-    // Marked only once the player sees it: a launch that ends before the queue gets to it keeps it for the next.
+    // Marked only once the player sees it: a launch that ends before the queue gets to it keeps it for the next. Only a
+    // one-time notice marks its version: a regular one would write over the mark and bring an old one-time notice back.
     if (notice.isOneTime)
         engine::Preferences::SetInt(LAST_VERSION_KEY, notice.version);
     const NotificationDetail& texts =
@@ -59,8 +60,7 @@ Routine SoftNotificationManager::FetchData() {
 }
 
 void SoftNotificationManager::InstantiateSoftNotification(const SoftNotificationData& data) {
-    // Only the first notice of a launch is shown. Only a one-time notice is marked as seen: a regular notice, or one
-    // that did not get its turn, would otherwise bring an old one-time notice back at the next launch.
+    // Only the first notice of a launch is shown.
     if (SoftNotification::Instance())
         return;
     softNotification.Instantiate(&GetObject()).Get<SoftNotification>()->Initialize(data);

@@ -64,6 +64,9 @@ class CityAtmosphere : public Component {
     }
 
     void OnThemeChanged(GameplayRoadTheme city) {
+        // A city without a look of its own keeps the one in force, as the fog does.
+        if (!looks.contains(city))
+            return;
         // A road that is being built anew has no cell yet, and so no border.
         const auto last = RoadController::GetInstance()->lastCreatedCell();
         from = last ? to : city;

@@ -230,6 +230,14 @@ TEST_F(GameControllerTest, InlandCitiesHaveTheCloserFog) {
     EXPECT_EQ(engine::Atmosphere::Current().fog.start, dayStart);
 }
 
+TEST_F(GameControllerTest, AnUnknownCityLeavesTheLookAsItIs) {
+    const engine::Atmosphere before = engine::Atmosphere::Current();
+    EventConstants::THEME_CHANGED.Broadcast(GameplayRoadTheme{0});
+    Play("wait 0.1");
+    EXPECT_EQ(engine::Atmosphere::Current().fog.start, before.fog.start);
+    EXPECT_EQ(engine::Atmosphere::Current().skyline, before.skyline);
+}
+
 using RemoteSettingsTest = test::GameTest;
 
 TEST_F(RemoteSettingsTest, EmptyValuesLeaveTheBuiltInOnes) {
