@@ -2,6 +2,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
+#include "engine/time/DateTime.h"
 #include "game/GameTest.h"
 #include "game/core/common/GameConstants.h"
 #include "game/core/flow/EventConstants.h"
@@ -123,8 +124,21 @@ TEST_F(MissionsTest, TheTabsLogTheSetsRewardAndEachChallengeRow) {
     EXPECT_THAT(log, testing::HasSubstr(fmt::format("[MissionReward] ::: [MissionReward] ::: {}::{}\n",
                                                     reward.rewardType, reward.rewardCount)));
     EXPECT_THAT(log, testing::HasSubstr(fmt::format("[ChallengeUI] ::: {}::True::False\n", first->Title())));
-    // The rows are timed on the game's own clock, so that a replay logs the same.
+    // A replay's wall clock moves only between steps, so that it logs the same.
     EXPECT_THAT(log, testing::HasSubstr("[ChallengePerformance] ::: 0\n"));
+}
+
+TEST_F(MissionsTest, OnTheDevicesClockTheChallengeRowsLogTheTimeTheyTook) {
+    // The steps' clock stands still while the rows are made; a device's wall clock runs on.
+    Play("tap missionAndChallengeBtn; wait 0.5");
+    const engine::DateTime now = engine::WallClock::UtcNow();
+    engine::WallClock::UseSystemClock();
+    Play("tap challengeTabBtn");
+    engine::WallClock::SetVirtual(now);
+    Play("wait 0.5; expect texts has Pocket Money");
+    const std::string log = engine::ReadFile(folder.Path() / "sorrik.log").value();
+    EXPECT_THAT(log, testing::ContainsRegex("\\[ChallengePerformance\\] ::: [0-9.e-]+\n"));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("[ChallengePerformance] ::: 0\n")));
 }
 
 TEST_F(MissionsTest, AnUnknownChallengeIsHiddenButKept) {

@@ -1,5 +1,6 @@
 #include "game/meta/challenges/ChallengeTab.h"
 
+#include "engine/time/DateTime.h"
 #include "game/core/common/Log.h"
 #include "game/meta/challenges/BaseChallenge.h"
 #include "game/meta/challenges/ChallengeManager.h"
@@ -35,13 +36,14 @@ void ChallengeTab::Disable() {
 }
 
 void ChallengeTab::Initialize() {
-    // The engine's clock, which a replay of the same input reads alike.
-    const double start = Time::Now(engine::Timeline::Real);
+    // The wall clock, which a replay injects: the steps' clock stands still inside a step.
+    const engine::DateTime start = engine::WallClock::UtcNow();
     const std::vector<Ref<IChallenge>> challenges = manager->PlayableChallenges();
     ShowContent(!challenges.empty(), manager.Get());
     for (const Ref<IChallenge>& challenge : challenges)
         rowTemplate.Instantiate(containerRoot.Get()).Get<ChallengeUI>()->Initialize(*challenge);
-    Log::Print("[ChallengePerformance] ::: {}", (Time::Now(engine::Timeline::Real) - start) * 1000);
+    const engine::TimeSpan took = engine::WallClock::UtcNow() - start;
+    Log::Print("[ChallengePerformance] ::: {}", took.TotalSeconds() * 1000);
 }
 
 } // namespace game
