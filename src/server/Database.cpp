@@ -23,6 +23,16 @@ constexpr int BUSY_TIMEOUT_MS = 2000;
 /// The files that SQLite keeps beside the database.
 constexpr std::array JOURNALS{"-wal", "-shm", "-journal"};
 
+/// A link in its place, which anyone may leave in a shared folder, would have the backend change the permissions of
+/// a file outside the folder, and write its tables into it. Like anything else that is no file, it is set aside.
+void SetAsideUnlessOwnFile(const fs::path& file) {
+    std::error_code error;
+    if (fs::is_symlink(fs::symlink_status(file, error)))
+        engine::SetFileAside(file, "it is a link");
+    else
+        engine::SetAsideUnlessRegular(file);
+}
+
 /// SQLite would make it with the process's usual permissions, and its journals then take the same.
 void CreateForOwnerAlone(const fs::path& file) {
     const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
@@ -56,9 +66,9 @@ Database::Database(const fs::path& file) : file(file) {
     if (fs::create_directories(file.parent_path()))
         fs::permissions(file.parent_path(), fs::perms::owner_all);
     // A pipe, a device or a folder in its place or in a journal's would never be a database, nor let one open.
-    engine::SetAsideUnlessRegular(file);
+    SetAsideUnlessOwnFile(file);
     for (const char* journal : JOURNALS)
-        engine::SetAsideUnlessRegular(file.string() + journal);
+        SetAsideUnlessOwnFile(file.string() + journal);
     CreateForOwnerAlone(file);
     try {
         Open();
