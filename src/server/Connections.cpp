@@ -76,11 +76,11 @@ std::optional<std::size_t> LengthOf(std::string_view text) {
 std::optional<Head> ReadHead(std::string_view request, std::size_t searchFrom) {
     const auto end = request.find(END_OF_HEAD, searchFrom);
     if (end == std::string_view::npos)
-        return request.size() > Connections::MAX_REQUEST_BYTES ? std::optional{Head{.refusal = HEADERS_TOO_LARGE}}
-                                                               : std::nullopt;
+        return request.size() > Connections::MAX_HEAD_BYTES ? std::optional{Head{.refusal = HEADERS_TOO_LARGE}}
+                                                            : std::nullopt;
     Head head{.length = end + END_OF_HEAD.size()};
     const auto refuse = [&head](int status) { head.refusal = head.refusal ? head.refusal : status; };
-    if (end > Connections::MAX_REQUEST_BYTES)
+    if (end > Connections::MAX_HEAD_BYTES)
         refuse(HEADERS_TOO_LARGE);
     std::optional<std::size_t> bodyLength;
     // With the end of its last field, every line of the head ends in one; the first, the request line, is no field.

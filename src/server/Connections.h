@@ -17,8 +17,11 @@ namespace server {
 /// sends slowly costs a buffer and not a worker, and is dropped when its request is not whole soon after it connected.
 class Connections {
 public:
-    /// The most that the head of a request, or its body, may hold.
+    /// The most that a request's body may hold.
     static constexpr std::size_t MAX_REQUEST_BYTES = 1 << 20;
+    /// The most that its head may hold: the library takes no field of over 8 KiB anyway, and every waiting client may
+    /// hold this much.
+    static constexpr std::size_t MAX_HEAD_BYTES = 64 << 10;
 
     /// Runs on a worker, with a stream that reads the whole request from memory and writes to its client.
     using Answer = std::function<void(httplib::Stream&)>;

@@ -150,12 +150,13 @@ TEST_F(ConnectionsTest, ARequestThatArrivesInPiecesIsAnsweredOnceWhole) {
 
 TEST_F(ConnectionsTest, ARequestOfNoKnownLengthOrTooLongIsRefusedAtOnce) {
     const struct {
-        const char* header;
+        std::string header;
         const char* status;
     } cases[] = {
         {"Transfer-Encoding: chunked", "411"},
         {"Content-Length: 1048577", "413"},
         {"Content-Length: 12, 13", "400"},
+        {"Cookie: " + std::string(70'000, 'a'), "431"},
     };
     for (const auto& [header, status] : cases) {
         const Client client(Port());
