@@ -46,6 +46,7 @@ void Obstacles::Bind(Binder& scene) {
     scene.Value("offsetToStartMovingVehicles", offsetToStartMovingVehicles);
     scene.Value("variants", variants);
     scene.OptionalField("meshRenderer", meshRenderer);
+    scene.OptionalField("rampModel", rampModel);
     scene.OptionalField("obstacleColliders", obstacleColliders);
     scene.OptionalField("raycastPoint", raycastPoint);
     scene.OptionalField("coinObject", coinObject);
@@ -74,6 +75,8 @@ void Obstacles::OnEnable() {
     SetTriggers(runner && runner->isInvisible());
     canMove = originalCanMove;
     lensAlpha = 1;
+    if (rampModel)
+        rampModel->SetAlpha(1);
     if (!variants.empty())
         OnThemeChange(engine::Random::Range(0, static_cast<int>(variants.size())));
     SetNormalMaterial();
@@ -190,7 +193,14 @@ void Obstacles::SetLookAlpha(float alpha) {
 void Obstacles::KeepOutOfTheLens() {
     const auto runner = GameController::Runner();
     const auto camera = engine::Camera::Main();
-    if (!runner || !camera || meshRenderer.empty())
+    if (!runner || !camera)
+        return;
+    const float runnerZ = runner->Position().z;
+    const Vec3 eye = camera->GetObject().Position();
+    // The ramp is left behind first, while the runner is still beside the vehicle or on its roof.
+    if (rampModel)
+        rampModel->SetAlpha(AlphaBeforeTheLens(rampModel->WorldExtent(), runnerZ, eye));
+    if (meshRenderer.empty())
         return;
     engine::Extent box;
     for (const auto& renderer : meshRenderer) {
@@ -198,7 +208,7 @@ void Obstacles::KeepOutOfTheLens() {
         box.Include(part.min);
         box.Include(part.max);
     }
-    const float alpha = AlphaBeforeTheLens(box, runner->Position().z, camera->GetObject().Position());
+    const float alpha = AlphaBeforeTheLens(box, runnerZ, eye);
     if (alpha != std::exchange(lensAlpha, alpha))
         ApplyAlpha();
 }

@@ -72,6 +72,8 @@ private:
 
     ObstacleType obstacleType = ObstacleType::NONE;
     std::vector<Ref<engine::ModelRenderer>> meshRenderer;
+    /// The slope up to a roof. It fades only on its way past the camera: a shield does not open it.
+    Ref<engine::ModelRenderer> rampModel;
     /// The looks that the first renderer may take. Without any it keeps its own.
     std::vector<std::shared_ptr<const engine::Model>> variants;
     std::vector<Ref<engine::Collider>> obstacleColliders;

@@ -43,24 +43,29 @@ TEST_F(TrafficTest, VehiclesWaitWhileTimeIsStoppedAndWhileOutOfSight) {
     EXPECT_FALSE(unseen.isMoving);
 }
 
+using Renderers = std::vector<engine::Ref<engine::ModelRenderer>>;
+
+Renderers Drawn(const game::Obstacles& obstacle) {
+    return obstacle.GetObject().GetAllInChildren<engine::ModelRenderer>();
+}
+
 /// The far end of what the obstacle draws.
 float Tail(const game::Obstacles& obstacle) {
     float tail = std::numeric_limits<float>::lowest();
-    for (const auto& renderer : obstacle.GetObject().GetAllInChildren<engine::ModelRenderer>())
+    for (const auto& renderer : Drawn(obstacle))
         tail = std::max(tail, renderer->WorldExtent().max.z);
     return tail;
 }
 
 bool IsWhole(const game::Obstacles& obstacle) {
-    return std::ranges::all_of(obstacle.GetObject().GetAllInChildren<engine::ModelRenderer>(),
-                               [](const auto& renderer) { return renderer->tint.a == 1; });
+    return std::ranges::all_of(Drawn(obstacle), [](const auto& renderer) { return renderer->tint.a == 1; });
 }
 
-/// The share of the picture that the obstacle changes: it is drawn once as it is and once not at all.
-double ShareOfPicture(const game::Obstacles& obstacle, engine::Window& window) {
+/// The share of the picture that these renderers change: they are drawn once as they are and once not at all.
+double ShareOfPicture(const Renderers& renderers, engine::Window& window) {
     const engine::Bitmap seen = window.Capture();
     std::vector<std::pair<engine::Ref<engine::ModelRenderer>, float>> alphas;
-    for (const auto& renderer : obstacle.GetObject().GetAllInChildren<engine::ModelRenderer>()) {
+    for (const auto& renderer : renderers) {
         alphas.emplace_back(renderer, renderer->tint.a);
         renderer->SetAlpha(0);
     }
@@ -101,7 +106,7 @@ TEST_F(TrafficTest, AVehicleInTheNextLaneLeavesThePictureOnceItIsPassed) {
         });
         const auto camera = engine::Camera::Main();
         for (; Tail(vehicle) > camera->GetObject().Position().z; Step())
-            EXPECT_LT(ShareOfPicture(vehicle, driver->GetWindow()), 0.01);
+            EXPECT_LT(ShareOfPicture(Drawn(vehicle), driver->GetWindow()), 0.01);
 
         // The end of a shield does not bring it back, and the pool hands it out whole.
         game::PlayerController::onShieldPowerupEnd.Raise();
@@ -109,6 +114,27 @@ TEST_F(TrafficTest, AVehicleInTheNextLaneLeavesThePictureOnceItIsPassed) {
         vehicle.GetObject().SetActive(false);
         vehicle.GetObject().SetActive(true);
         EXPECT_TRUE(IsWhole(vehicle));
+        Recover();
+    }
+}
+
+TEST_F(TrafficTest, ARampInTheNextLaneLeavesThePictureOnceItIsPassed) {
+    // Beside a bus or a train, the runner leaves its ramp behind long before the vehicle itself.
+    for (const std::string name : {"bus_ramp", "ramp"}) {
+        SCOPED_TRACE(name);
+        Swipe(swipeRight);
+        Run(0.5f);
+        const game::Obstacles& obstacle = Place(name, 30);
+        const auto ramp = obstacle.GetObject().Find("RampModel")->Get<engine::ModelRenderer>();
+        const auto far = [&] { return ramp->WorldExtent().max.z; };
+        RunUntil([&] {
+            if (far() > At().z)
+                EXPECT_EQ(ramp->tint.a, 1);
+            return far() < At().z - 2;
+        });
+        const auto camera = engine::Camera::Main();
+        for (; far() > camera->GetObject().Position().z; Step())
+            EXPECT_LT(ShareOfPicture({ramp}, driver->GetWindow()), 0.01);
         Recover();
     }
 }
