@@ -135,8 +135,8 @@ void SetFileAside(const fs::path& file, std::string_view reason) {
 
 void SetAsideUnlessRegular(const fs::path& file) {
     std::error_code error;
-    const fs::file_status status = fs::status(file, error);
-    if (fs::exists(status) && !fs::is_regular_file(status))
+    // A link is followed; one that leads nowhere, or round to itself, is no file either.
+    if (fs::exists(fs::symlink_status(file, error)) && !fs::is_regular_file(fs::status(file, error)))
         SetFileAside(file, "it is not a regular file");
 }
 

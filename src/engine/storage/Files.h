@@ -23,9 +23,9 @@ void NoteWriteFailure(const std::filesystem::path& file);
 void RemoveFile(const std::filesystem::path& file);
 /// Renames a damaged file to "<name>.damaged", so that the next save does not destroy what may be left in it.
 void SetFileAside(const std::filesystem::path& file, std::string_view reason);
-/// For a file that is opened where it lies rather than written whole (a log, a journal, a lock): a pipe, a device or a
-/// folder in its place would hang or fail whatever opens it, so it is set aside as a damaged file, and a fresh one
-/// begins.
+/// For a file that is opened where it lies rather than written whole (a log, a journal, a lock): a pipe, a device, a
+/// folder or a link that leads to no file in its place would hang or fail whatever opens it, so it is set aside as a
+/// damaged file, and a fresh one begins.
 void SetAsideUnlessRegular(const std::filesystem::path& file);
 
 template <class T>

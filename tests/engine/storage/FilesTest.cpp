@@ -123,6 +123,13 @@ TEST_F(FilesTest, WhateverIsInThePlaceOfTheLockIsSetAsideAndTheLockTaken) {
         {"nothing", [](const auto&) {}},
         {"a folder", [](const auto& lock) { std::filesystem::create_directories(lock / "inside"); }},
         {"a pipe", [](const auto& lock) { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); }},
+        {"a link to a folder",
+         [](const auto& lock) {
+             std::filesystem::create_directory(lock.parent_path() / "elsewhere");
+             std::filesystem::create_directory_symlink("elsewhere", lock);
+         }},
+        {"a link to itself", [](const auto& lock) { std::filesystem::create_symlink("lock", lock); }},
+        {"a link to nothing", [](const auto& lock) { std::filesystem::create_symlink("gone", lock); }},
     };
     for (const auto& [name, make] : cases) {
         const std::filesystem::path root = folder.Path() / name;
@@ -134,7 +141,7 @@ TEST_F(FilesTest, WhateverIsInThePlaceOfTheLockIsSetAsideAndTheLockTaken) {
         EXPECT_THAT([&] { DataFolder second(root); },
                     testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("another copy")))
             << name;
-        EXPECT_TRUE(std::filesystem::is_regular_file(root / "lock")) << name;
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(root / "lock"))) << name;
     }
 }
 

@@ -162,13 +162,14 @@ TEST_F(RequestsTest, OnlyVersionedBundlesAreCachedAndOnlyRealOnesDelivered) {
     EXPECT_EQ(delivered, 4);
 }
 
-TEST_F(RequestsTest, ASecondBundleManagerGivesWay) {
+TEST_F(RequestsTest, ASecondBundleManagerGivesWayAndLeavesItsObject) {
     const auto first = game::AssetBundleManager::Instance();
     ASSERT_TRUE(first);
     const engine::Ref<engine::Object> second =
         &engine::Template::FromText(R"(<Object component="AssetBundleManager"/>)").Instantiate();
     Settle();
-    EXPECT_FALSE(second);
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(second->Get<game::AssetBundleManager>());
     EXPECT_EQ(game::AssetBundleManager::Instance().Get(), first.Get());
 }
 

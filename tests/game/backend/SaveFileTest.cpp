@@ -63,7 +63,8 @@ TEST_F(SaveFileTest, APipeInPlaceOfTheLockTheLogOrAJournalIsSetAsideAndTheGameSt
         engine::RemoveFile(file);
         ASSERT_EQ(mkfifo(file.c_str(), 0600), 0) << name;
     }
-    Play("relaunch; wait 2; home; wait 2; expect texts lacks progress is not being kept");
+    Play("relaunch; wait 2; home");
+    EXPECT_FALSE(engine::IsWritingFailing());
     for (const char* name : names) {
         const std::filesystem::path file = folder.Path() / name;
         EXPECT_TRUE(std::filesystem::is_fifo(file.string() + ".damaged")) << name;

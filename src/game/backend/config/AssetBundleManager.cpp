@@ -8,7 +8,6 @@
 #include "engine/storage/Files.h"
 #include "engine/time/Delay.h"
 #include "game/core/common/Log.h"
-#include "game/core/common/Singleton.h"
 
 namespace game {
 
@@ -34,7 +33,9 @@ std::optional<AssetBundle> ShippedBundle(const std::string& url) {
 } // namespace
 
 void AssetBundleManager::OnCreate() {
-    DestroyIfDuplicate(*this);
+    // Alone: the backend's other single components share its object.
+    if (Instance().Get() != this)
+        DestroyComponent();
 }
 
 void AssetBundleManager::DownloadBundle(const std::string& bundleUrl, int bundleVersion,
