@@ -45,12 +45,12 @@ bool Holds(const Json& actual, const std::string& relation, const std::string& e
         return Equals(actual, expected) == (relation == "==");
     if (relation == "has" || relation == "lacks")
         return Has(actual, expected, false) == (relation == "has");
-    if (relation == "contains")
-        return Has(actual, expected, true);
+    if (relation == "contains" || relation == "omits")
+        return Has(actual, expected, true) == (relation == "contains");
 
     const auto left = actual.AsReal(), right = engine::ParseDouble(expected);
     if (relation != "<" && relation != "<=" && relation != ">" && relation != ">=")
-        throw Failure("expected ==, !=, <, <=, >, >=, has, lacks or contains, not \"{}\"", relation);
+        throw Failure("expected ==, !=, <, <=, >, >=, has, lacks, contains or omits, not \"{}\"", relation);
     if (!left || !right)
         return false;
     return *left == *right ? relation.ends_with('=') : (*left < *right) == relation.starts_with('<');

@@ -95,7 +95,7 @@ TEST_F(SaveFileTest, AFullDiskIsToldInThePlayersLanguageAndTheSaveIsTriedUntilIt
         const test::FullDisk disk;
         Profile().coinCount = 4321;
         EXPECT_FALSE(game::UserDetail::GetInstance()->Save());
-        Play("wait 1; expect texts contains لا يُحفظ تقدّمك; tap okayBtn; wait 1; expect texts lacks لا يُحفظ تقدّمك");
+        Play("wait 1; expect texts contains لا يُحفظ تقدّمك; tap okayBtn; wait 1; expect texts omits لا يُحفظ تقدّمك");
     }
     Play("wait 6");
     Kill();
