@@ -99,7 +99,7 @@ TEST_F(SaveFileTest, AFullDiskIsToldInThePlayersLanguageAndTheSaveIsTriedUntilIt
     }
     Play("wait 6");
     Kill();
-    Play("wait 1; expect profile.coins == 4321; expect texts lacks لا يُحفظ تقدّمك");
+    Play("wait 1; expect profile.coins == 4321; expect texts omits لا يُحفظ تقدّمك");
 }
 
 using UnusableFolderTest = test::GameTest;

@@ -138,7 +138,7 @@ TEST_F(ResultTest, ARunThatCrossesTwoLevelsShowsTheLevelReachedWithBothLevelsFea
     Profile().FeatherCount = 0;
     EndRunFrom(295, "LevelupScreen");
     Play("expect texts has LEVEL  2; wait 3; expect texts has Reward for level  3; expect texts has 4");
-    Play("expect texts lacks Reward for level  2; expect profile.level == 3; expect profile.feathers == 4");
+    Play("expect texts omits Reward for level  2; expect profile.level == 3; expect profile.feathers == 4");
 }
 
 TEST_F(ResultTest, ALevelUpWaitsForTheShopAndItsLessonStartsFromTheScoreTab) {

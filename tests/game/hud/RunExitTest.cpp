@@ -65,7 +65,7 @@ TEST_P(RunExitTest, LeadsToACleanNextRun) {
     EXPECT_EQ(drive::ReadState("screens"), *engine::Json::Parse(R"(["GamePlayScreen"])"));
     EXPECT_TRUE(engine::ui::inspect::Find("powerUpPanel1").empty());
     EXPECT_TRUE(engine::ui::inspect::Find("headstartBlocker").empty());
-    Play("expect run.distance > 0; expect run.distance < 30; expect run.coins < 20; expect texts lacks x5");
+    Play("expect run.distance > 0; expect run.distance < 30; expect run.coins < 20; expect texts omits x5");
 
     // A revive left over from the last run would take the place of this resume.
     int revives = 0;

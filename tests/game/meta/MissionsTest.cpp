@@ -219,7 +219,7 @@ protected:
 TEST_F(NoChallengesTest, AnEmptyListLooksEmptyAndIsNotAskedForOverAndOver) {
     Play("tap missionAndChallengeBtn; wait 0.5; tap challengeTabBtn; wait 1; expect texts has Nothing here yet.");
     const std::size_t asked = ListsAsked();
-    Play("wait 25; expect texts has Nothing here yet.; expect texts lacks The server did not answer. Try again in a "
+    Play("wait 25; expect texts has Nothing here yet.; expect texts omits The server did not answer. Try again in a "
          "moment.");
     EXPECT_EQ(ListsAsked(), asked);
     Play("language arabic; wait 0.1; expect texts has لا يوجد شيء هنا بعد.");
@@ -244,7 +244,7 @@ TEST_F(FirstSessionGoalsTest, MissionsSayHowToGetThemAndComeWithTheSignIn) {
     // The leaderboard signs the player in, and nothing needs a new launch to catch up.
     Play("back; tap leaderboardButton; wait 3; expect profile.userId > 0; home");
     Play("tap missionAndChallengeBtn; wait 0.5; expect missions.set == 1; expect texts has SET 1");
-    Play("tap challengeTabBtn; wait 0.5; expect texts lacks Loading...");
+    Play("tap challengeTabBtn; wait 0.5; expect texts omits Loading...");
     EXPECT_FALSE(ChallengeManager::GetInstance()->PlayableChallenges().empty());
 }
 

@@ -120,7 +120,7 @@ TEST_F(RaceTest, OfflineTheWinnerWaitsForTheServersLastWord) {
     Play("net off; clock +3600; wait 2; tap eventBtn; wait 0.5; expect screens has RunEventOnGoingScreen");
     Play("expect tappable lacks claimButton; back; wait 0.5; back; wait 0.5; expect screens lacks RunEventScreen");
     EventConstants::ActivateRunEventUI.Broadcast({});
-    Play("wait 0.5; expect tappable lacks claimButton; expect texts lacks You won the race!");
+    Play("wait 0.5; expect tappable lacks claimButton; expect texts omits You won the race!");
 
     Play("net on; tap eventBtn; wait 1; expect texts has Better luck next time!; expect tappable lacks claimButton");
 }
@@ -141,7 +141,7 @@ TEST_F(RaceTest, AWinPaysWhatTheEventOfferedAfterTheEventIsGone) {
 }
 
 TEST_F(RaceTest, TheEventCountsDownWhenItsEndIsInSightAndThenStartsNoRace) {
-    Play("veteran; tap eventBtn; wait 0.5; back; wait 0.5; expect texts lacks Event ends in");
+    Play("veteran; tap eventBtn; wait 0.5; back; wait 0.5; expect texts omits Event ends in");
     const auto daysBeforeEnd = [](double days) {
         const double left = (Race().rcData.EndDateTime() - engine::WallClock::Now()).TotalSeconds();
         return fmt::format("clock +{:.0f}; wait 1.5", left - days * 24 * 3600);
@@ -149,7 +149,7 @@ TEST_F(RaceTest, TheEventCountsDownWhenItsEndIsInSightAndThenStartsNoRace) {
     Play(daysBeforeEnd(3.5));
     Play("expect texts has Event ends in; expect texts contains 3 Day");
     Play(daysBeforeEnd(-1));
-    Play("expect texts lacks Event ends in; tap findOpponentBtn; wait 1; expect tappable lacks findOpponentBtn");
+    Play("expect texts omits Event ends in; tap findOpponentBtn; wait 1; expect tappable lacks findOpponentBtn");
     EXPECT_FALSE(Race().eventDetails.isMatched);
 }
 

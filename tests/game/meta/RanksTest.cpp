@@ -47,7 +47,7 @@ TEST_F(LeaderboardTest, ListsSayWhetherThePlayerIsOfflineOrTheServerFailedInBoth
 
 TEST_F(LeaderboardTest, TheListSaysItIsLoading) {
     Play("veteran; tap leaderboardButton; until Leaderboardscreen; wait 0.3; expect texts has Fetching the rankings…");
-    Play("wait 2; expect texts lacks Fetching the rankings…; tap vipBtn; wait 0.3");
+    Play("wait 2; expect texts omits Fetching the rankings…; tap vipBtn; wait 0.3");
     Play("expect texts has Fetching the rankings…");
 }
 
@@ -89,7 +89,7 @@ TEST_F(RelayedLeaderboardTest, AListOfOneAsksThePlayerToInviteFriends) {
         list.Set("global_leaderboard", engine::Json::Array({list["global_leaderboard"].Items().front()}));
         return reply.Set("responseMsg", list).Dump();
     });
-    Play("tap leaderboardButton; until Leaderboardscreen; wait 2; expect tappable has shareBtn; expect texts lacks "
+    Play("tap leaderboardButton; until Leaderboardscreen; wait 2; expect tappable has shareBtn; expect texts omits "
          "Omar_K");
 }
 
@@ -141,7 +141,7 @@ TEST_F(RelayedLeaderboardTest, TheRaceBoardWaitsForItsListsAndPinsOnlyAListedPla
         }
         return reply.Set("responseMsg", lists).Dump();
     });
-    Play("tap eventPanelBtn; wait 0.5; tap leaderboardBtn; wait 3; expect texts lacks " + name);
+    Play("tap eventPanelBtn; wait 0.5; tap leaderboardBtn; wait 3; expect texts omits " + name);
     EXPECT_GT(rows(), 1);
 }
 

@@ -149,7 +149,7 @@ TEST_F(CharactersTest, TheCasualOutfitIsBoughtOnceAndStaysBoughtAndALockedOneCan
     EXPECT_EQ(std::ranges::count_if(
                   cards, [](const auto& card) { return card->GetObject().Find("selectedOutfitPanel")->IsActive(); }),
               1);
-    Play("back; wait 1; expect texts has Fahed; expect texts lacks Selected");
+    Play("back; wait 1; expect texts has Fahed; expect texts omits Selected");
 }
 
 TEST_F(CharactersTest, TheOutfitsRefuseInThePlayersLanguageAndHomeShowsTheCarpetOfTheOutfitWorn) {

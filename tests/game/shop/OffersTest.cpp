@@ -106,18 +106,18 @@ TEST_F(OffersTest, OfferTextsShowOnlyInThePlayersLanguageAndFollowAChangeOfIt) {
             "hasIcon": true, "bundleLink": "bundle:riyadh"}]}})");
     LaunchAsReturningPlayer();
     Play("language arabic; open IapOfferScreen; wait 0.5");
-    Play("expect texts contains القافلة; expect texts contains زاد الطريق; expect texts lacks Caravan");
-    Play("expect texts lacks Loaded for the road; expect texts contains ينتهي خلال; expect texts lacks Ends in");
+    Play("expect texts contains القافلة; expect texts contains زاد الطريق; expect texts omits Caravan");
+    Play("expect texts omits Loaded for the road; expect texts contains ينتهي خلال; expect texts omits Ends in");
     Play("language english; wait 0.1; expect texts has Caravan; expect texts has Loaded for the road");
     Play("expect texts contains Ends in");
     Play("home; tap offerButton; wait 0.5; expect texts has Riyadh; language arabic; wait 0.1");
-    Play("expect texts contains الرياض; expect texts lacks Riyadh");
+    Play("expect texts contains الرياض; expect texts omits Riyadh");
 }
 
 TEST_F(OffersTest, TheSaleSpeaksTheLanguageThatTheProfileBringsWhileItShows) {
     Play("veteran popups; until NewDailyRewardScreen; wait 1; back; until OfferScreen 5; wait 1");
     Play("expect texts contains the bundles in the store cost less; language arabic; wait 0.1");
-    Play("expect texts contains باقات المتجر بسعر أقل; expect texts lacks Today only: the bundles in the store cost "
+    Play("expect texts contains باقات المتجر بسعر أقل; expect texts omits Today only: the bundles in the store cost "
          "less!");
 }
 

@@ -117,11 +117,11 @@ TEST_F(ShopScreensTest, TheOfferCardsLogWhatTheyShowAndWhatIsBought) {
 
 TEST_F(ShopScreensTest, AnOpenShopFillsInItsPricesWhenTheStoreComesUp) {
     Play("veteran; net off; relaunch; home; set profile.feathers 0");
-    Play("tap shopButton; wait 1; tap offerBtn; wait 2; expect texts lacks $4.99; net on; wait 5");
+    Play("tap shopButton; wait 1; tap offerBtn; wait 2; expect texts omits $4.99; net on; wait 5");
     Play("expect texts has $4.99");
 
     Play("home; net off; relaunch; home; tap profileButton; wait 1; tap sorrikBtn; wait 0.5; tap feedPetBtn; wait 2");
-    Play("expect screens has StoreScreen; expect texts lacks $4.99; net on; wait 5; expect texts has $4.99");
+    Play("expect screens has StoreScreen; expect texts omits $4.99; net on; wait 5; expect texts has $4.99");
 }
 
 TEST_F(ShopScreensTest, APackArrivesAfterItsCardIsGone) {

@@ -68,7 +68,7 @@ TEST_F(UpsellTest, AnUpgradeTakesOnlyCoinsAndLeavingTheShopLetsTheQueueGoOn) {
     profile.charmLevel = profile.enduranceLevel = profile.focusLevel = profile.powerLevel = profile.speedLevel = 5;
     EventConstants::OneGameplayComplete.Broadcast();
     EventConstants::ActivateDynamicPopUp.Broadcast(Continuation());
-    Play("wait 0.5; expect texts lacks Charm; tap upsellUpgradeBtn; tap upsellUpgradeBtn");
+    Play("wait 0.5; expect texts omits Charm; tap upsellUpgradeBtn; tap upsellUpgradeBtn");
     EXPECT_EQ(std::tuple(profile.gripLevel, profile.coinCount, profile.FeatherCount), std::tuple(1, 500, 1));
 
     Play("tap upsellShopBtn; until ShopScreen 1");

@@ -84,7 +84,7 @@ TEST_F(DialogsTest, OnlyOkayConfirmsALogOut) {
 TEST_F(DialogsTest, NoShowIsLostAndNoVariantIsLeftBehind) {
     Ask(false);
     dialog->ShowNoInternetPopUp("Offline", Action::Unowned([this] { Ask(false); }), "Title", "Okay");
-    Play("wait 0.5; expect texts lacks Sure?; tap popUpOkayBtn; wait 0.5; expect texts lacks Offline; tap okayBtn");
+    Play("wait 0.5; expect texts omits Sure?; tap popUpOkayBtn; wait 0.5; expect texts omits Offline; tap okayBtn");
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(dialog->IsOpen());
 }
@@ -138,11 +138,11 @@ TEST_F(DialogsTest, TheAlertRestartsOrLeavesARunAndQuitsFromHome) {
 TEST_F(DialogsTest, ToastsTakeTurnsAndFreezeWithTheGame) {
     ToastMessageController::Instance()->ShowCoinToastMessage("+77");
     ToastMessageController::Instance()->ShowMissionAndChallengeMessage("Done");
-    Play("wait 2.1; expect texts has +77; expect texts lacks Done; wait 0.9; expect texts lacks +77");
+    Play("wait 2.1; expect texts has +77; expect texts omits Done; wait 0.9; expect texts omits +77");
     Time::SetScale(0);
     Play("wait 10");
     Time::SetScale(1);
-    Play("wait 1.9; expect texts has Done; wait 0.5; expect texts lacks Done");
+    Play("wait 1.9; expect texts has Done; wait 0.5; expect texts omits Done");
 }
 
 } // namespace
