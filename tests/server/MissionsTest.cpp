@@ -1,3 +1,5 @@
+#include "engine/assets/Assets.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 #include "server/ServerTest.h"
 
@@ -44,6 +46,31 @@ TEST_F(MissionServerTest, NoUpdateTakesAFinishedChallengeBack) {
     const Json first = Post("user.challengeList")["challengesSet"].Items().at(0);
     EXPECT_EQ(first["currentCount"], 500);
     EXPECT_EQ(first["rewarded"], 1);
+}
+
+/// A backend whose missions catalogue has no set to deal.
+class NoMissionsServerTest : public ServerTest {
+protected:
+    NoMissionsServerTest() {
+        engine::WriteFile(catalogue.Path() / "server/missions.json", "[]");
+        engine::Assets::Mount(catalogue.Path());
+        Restart();
+        SignIn();
+    }
+
+    TempFolder catalogue;
+};
+
+TEST_F(NoMissionsServerTest, AnEmptyCatalogueIsAnsweredWithAnEmptyList) {
+    const Reply list = Post("user.missionList");
+    EXPECT_EQ(list.code, 1);
+    EXPECT_EQ(list["missionsSet"], engine::Json::Array());
+
+    // A set that the game kept from an earlier catalogue counts towards nothing, and is no error.
+    const Reply update = Post("user.missionUpdate",
+                              {{"data", R"({"missionsSet":[{"id":1,"subMissions":[{"missionId":1,"status":2}]}]})"}});
+    EXPECT_EQ(update.code, 1);
+    EXPECT_EQ(update["missionsSet"], engine::Json::Array());
 }
 
 } // namespace

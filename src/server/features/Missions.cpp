@@ -2,6 +2,8 @@
 
 #include "server/Feature.h"
 
+#include <optional>
+
 namespace server {
 
 namespace {
@@ -41,11 +43,13 @@ int CurrentSetId(Call& call) {
     return 1 + call.db.First("SELECT finished FROM mission_sets WHERE user_id = ?", call.userId).Int("finished");
 }
 
-/// The numbers run on when the catalogue starts over.
-Json CurrentSet(Call& call) {
-    const int id = CurrentSetId(call);
+/// The numbers run on when the catalogue starts over. None while the catalogue holds no set at all.
+std::optional<Json> CurrentSet(Call& call) {
     const std::vector<Json>& sets = call.Catalogue("missions").Items();
-    Json set = sets.at((id - 1) % std::max<std::size_t>(sets.size(), 1));
+    if (sets.empty())
+        return std::nullopt;
+    const int id = CurrentSetId(call);
+    Json set = sets.at((id - 1) % sets.size());
     Json tasks = Json::Array();
     for (int missionId = 1; Json task : set["subMissions"].Items()) {
         const Row progress =
@@ -58,21 +62,23 @@ Json CurrentSet(Call& call) {
     return set.Set("id", id).Set("subMissions", tasks).Set("status", STATUS_OPEN);
 }
 
+/// An empty catalogue gives an empty list, which the game shows as such.
 Json MissionList(Call& call) {
     Json sets = Json::Array();
-    sets.Add(CurrentSet(call));
+    if (std::optional<Json> current = CurrentSet(call))
+        sets.Add(std::move(*current));
     return Json::Object({{"missionsSet", sets}});
 }
 
-void StoreSet(Call& call, const Report& set) {
-    const auto taskCount = std::ssize(CurrentSet(call)["subMissions"].Items());
+void StoreSet(Call& call, const Json& current, const Report& set) {
+    const auto taskCount = std::ssize(current["subMissions"].Items());
     for (const Report& task : set.subMissions) {
         if (task.missionId < 1 || task.missionId > taskCount)
             throw Refusal{Code::InvalidInteger, "There is no such task"};
         call.db.Run("INSERT OR REPLACE INTO mission_tasks VALUES (?, ?, ?, ?)", call.userId, task.missionId,
                     std::max(task.currentCount, 0), StatusOf(task.status));
     }
-    const Json stored = CurrentSet(call);
+    const Json stored = *CurrentSet(call);
     const auto isComplete = [](const Json& task) { return StatusOf(Row{task}) == STATUS_COMPLETE; };
     if (std::ranges::all_of(stored["subMissions"].Items(), isComplete)) {
         call.db.Run("INSERT OR REPLACE INTO mission_sets VALUES (?, ?)", call.userId, CurrentSetId(call));
@@ -81,9 +87,10 @@ void StoreSet(Call& call, const Report& set) {
 }
 
 Json MissionUpdate(Call& call) {
+    // A set reported while the catalogue holds none has nothing left to count towards.
     for (const Report& set : Reports(call, "missionsSet"))
-        if (set.id == CurrentSetId(call))
-            StoreSet(call, set);
+        if (const std::optional<Json> current = CurrentSet(call); current && set.id == CurrentSetId(call))
+            StoreSet(call, *current, set);
     return MissionList(call);
 }
 
