@@ -192,22 +192,23 @@ TEST_F(MissionsTest, QueuedRewardsAreCreditedOneTapAtATime) {
     EXPECT_THROW(screen->InitializeQueue({}, {}), std::invalid_argument);
 }
 
-/// The real backend with no challenges to give, behind a relay that keeps what it is asked.
-class NoChallengesTest : public test::GameTest {
+/// The real backend, with some of its catalogues emptied, behind a relay that keeps what it is asked.
+class RelayedBackendTest : public test::GameTest {
 protected:
-    NoChallengesTest() {
-        engine::WriteFile(catalogue.Path() / "server/challenges.json", "[]");
+    explicit RelayedBackendTest(std::initializer_list<std::string_view> emptyCatalogues) {
+        for (const std::string_view name : emptyCatalogues)
+            engine::WriteFile(catalogue.Path() / fmt::format("server/{}.json", name), "[]");
         engine::Assets::Mount(catalogue.Path());
         backend.emplace(server::Settings::ForThisBuild(folder.Path() / "backend"));
         relay.Relay(backend->Endpoint(), [](const std::string&, const std::string& body) { return body; });
         settings.game.endpoint = relay.Url();
         LaunchAsReturningPlayer();
     }
-    ~NoChallengesTest() override { driver.reset(); }
+    ~RelayedBackendTest() override { driver.reset(); }
 
-    std::size_t ListsAsked() {
-        return std::ranges::count_if(relay.Requests(), [](const std::string& request) {
-            return request.find("user.challengeList") != std::string::npos;
+    std::size_t Asked(std::string_view method) {
+        return std::ranges::count_if(relay.Requests(), [method](const std::string& request) {
+            return request.find(method) != std::string::npos;
         });
     }
 
@@ -216,16 +217,43 @@ protected:
     std::optional<server::Server> backend;
 };
 
+class NoMissionsTest : public RelayedBackendTest {
+protected:
+    NoMissionsTest() : RelayedBackendTest({"missions"}) {}
+};
+
+TEST_F(NoMissionsTest, AnEmptyListLooksEmptyAndIsNotAskedForOverAndOver) {
+    Play("tap missionAndChallengeBtn; wait 1; expect texts has Nothing here yet.");
+    const std::size_t asked = Asked("user.missionList");
+    Play("wait 25; expect texts has Nothing here yet.; expect texts omits on their way; expect texts omits did not "
+         "answer");
+    EXPECT_EQ(Asked("user.missionList"), asked);
+    Play("language arabic; wait 0.1; expect texts has لا يوجد شيء هنا بعد.");
+    // Opening the screen again asks again, in case the server has a set by now.
+    Play("back; tap missionAndChallengeBtn; wait 1; expect texts has لا يوجد شيء هنا بعد.");
+    EXPECT_EQ(Asked("user.missionList"), asked + 1);
+}
+
+TEST_F(NoMissionsTest, ThePauseScreenSaysThatThereIsNoSetRatherThanThatOneIsComing) {
+    Play("start; auto 7; tap pausebutton; until PauseScreen; wait 0.5; expect texts has Nothing here yet.; expect "
+         "texts omits on their way");
+}
+
+class NoChallengesTest : public RelayedBackendTest {
+protected:
+    NoChallengesTest() : RelayedBackendTest({"challenges"}) {}
+};
+
 TEST_F(NoChallengesTest, AnEmptyListLooksEmptyAndIsNotAskedForOverAndOver) {
     Play("tap missionAndChallengeBtn; wait 0.5; tap challengeTabBtn; wait 1; expect texts has Nothing here yet.");
-    const std::size_t asked = ListsAsked();
+    const std::size_t asked = Asked("user.challengeList");
     Play("wait 25; expect texts has Nothing here yet.; expect texts omits The server did not answer. Try again in a "
          "moment.");
-    EXPECT_EQ(ListsAsked(), asked);
+    EXPECT_EQ(Asked("user.challengeList"), asked);
     Play("language arabic; wait 0.1; expect texts has لا يوجد شيء هنا بعد.");
     // Opening the page again asks again, in case the server has some by now.
     Play("tap missionTabBtn; wait 0.5; tap challengeTabBtn; wait 1; expect texts has لا يوجد شيء هنا بعد.");
-    EXPECT_EQ(ListsAsked(), asked + 1);
+    EXPECT_EQ(Asked("user.challengeList"), asked + 1);
 }
 
 /// Home after the tutorials of a first session, in which nobody has signed in yet.

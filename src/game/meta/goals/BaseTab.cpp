@@ -20,7 +20,7 @@ void BaseTab::Bind(Binder& scene) {
     scene.Field("loadingLook", loadingLook);
     scene.Field("offlineLook", offlineLook);
     scene.Field("signInLook", signInLook);
-    scene.OptionalField("emptyLook", emptyLook);
+    scene.Field("emptyLook", emptyLook);
 }
 
 void BaseTab::ShowContent(bool hasContent, BaseMissionAndChallengeManager* source) {
@@ -35,8 +35,7 @@ void BaseTab::Show(Look look) const {
     loadingLook->SetActive(look == Look::Loading);
     offlineLook->SetActive(look == Look::Offline);
     signInLook->SetActive(look == Look::SignIn);
-    if (emptyLook)
-        emptyLook->SetActive(look == Look::Empty);
+    emptyLook->SetActive(look == Look::Empty);
 }
 
 Routine BaseTab::AwaitContent(Ref<BaseMissionAndChallengeManager> source) {

@@ -16,8 +16,8 @@ public:
 protected:
     void Bind(Binder& scene) override;
     /// Until the server has sent something to show, the page says why: the player is not signed in, the list is on
-    /// its way, it came empty (shown by an `emptyLook`, if the page has one), or it could not be had, in which case it
-    /// is asked for again now and then. `source` may be empty.
+    /// its way, it holds nothing to show, or it could not be had, in which case it is asked for again now and then.
+    /// `source` may be empty.
     void ShowContent(bool hasContent, BaseMissionAndChallengeManager* source);
 
 private:

@@ -93,11 +93,13 @@ void MissionManager::GetMission() {
 }
 
 void MissionManager::OnMissionList(const MissionResponse& reply) {
+    // The server has no set to deal: the screen says so, and asks again only when it opens again.
+    if (reply.missionsSet.empty())
+        return NoteListEmpty();
     NoteListAnswered(true);
     if (current && !current->IsRewarded())
         return;
-    const std::string defect = reply.missionsSet.empty() ? "there is none" : reply.missionsSet.front().FindDefect();
-    if (!defect.empty())
+    if (const std::string defect = reply.missionsSet.front().FindDefect(); !defect.empty())
         return Log::PrintWarning("The server's mission set is of no use: {}", defect);
     MakeCurrent(reply.missionsSet.front());
     SaveData();

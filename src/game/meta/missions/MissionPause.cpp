@@ -10,6 +10,17 @@ namespace game {
 
 REGISTER_COMPONENT(MissionPause);
 
+namespace {
+
+/// What the missions screen says in place of a set.
+const char* NoSetMessage() {
+    if (!BaseMissionAndChallengeManager::IsSignedIn())
+        return "GOALS_SIGN_IN";
+    return MissionManager::GetInstance()->IsListEmpty() ? "LIST_EMPTY" : "MISSION_LOADING";
+}
+
+} // namespace
+
 void MissionPause::Bind(Binder& scene) {
     scene.Field("missionUis", missionUis);
     scene.Field("missionCompleteTint", missionCompleteTint);
@@ -26,8 +37,8 @@ void MissionPause::Initialize() {
 }
 
 void MissionPause::ShowMissionComingMessage() {
-    // Before a sign-in no set is coming: the panel says what the missions screen says.
-    messageTxt->SetKey(BaseMissionAndChallengeManager::IsSignedIn() ? "MISSION_LOADING" : "GOALS_SIGN_IN");
+    // Before a sign-in no set is coming, nor after the server has said that it has none.
+    messageTxt->SetKey(NoSetMessage());
     missionCompleteTint->SetActive(true);
 }
 
