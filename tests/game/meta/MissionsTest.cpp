@@ -18,6 +18,8 @@
 #include "server/Server.h"
 #include "support/CannedServer.h"
 
+#include <regex>
+
 namespace game {
 namespace {
 
@@ -254,6 +256,31 @@ TEST_F(NoChallengesTest, AnEmptyListLooksEmptyAndIsNotAskedForOverAndOver) {
     // Opening the page again asks again, in case the server has some by now.
     Play("tap missionTabBtn; wait 0.5; tap challengeTabBtn; wait 1; expect texts has لا يوجد شيء هنا بعد.");
     EXPECT_EQ(Asked("user.challengeList"), asked + 1);
+}
+
+/// A stored challenge list of kinds that this game does not know, as a later version of it may leave.
+class UnknownChallengesTest : public RelayedBackendTest {
+protected:
+    UnknownChallengesTest() : RelayedBackendTest({}) {
+        const auto file = DataFolder::Path("Challenge");
+        driver->Quit();
+        const std::regex kind(R"(("challengeType"\s*:\s*")(\w+"))");
+        engine::WriteFile(file, std::regex_replace(engine::ReadFile(file).value(), kind, "$1Future$2"));
+        driver->Relaunch();
+        Play("home; wait 1");
+    }
+};
+
+TEST_F(UnknownChallengesTest, LooksEmptyAndAsksTheServerNothingInItsPlace) {
+    ASSERT_TRUE(ChallengeManager::GetInstance()->PlayableChallenges().empty());
+    const std::size_t lists = Asked("user.challengeList"), updates = Asked("user.challengeUpdate");
+    Play("tap missionAndChallengeBtn; wait 0.5; tap challengeTabBtn; wait 0.1; expect texts has Nothing here yet.; "
+         "expect texts omits Loading");
+    Play("wait 25; expect texts has Nothing here yet.; expect texts omits did not answer");
+    Play("tap missionTabBtn; wait 0.5; tap challengeTabBtn; wait 1; expect texts has Nothing here yet.");
+    EXPECT_EQ(Asked("user.challengeList"), lists);
+    EXPECT_EQ(Asked("user.challengeUpdate"), updates);
+    EXPECT_THAT(*engine::ReadFile(DataFolder::Path("Challenge")), testing::HasSubstr("FutureRunChallenge"));
 }
 
 /// Home after the tutorials of a first session, in which nobody has signed in yet.

@@ -95,9 +95,13 @@ void ChallengeManager::OnChallengeList(const ChallengeResponse& reply) {
 }
 
 void ChallengeManager::InitializeChallenge() {
-    for (const Ref<IChallenge>& challenge : PlayableChallenges())
+    const std::vector<Ref<IChallenge>> playable = PlayableChallenges();
+    for (const Ref<IChallenge>& challenge : playable)
         challenge->Activate(*this);
     ListenToGameOver();
+    // A list of kinds that this game does not know is kept, and leaves nothing to show.
+    if (playable.empty())
+        NoteListEmpty();
 }
 
 void ChallengeManager::UpdateChallengeToServer() {

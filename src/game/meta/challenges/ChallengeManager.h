@@ -18,6 +18,8 @@ public:
 
     /// In display order. Those of an unknown kind are left out, but stay in the file.
     std::vector<Ref<IChallenge>> PlayableChallenges() const;
+    /// A list has been read or fetched, even if none of it is playable.
+    bool HasList() const { return challenges != nullptr; }
 
     /// `SetUpData`, for a player who is signed in.
     void Fetch() override;

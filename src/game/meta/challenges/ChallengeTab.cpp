@@ -23,7 +23,8 @@ void ChallengeTab::Enable(MissionAndChallengeScreen& parent) {
     if (!manager)
         return ShowContent(false, nullptr);
     manager->onFetched = {this, &ChallengeTab::Initialize};
-    if (manager->PlayableChallenges().empty())
+    // A list once had is kept for good, so only a page without one asks the server.
+    if (!manager->HasList())
         manager->Fetch();
     Initialize();
 }

@@ -20,7 +20,8 @@ public:
     bool IsListAsked() const { return listState == ListState::Asked; }
     /// The last request for a new list went wrong.
     bool HasListFailed() const { return listState == ListState::Failed; }
-    /// The server answered the last request with an empty list: there is nothing to show, and nothing has failed.
+    /// There is nothing to show, and nothing has failed: the server answered the last request with an empty list, or
+    /// the list that is held has nothing that this game can play.
     bool IsListEmpty() const { return listState == ListState::Empty; }
 
     bool IsFirstTimeFetched = false;

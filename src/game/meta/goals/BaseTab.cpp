@@ -44,7 +44,7 @@ Routine BaseTab::AwaitContent(Ref<BaseMissionAndChallengeManager> source) {
         // The managers ask for their lists by themselves once the player is signed in.
         co_await engine::Until(&BaseMissionAndChallengeManager::IsSignedIn);
     }
-    if (source && InternetConnection::IsAvailable()) {
+    if (source && !source->IsListEmpty() && InternetConnection::IsAvailable()) {
         Show(Look::Loading);
         const engine::Deadline timeOut(LIST_TIME_OUT, engine::Timeline::Real);
         co_await engine::Until([source, timeOut] {
