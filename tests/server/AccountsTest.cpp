@@ -125,6 +125,34 @@ TEST_F(AccountsTest, AGuestIsHandedOnOnlyToALoginFromItsOwnInstallation) {
               guest["user_id"]);
 }
 
+TEST_F(AccountsTest, AStrangerWhoKnowsAGuestsPushTokenNeitherTakesItNorLeadsTheGuestAway) {
+    const std::pair<const char*, Fields> strangers[] = {
+        {"a social login", {{"type", "3"}, {"facebook_access_token", SocialToken("91")}}},
+        {"a guest's login", {{"type", "4"}}},
+    };
+    int guests = 0;
+    for (const auto& [name, strangersLogin] : strangers)
+        for (const bool byDevice : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, then the guest's own {}", name, byDevice ? "device" : "identity"));
+            const std::string phone = fmt::format("phone{}", ++guests);
+            const Reply guest = SignIn(phone);
+            const Fields guestsIdentity = identity;
+            SignIn("tablet");
+            Fields stolen = strangersLogin;
+            stolen.insert({{"device_id", "tablet"}, {"android_push_token", "push-" + phone}});
+            EXPECT_NE(Get("user.login", stolen)["user_id"], guest["user_id"]);
+
+            identity = byDevice ? Fields{{"user_id", "0"}, {"access_token", ""}} : guestsIdentity;
+            const std::string account = "g" + phone;
+            const Reply own = Get("user.login", {{"type", "1"},
+                                                 {"google_id", account},
+                                                 {"games_token", GamesToken(account)},
+                                                 {"device_id", byDevice ? phone : "another-phone"},
+                                                 {"android_push_token", "push-" + phone}});
+            EXPECT_EQ(own["user_id"], guest["user_id"]);
+        }
+}
+
 TEST_F(AccountsTest, ATakenAccountGoesWhereThePlayerChooses) {
     const Json owner = GoogleLogin("g1", "tablet")["user_id"];
     SignIn();

@@ -93,8 +93,9 @@ bool IsInstallationOf(Call& call, const Row& user) {
     return call.OptionalInt("user_id") == userId && IsTokenOf(call, userId, call.OptionalText("access_token"));
 }
 
-/// An account's login names no user, so only the push token tells that this installation has one already. The game
-/// goes on to link the account, where it would otherwise have left that user's progress behind.
+/// The user of this installation, found by its push token, while the account is not linked to it yet. The game goes
+/// on to link the account, where it would otherwise have left that user's progress behind. A push token only points
+/// the way, since it is no secret: the installation still shows that the user is its own.
 int UserAwaitingLink(Call& call, const Account& account, const std::string& pushToken) {
     if (account.type == LoginType::Guest || pushToken.empty())
         return 0;
@@ -102,6 +103,14 @@ int UserAwaitingLink(Call& call, const Account& account, const std::string& push
         "SELECT id, device_hash FROM users WHERE push_hash = ? AND " + account.column + " IS NULL";
     const Row user = call.db.First(awaiting, HashOf(pushToken));
     return user && IsInstallationOf(call, user) ? user.Int("id") : 0;
+}
+
+/// Whoever merely knew another installation's push token would otherwise take it, and with it the way that that
+/// installation's next account login finds its own user.
+void TakePushToken(Call& call, const std::string& pushToken) {
+    const Row holder = call.db.First("SELECT id, device_hash FROM users WHERE push_hash = ?", HashOf(pushToken));
+    if (!holder || holder.Int("id") == call.userId || IsInstallationOf(call, holder))
+        Give(call, call.userId, "push_hash", HashOf(pushToken));
 }
 
 Json SignedIn(Call& call, bool isNew) {
@@ -123,7 +132,7 @@ Json Login(Call& call) {
         Attach(call, call.userId, account);
     }
     if (!pushToken.empty())
-        Give(call, call.userId, "push_hash", HashOf(pushToken));
+        TakePushToken(call, pushToken);
     if (const auto device = call.OptionalInt("temp_user_id"))
         call.db.Run("UPDATE devices SET user_id = ? WHERE id = ? AND user_id IS NULL", call.userId, *device);
     return SignedIn(call, isNew);
