@@ -104,7 +104,7 @@ void Database::Open() {
 void Database::StartAfresh(std::string_view reason) {
     connection.reset();
     engine::SetFileAside(file, reason);
-    // A rollback journal left there would be played back into the new file.
+    // The journals left there are the damaged file's, and have nothing to give the new one.
     for (const char* journal : JOURNALS)
         engine::RemoveFile(file.string() + journal);
     CreateForOwnerAlone(file);
