@@ -4,6 +4,7 @@
 #include "engine/net/Url.h"
 #include "engine/render/Window.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/Folders.h"
 
 #include <CLI/CLI.hpp>
 
@@ -31,7 +32,9 @@ int main(int argc, char** argv) try {
 
     CLI::App commandLine("Sorrik, an endless runner. Swipe or use the arrow keys; Escape goes back.", "sorrik");
     commandLine.set_version_flag("--version", "Sorrik " SORRIK_VERSION);
-    commandLine.add_option("--data-dir", options.dataDir, "Where progress is kept")->capture_default_str();
+    commandLine.add_option("--data-dir", options.dataDir, "Where progress is kept")
+        ->capture_default_str()
+        ->check(engine::FolderFault, "FOLDER");
     commandLine.add_option("--endpoint", options.endpoint, "Use this backend instead of the built-in one")
         ->check(CheckEndpoint, "URL");
     commandLine.add_flag("--offline", offline, "Play as if there were no network");

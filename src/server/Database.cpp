@@ -23,12 +23,22 @@ constexpr int BUSY_TIMEOUT_MS = 2000;
 /// The files that SQLite keeps beside the database.
 constexpr std::array JOURNALS{"-wal", "-shm", "-journal"};
 
-/// A link in its place, which anyone may leave in a shared folder, would have the backend change the permissions of
-/// a file outside the folder, and write its tables into it. Like anything else that is no file, it is set aside.
+bool HasOtherNames(const fs::path& file) {
+    std::error_code error;
+    const std::uintmax_t names = fs::hard_link_count(file, error);
+    return !error && names > 1;
+}
+
+/// A link in its place, symbolic or hard, which anyone may leave in a shared folder, would have the backend change
+/// the permissions of a file outside the folder, and write its tables into it. Like anything else that is no file of
+/// its own, it is set aside; the file that it leads to is left as it was.
 void SetAsideUnlessOwnFile(const fs::path& file) {
     std::error_code error;
-    if (fs::is_symlink(fs::symlink_status(file, error)))
+    const fs::file_status status = fs::symlink_status(file, error);
+    if (fs::is_symlink(status))
         engine::SetFileAside(file, "it is a link");
+    else if (fs::is_regular_file(status) && HasOtherNames(file))
+        engine::SetFileAside(file, "it is a hard link");
     else
         engine::SetAsideUnlessRegular(file);
 }
@@ -94,7 +104,7 @@ void Database::Open() {
 void Database::StartAfresh(std::string_view reason) {
     connection.reset();
     engine::SetFileAside(file, reason);
-    // A rollback journal left there would be played back into the new file.
+    // The journals left there are the damaged file's, and have nothing to give the new one.
     for (const char* journal : JOURNALS)
         engine::RemoveFile(file.string() + journal);
     CreateForOwnerAlone(file);

@@ -1,3 +1,4 @@
+#include "engine/storage/Folders.h"
 #include "server/Server.h"
 
 #include <CLI/CLI.hpp>
@@ -8,7 +9,9 @@
 int main(int argc, char** argv) try {
     server::Settings settings = server::Settings::ForThisBuild({});
     CLI::App commandLine("Sorrik's local backend. Prints its endpoint, then serves until it is interrupted.");
-    commandLine.add_option("--data-dir", settings.dataDir, "Where the database lives")->required();
+    commandLine.add_option("--data-dir", settings.dataDir, "Where the database lives")
+        ->required()
+        ->check(engine::FolderFault, "FOLDER");
     commandLine.add_option("--port", settings.port, "Any free one by default")->check(CLI::Range(0, 65535));
     commandLine.add_option("--host", settings.host, "The address to listen on")->capture_default_str();
     commandLine.add_option("--application-key", settings.applicationKey, "The game's own by default");

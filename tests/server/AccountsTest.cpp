@@ -3,6 +3,7 @@
 #include "engine/storage/Files.h"
 #include "server/Database.h"
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <functional>
@@ -15,6 +16,40 @@ std::string Repeated(const std::string& piece, int times) {
         whole += piece;
     return whole;
 }
+
+/// For as long as it lives, it stands between SQLite and the files, and notes the permissions of each file of a
+/// database at the moment that SQLite has opened it: after that, the backend could no longer make up for them.
+class OpeningsSeen {
+public:
+    OpeningsSeen() : real(sqlite3_vfs_find(nullptr)), watching(*real) {
+        seen = this;
+        watching.zName = "watching";
+        watching.xOpen = &Open;
+        sqlite3_vfs_register(&watching, 1);
+    }
+    OpeningsSeen(const OpeningsSeen&) = delete;
+    ~OpeningsSeen() {
+        sqlite3_vfs_unregister(&watching);
+        sqlite3_vfs_register(real, 1);
+        seen = nullptr;
+    }
+
+    /// In octal, by file name.
+    std::map<std::string, std::string> modes;
+
+private:
+    static int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+        const int result = seen->real->xOpen(seen->real, name, file, flags, outFlags);
+        if (name && result == SQLITE_OK)
+            seen->modes[std::filesystem::path(name).filename()] =
+                fmt::format("{:o}", static_cast<int>(std::filesystem::status(name).permissions()));
+        return result;
+    }
+
+    static inline OpeningsSeen* seen = nullptr;
+    sqlite3_vfs* real;
+    sqlite3_vfs watching;
+};
 
 class AccountsTest : public test::ServerTest {
 protected:
@@ -125,6 +160,34 @@ TEST_F(AccountsTest, AGuestIsHandedOnOnlyToALoginFromItsOwnInstallation) {
               guest["user_id"]);
 }
 
+TEST_F(AccountsTest, AStrangerWhoKnowsAGuestsPushTokenNeitherTakesItNorLeadsTheGuestAway) {
+    const std::pair<const char*, Fields> strangers[] = {
+        {"a social login", {{"type", "3"}, {"facebook_access_token", SocialToken("91")}}},
+        {"a guest's login", {{"type", "4"}}},
+    };
+    int guests = 0;
+    for (const auto& [name, strangersLogin] : strangers)
+        for (const bool byDevice : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, then the guest's own {}", name, byDevice ? "device" : "identity"));
+            const std::string phone = fmt::format("phone{}", ++guests);
+            const Reply guest = SignIn(phone);
+            const Fields guestsIdentity = identity;
+            SignIn("tablet");
+            Fields stolen = strangersLogin;
+            stolen.insert({{"device_id", "tablet"}, {"android_push_token", "push-" + phone}});
+            EXPECT_NE(Get("user.login", stolen)["user_id"], guest["user_id"]);
+
+            identity = byDevice ? Fields{{"user_id", "0"}, {"access_token", ""}} : guestsIdentity;
+            const std::string account = "g" + phone;
+            const Reply own = Get("user.login", {{"type", "1"},
+                                                 {"google_id", account},
+                                                 {"games_token", GamesToken(account)},
+                                                 {"device_id", byDevice ? phone : "another-phone"},
+                                                 {"android_push_token", "push-" + phone}});
+            EXPECT_EQ(own["user_id"], guest["user_id"]);
+        }
+}
+
 TEST_F(AccountsTest, ATakenAccountGoesWhereThePlayerChooses) {
     const Json owner = GoogleLogin("g1", "tablet")["user_id"];
     SignIn();
@@ -218,10 +281,12 @@ TEST_F(AccountsTest, ADamagedDatabaseOrOneOfAnotherLayoutIsSetAside) {
         engine::RemoveFile(folder.Path());
         std::filesystem::create_directory(folder.Path());
         make();
+        folder.Write("backend.sqlite-journal", "what was left of the damaged one");
         Restart();
         EXPECT_EQ(SignIn().code, 1);
         EXPECT_EQ(Get("user.getDetail").code, 1);
         EXPECT_TRUE(engine::FileExists(folder.Path() / "backend.sqlite.damaged"));
+        EXPECT_FALSE(engine::FileExists(folder.Path() / "backend.sqlite-journal"));
     }
 }
 
@@ -247,6 +312,28 @@ TEST_F(AccountsTest, TheDatabaseAndAFolderMadeForItAreTheOwnersAlone) {
     EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all);
     for (const char* file : {"backend.sqlite", "backend.sqlite-wal"})
         EXPECT_EQ(fs::status(made / file).permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
+}
+
+TEST_F(AccountsTest, TheDatabaseIsTheOwnersAloneFromTheMomentItIsOpened) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a new database", [] {}},
+        {"one begun afresh", [this] { folder.Write("backend.sqlite", std::string(5000, 'x')); }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        backend.reset();
+        engine::RemoveFile(folder.Path());
+        std::filesystem::create_directory(folder.Path());
+        make();
+        const OpeningsSeen openings;
+        Restart();
+        SignIn();
+        EXPECT_THAT(openings.modes, testing::Contains(testing::Key("backend.sqlite")));
+        for (const auto& [file, mode] : openings.modes)
+            EXPECT_EQ(mode, "600") << file;
+        // Its files are still reached through the watch.
+        backend.reset();
+    }
 }
 
 TEST_F(AccountsTest, NamesAreCutBetweenLettersAndOnlyUtf8IsTaken) {

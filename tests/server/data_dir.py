@@ -1,6 +1,7 @@
 """Starts the backend on folders that others share, and on one that it makes: a folder that it is given keeps its
 permissions, while the one that it makes and the database with its log are the owner's alone. Links that another
-user left in a shared folder in the place of the database or of its journals change nothing outside it.
+user left in a shared folder in the place of the database or of its journals, symbolic or hard, change nothing
+outside it.
 
 usage: data_dir.py SERVER
 """
@@ -52,24 +53,24 @@ def expect_owners_database(folder):
         expect_mode(file, os.path.join(folder, file), OWNER_ALONE)
 
 
-def expect_untouched_by_links(server, root):
-    folder = os.path.join(root, "links")
+def expect_untouched_by_links(server, root, kind, link):
+    folder = os.path.join(root, kind)
     os.mkdir(folder)
     outside = {}
     for file in ("backend.sqlite", "backend.sqlite-wal", "backend.sqlite-journal"):
-        target = os.path.join(root, "someone's " + file)
+        target = os.path.join(root, f"someone's {file} for a {kind}")
         with open(target, "w") as text:
             text.write("not the backend's")
         os.chmod(target, 0o644)
-        os.symlink(target, os.path.join(folder, file))
+        link(target, os.path.join(folder, file))
         outside[target] = file
     with signed_in(server, folder):
         expect_owners_database(folder)
     for target, file in outside.items():
-        expect_mode(f"the file that a link in the place of {file} led to", target, 0o644)
+        expect_mode(f"the file that a {kind} in the place of {file} led to", target, 0o644)
         with open(target) as text:
             if text.read() != "not the backend's":
-                sys.exit(f"the file that a link in the place of {file} led to was written")
+                sys.exit(f"the file that a {kind} in the place of {file} led to was written")
 
 
 def main(server):
@@ -87,7 +88,8 @@ def main(server):
             expect_owners_database(made)
         expect_mode("the folder that it made", made, 0o700)
 
-        expect_untouched_by_links(server, root)
+        expect_untouched_by_links(server, root, "symbolic link", os.symlink)
+        expect_untouched_by_links(server, root, "hard link", os.link)
 
 
 if __name__ == "__main__":

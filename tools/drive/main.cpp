@@ -1,5 +1,6 @@
 #include "drive/Command.h"
 #include "engine/base/Strings.h"
+#include "engine/storage/Folders.h"
 
 #include <CLI/CLI.hpp>
 
@@ -49,7 +50,9 @@ int main(int argc, char** argv) try {
     bool verbose = false;
 
     CLI::App commandLine("Plays Sorrik from a script, on a virtual clock. See docs/driver.md.", "sorrik-drive");
-    commandLine.add_option("--data-dir", settings.game.dataDir, "Where progress is kept")->required();
+    commandLine.add_option("--data-dir", settings.game.dataDir, "Where progress is kept")
+        ->required()
+        ->check(engine::FolderFault, "FOLDER");
     commandLine.add_option("--seed", settings.game.seed, "The same seed and script give the same game");
     commandLine.add_option("--now", now, "The time at launch")->capture_default_str();
     commandLine.add_option("--size", size, "The screen, in pixels")->capture_default_str();

@@ -93,8 +93,9 @@ bool IsInstallationOf(Call& call, const Row& user) {
     return call.OptionalInt("user_id") == userId && IsTokenOf(call, userId, call.OptionalText("access_token"));
 }
 
-/// An account's login names no user, so only the push token tells that this installation has one already. The game
-/// goes on to link the account, where it would otherwise have left that user's progress behind.
+/// The user of this installation, found by its push token, while the account is not linked to it yet. The game goes
+/// on to link the account, where it would otherwise have left that user's progress behind. A push token only points
+/// the way, since it is no secret: the installation still shows that the user is its own.
 int UserAwaitingLink(Call& call, const Account& account, const std::string& pushToken) {
     if (account.type == LoginType::Guest || pushToken.empty())
         return 0;
@@ -102,6 +103,29 @@ int UserAwaitingLink(Call& call, const Account& account, const std::string& push
         "SELECT id, device_hash FROM users WHERE push_hash = ? AND " + account.column + " IS NULL";
     const Row user = call.db.First(awaiting, HashOf(pushToken));
     return user && IsInstallationOf(call, user) ? user.Int("id") : 0;
+}
+
+/// Whether the caller shows that the push token is its installation's. Besides the proof of the user that holds it,
+/// the device that the token last came with tells: the user lets go of its device when it links an account that
+/// signs it in, and the installation's next guest takes the token on.
+bool IsOwnPushToken(Call& call, const std::string& pushHash, const std::string& device) {
+    const Row holder = call.db.First("SELECT id, device_hash FROM users WHERE push_hash = ?", pushHash);
+    if (!holder || holder.Int("id") == call.userId || IsInstallationOf(call, holder))
+        return true;
+    const std::string cameWith = "SELECT 1 AS found FROM push_devices WHERE push_hash = ? AND device_hash = ?";
+    return !device.empty() && call.db.First(cameWith, pushHash, HashOf(device));
+}
+
+/// Whoever merely knew another installation's push token would otherwise take it, and with it the way that that
+/// installation's next account login finds its own user.
+void TakePushToken(Call& call, const std::string& pushToken) {
+    const std::string pushHash = HashOf(pushToken);
+    const std::string device = call.OptionalText("device_id", Call::LONG_TEXT);
+    if (!IsOwnPushToken(call, pushHash, device))
+        return;
+    Give(call, call.userId, "push_hash", pushHash);
+    if (!device.empty())
+        call.db.Run("INSERT OR REPLACE INTO push_devices VALUES (?, ?)", pushHash, HashOf(device));
 }
 
 Json SignedIn(Call& call, bool isNew) {
@@ -123,7 +147,7 @@ Json Login(Call& call) {
         Attach(call, call.userId, account);
     }
     if (!pushToken.empty())
-        Give(call, call.userId, "push_hash", HashOf(pushToken));
+        TakePushToken(call, pushToken);
     if (const auto device = call.OptionalInt("temp_user_id"))
         call.db.Run("UPDATE devices SET user_id = ? WHERE id = ? AND user_id IS NULL", call.userId, *device);
     return SignedIn(call, isNew);
@@ -182,6 +206,7 @@ Json DeviceInfo(Call& call) {
 const bool registered = RegisterFeature({
     .tables = R"(
         CREATE TABLE IF NOT EXISTS known_social_ids (id INTEGER PRIMARY KEY);
+        CREATE TABLE IF NOT EXISTS push_devices (push_hash TEXT PRIMARY KEY, device_hash TEXT NOT NULL);
         CREATE TABLE IF NOT EXISTS devices (
             id INTEGER PRIMARY KEY, user_id INTEGER, model_name TEXT, ram INTEGER, gpu INTEGER, max_texture INTEGER);)",
     .methods = {{"user.login", Access::Public, Login},
