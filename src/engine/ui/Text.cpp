@@ -147,6 +147,12 @@ bool Text::Overflows() {
     return Fitted().Size().x > 0 && fittedSize < (minFontSize > 0 ? minFontSize : fontSize / 2);
 }
 
+float Text::ShownFontSize() {
+    LayOutNow();
+    Fitted();
+    return fittedSize;
+}
+
 float Text::Alignment() const {
     if (align == Align::Center)
         return 0.5f;

@@ -32,6 +32,8 @@ public:
     std::string PlainText() const;
     /// Whether fitting its box takes it below its smallest readable size.
     bool Overflows();
+    /// The size it is drawn at: its own, or smaller where its box holds no more.
+    float ShownFontSize();
 
     float NaturalWidth() override;
     float NaturalHeight(float width) override;

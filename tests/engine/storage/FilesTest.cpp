@@ -5,10 +5,13 @@
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -145,25 +148,68 @@ TEST_F(FilesTest, WhateverIsInThePlaceOfTheLockIsSetAsideAndTheLockTaken) {
     }
 }
 
+/// Answers `question` in a child process that has become `player`, for tests that run as the superuser, who writes
+/// where the owner may not. The child answers by its exit code and leaves by `_exit`, so that nothing of the test
+/// process (its other tests, its exit handlers, the sanitizer's leak check) runs a second time.
+testing::AssertionResult HoldsFor(const passwd& player, const std::filesystem::path& path,
+                                  const std::function<bool()>& question) {
+    enum Answer { Yes, No, CannotBecomeThePlayer, CannotReachThePath };
+    const pid_t child = fork();
+    if (child < 0)
+        return testing::AssertionFailure() << "cannot fork: " << std::strerror(errno);
+    if (child == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(player.pw_gid) != 0 || setuid(player.pw_uid) != 0)
+            _exit(CannotBecomeThePlayer);
+        // A path that the player cannot reach would fail to be written for the wrong reason.
+        struct stat reached {};
+        if (lstat(path.c_str(), &reached) != 0)
+            _exit(CannotReachThePath);
+        _exit(question() ? Yes : No);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    const int answer = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    switch (answer) {
+        case Yes: return testing::AssertionSuccess();
+        case No: return testing::AssertionFailure() << "it does not hold for " << player.pw_name;
+        case CannotBecomeThePlayer: return testing::AssertionFailure() << "the child cannot become " << player.pw_name;
+        case CannotReachThePath: return testing::AssertionFailure() << player.pw_name << " cannot reach " << path;
+        default: return testing::AssertionFailure() << "the child ended with status " << status;
+    }
+}
+
 TEST_F(FilesTest, AFolderThatCannotBeWrittenIsAFailedWrite) {
+    const bool superuser = geteuid() == 0;
+    const passwd* const player = superuser ? getpwnam("nobody") : nullptr;
+    if (superuser && !player)
+        GTEST_SKIP() << "The superuser writes anywhere, and there is no user \"nobody\" to run this as";
+    // So that the player reaches what is made inside.
+    if (player)
+        chmod(folder.Path().c_str(), 0711);
+
     const std::pair<const char*, std::function<std::filesystem::path()>> cases[] = {
         {"a file in its place", [&] { return folder.Write("sorrik", "not a folder"); }},
         {"a folder without leave to write",
          [&] {
              const std::filesystem::path root = folder.Path() / "read-only";
              std::filesystem::create_directory(root);
+             if (player)
+                 EXPECT_EQ(chown(root.c_str(), player->pw_uid, player->pw_gid), 0);
              chmod(root.c_str(), 0500);
              return root;
          }},
     };
     for (const auto& [name, make] : cases) {
         const std::filesystem::path root = make();
-        // The superuser writes where the owner may not.
-        if (std::filesystem::is_directory(root) && access(root.c_str(), W_OK) == 0)
-            continue;
-        world.emplace();
-        DataFolder::Open(root);
-        EXPECT_TRUE(engine::IsWritingFailing()) << name;
+        const auto failsToWrite = [&] {
+            world.emplace();
+            DataFolder::Open(root);
+            return engine::IsWritingFailing();
+        };
+        if (player)
+            EXPECT_TRUE(HoldsFor(*player, root, failsToWrite)) << name;
+        else
+            EXPECT_TRUE(failsToWrite()) << name;
     }
 }
 

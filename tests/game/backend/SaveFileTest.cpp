@@ -97,9 +97,11 @@ TEST_F(SaveFileTest, AFullDiskIsToldInThePlayersLanguageAndTheSaveIsTriedUntilIt
         EXPECT_FALSE(game::UserDetail::GetInstance()->Save());
         Play("wait 1; expect texts contains لا يُحفظ تقدّمك; tap okayBtn; wait 1; expect texts omits لا يُحفظ تقدّمك");
     }
-    Play("wait 6");
+    // Before the kill: a fresh launch, in which no write has failed, would not show the notice anyway.
+    Play("wait 6; expect texts omits لا يُحفظ تقدّمك");
+    EXPECT_FALSE(engine::IsWritingFailing());
     Kill();
-    Play("wait 1; expect profile.coins == 4321; expect texts omits لا يُحفظ تقدّمك");
+    Play("wait 1; expect profile.coins == 4321");
 }
 
 using UnusableFolderTest = test::GameTest;

@@ -3,6 +3,8 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/time/DateTime.h"
+#include "engine/ui/Inspect.h"
+#include "engine/ui/Text.h"
 #include "game/GameTest.h"
 #include "game/core/common/GameConstants.h"
 #include "game/core/flow/EventConstants.h"
@@ -305,9 +307,17 @@ TEST_F(FirstSessionGoalsTest, MissionsSayHowToGetThemAndComeWithTheSignIn) {
 
 TEST_F(FirstSessionGoalsTest, ThePauseScreenSaysHowToGetMissionsAndThenThatTheyAreComing) {
     const std::string pause = "start; auto 7; tap pausebutton; until PauseScreen; wait 0.5; ";
+    // In a notice too low for it, the message would shrink to small print.
+    const auto shareOfItsOwnSize = [] {
+        const auto found = engine::ui::inspect::Find("PauseScreen/messageTxt");
+        const Ref<engine::ui::Text> label = found.empty() ? nullptr : found.front()->Get<engine::ui::Text>();
+        return label ? label->ShownFontSize() / label->FontSize() : 0;
+    };
     Play(pause + "expect texts has Your missions and challenges arrive once you are signed in. Open Ranks to sign in.");
+    EXPECT_FLOAT_EQ(shareOfItsOwnSize(), 1);
     Play("language arabic; wait 0.1; expect texts has تصلك المهام والتحديات بعد تسجيل الدخول. افتح «الترتيب» لتسجيل "
          "الدخول.");
+    EXPECT_FLOAT_EQ(shareOfItsOwnSize(), 1);
     Play("language english; home");
 
     // Each answer of the backend takes 15 s, so the signed-in player's set is still on its way in the next run.

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "game/GameTest.h"
@@ -16,6 +17,8 @@
 #include "game/core/flow/ScoreManager.h"
 #include "game/core/runner/PlayerController.h"
 #include "game/hud/run/UIHandler.h"
+#include "game/track/road/RoadCell.h"
+#include "game/track/road/RoadController.h"
 
 namespace game {
 namespace {
@@ -230,12 +233,20 @@ TEST_F(GameControllerTest, InlandCitiesHaveTheCloserFog) {
     EXPECT_EQ(engine::Atmosphere::Current().fog.start, dayStart);
 }
 
-TEST_F(GameControllerTest, AnUnknownCityLeavesTheLookAsItIs) {
+TEST_F(GameControllerTest, AnUnknownCityLeavesTheLookAsItIsAndTheNextCityBringsItsOwn) {
+    StartRun();
     const engine::Atmosphere before = engine::Atmosphere::Current();
     EventConstants::THEME_CHANGED.Broadcast(GameplayRoadTheme{0});
     Play("wait 0.1");
     EXPECT_EQ(engine::Atmosphere::Current().fog.start, before.fog.start);
     EXPECT_EQ(engine::Atmosphere::Current().skyline, before.skyline);
+
+    // As the road names a city when it lays the first stretch of it, far ahead of the runner.
+    const float border = RoadCell::GetRelativeMeshPosition(*RoadController::GetInstance()->lastCreatedCell()).z;
+    EventConstants::THEME_CHANGED.Broadcast(GameplayRoadTheme::Tabuk);
+    ASSERT_TRUE(driver->WaitUntil([&] { return hub->playerController->Position().z >= border; }, 30));
+    EXPECT_EQ(engine::Atmosphere::Current().skyline, engine::LoadModel("cities/tabuk/skyline"));
+    EXPECT_LT(engine::Atmosphere::Current().fog.start, before.fog.start);
 }
 
 using RemoteSettingsTest = test::GameTest;
