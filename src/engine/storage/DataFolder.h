@@ -23,7 +23,12 @@ public:
     ~DataFolder() override;
 
 private:
+    void LockTheLockFile();
+    [[noreturn]] void RefuseSecondCopy();
+    void CloseDescriptors();
+
     std::filesystem::path root;
+    int folder = -1;
     int lock = -1;
 };
 

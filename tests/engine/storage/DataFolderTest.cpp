@@ -1,0 +1,56 @@
+#include "engine/storage/DataFolder.h"
+
+#include "engine/storage/Files.h"
+#include "support/EngineTest.h"
+
+#include <sys/stat.h>
+
+#include <functional>
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::DataFolder;
+
+using Change = std::pair<const char*, std::function<void(const fs::path&)>>;
+
+class DataFolderTest : public test::EngineTest {
+protected:
+    fs::path OpenFresh(const std::string& name) {
+        const fs::path root = folder.Path() / name;
+        fs::create_directories(root);
+        world.emplace();
+        DataFolder::Open(root);
+        return root;
+    }
+};
+
+TEST_F(DataFolderTest, HoldsForAsLongAsTheFirstCopyRunsWhateverBecomesOfTheLockFile) {
+    const Change changes[] = {
+        {"removed", [](const fs::path& lock) { fs::remove(lock); }},
+        {"a pipe",
+         [](const fs::path& lock) {
+             fs::remove(lock);
+             ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0);
+         }},
+        {"a new file", [](const fs::path& lock) { engine::WriteFile(lock, ""); }},
+        {"a link to another file",
+         [](const fs::path& lock) {
+             engine::WriteFile(lock.parent_path() / "other", "");
+             fs::remove(lock);
+             fs::create_symlink("other", lock);
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        const fs::path root = OpenFresh(name);
+        change(root / "lock");
+        EXPECT_THAT([&] { DataFolder second(root); }, testing::ThrowsMessage<std::runtime_error>(testing::StrEq(
+                                                          "another copy of the game is using " + root.string())))
+            << name;
+    }
+    // The copy that quits lets the next one in.
+    world.emplace();
+    EXPECT_NO_THROW(DataFolder second(folder.Path() / "removed"));
+}
+
+} // namespace
