@@ -53,6 +53,12 @@ fs::path DataFolder::Path(std::string_view name) {
     const fs::path relative = fs::path(name).lexically_normal();
     if (relative.is_absolute() || (!relative.empty() && *relative.begin() == ".."))
         throw std::invalid_argument(fmt::format("\"{}\" leads out of the data folder", name));
+    fs::path along = current->root;
+    for (const fs::path& part : relative.parent_path()) {
+        along /= part;
+        if (!SetAsideUnlessFolder(along))
+            break;
+    }
     return current->root / relative;
 }
 

@@ -53,4 +53,36 @@ TEST_F(DataFolderTest, HoldsForAsLongAsTheFirstCopyRunsWhateverBecomesOfTheLockF
     EXPECT_NO_THROW(DataFolder second(folder.Path() / "removed"));
 }
 
+TEST_F(DataFolderTest, WhatStandsInThePlaceOfAFolderIsSetAsideAndTheFolderMadeAnew) {
+    const Change blockers[] = {
+        {"a file", [](const fs::path& place) { engine::WriteFile(place, "not a folder"); }},
+        {"a pipe", [](const fs::path& place) { ASSERT_EQ(mkfifo(place.c_str(), 0600), 0); }},
+        {"a link to nothing", [](const fs::path& place) { fs::create_symlink("gone", place); }},
+        {"a link to a file",
+         [](const fs::path& place) {
+             engine::WriteFile(place.parent_path() / "elsewhere", "");
+             fs::create_symlink("elsewhere", place);
+         }},
+        {"a link to itself", [](const fs::path& place) { fs::create_symlink(place.filename(), place); }},
+    };
+    for (const auto& [name, block] : blockers) {
+        const fs::path root = OpenFresh(name);
+        block(root / "saves");
+        const fs::path file = DataFolder::Path("saves/deep/profile.json");
+        EXPECT_TRUE(fs::exists(fs::symlink_status(root / "saves.damaged"))) << name;
+        EXPECT_TRUE(engine::WriteFile(file, "{}")) << name;
+        EXPECT_EQ(engine::ReadFile(root / "saves/deep/profile.json"), "{}") << name;
+        EXPECT_FALSE(engine::IsWritingFailing()) << name;
+    }
+}
+
+TEST_F(DataFolderTest, ALinkToAFolderIsFollowed) {
+    const fs::path root = OpenFresh("linked");
+    fs::create_directory(root / "elsewhere");
+    fs::create_directory_symlink("elsewhere", root / "saves");
+    EXPECT_TRUE(engine::WriteFile(DataFolder::Path("saves/profile.json"), "{}"));
+    EXPECT_EQ(engine::ReadFile(root / "elsewhere/profile.json"), "{}");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(root / "saves.damaged")));
+}
+
 } // namespace
