@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace engine {
 
@@ -23,6 +24,12 @@ Ref<DataFolder> current;
 fs::path FolderFromEnvironment(const char* variable) {
     const char* value = std::getenv(variable);
     return value && *value == '/' ? value : "";
+}
+
+/// Whether another copy of the game holds it. Any other failure, as on a file system without locks, lets the game go
+/// on, since it cannot tell.
+bool IsLockedElsewhere(int descriptor) {
+    return flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
 }
 
 } // namespace
@@ -46,12 +53,27 @@ fs::path DataFolder::Path(std::string_view name) {
     const fs::path relative = fs::path(name).lexically_normal();
     if (relative.is_absolute() || (!relative.empty() && *relative.begin() == ".."))
         throw std::invalid_argument(fmt::format("\"{}\" leads out of the data folder", name));
+    fs::path along = current->root;
+    for (const fs::path& part : relative.parent_path()) {
+        along /= part;
+        if (!SetAsideUnlessFolder(along))
+            break;
+    }
     return current->root / relative;
 }
 
 DataFolder::DataFolder(const fs::path& location) : root(fs::absolute(location)) {
     std::error_code ignored;
     fs::create_directories(root, ignored);
+    // The folder itself is locked, since whatever lies at a path in it may be removed or replaced while the game runs.
+    folder = open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0 && IsLockedElsewhere(folder))
+        RefuseSecondCopy();
+    LockTheLockFile();
+}
+
+void DataFolder::LockTheLockFile() {
+    // Copies from before the folder was locked know only this file.
     const fs::path lockFile = root / "lock";
     // Anything but a regular file there is set aside as a damaged file is: a folder would pass for a data folder
     // that cannot be written, and take no lock.
@@ -64,15 +86,24 @@ DataFolder::DataFolder(const fs::path& location) : root(fs::absolute(location)) 
         NoteWriteFailure(lockFile);
         return;
     }
-    if (flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(lock);
-        throw std::runtime_error(fmt::format("another copy of the game is using {}", root.string()));
-    }
+    if (IsLockedElsewhere(lock))
+        RefuseSecondCopy();
+}
+
+void DataFolder::RefuseSecondCopy() {
+    // A constructor that throws runs no destructor.
+    CloseDescriptors();
+    throw std::runtime_error(fmt::format("another copy of the game is using {}", root.string()));
+}
+
+void DataFolder::CloseDescriptors() {
+    for (int* descriptor : {&lock, &folder})
+        if (*descriptor >= 0)
+            close(std::exchange(*descriptor, -1));
 }
 
 DataFolder::~DataFolder() {
-    if (lock >= 0)
-        close(lock);
+    CloseDescriptors();
 }
 
 } // namespace engine

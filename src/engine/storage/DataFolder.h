@@ -16,14 +16,20 @@ public:
     /// to counts as a failed write (`IsWritingFailing`), and the game goes on without keeping anything.
     static void Open(const std::filesystem::path& location);
     static bool IsOpen();
-    /// A file or folder in it. Throws for a name that leads out of it.
+    /// A file or folder in it. Throws for a name that leads out of it. Whatever stands in the place of a folder on the
+    /// way to it is set aside as a damaged file is, so that the folder can be made anew.
     static std::filesystem::path Path(std::string_view name = {});
 
     explicit DataFolder(const std::filesystem::path& location);
     ~DataFolder() override;
 
 private:
+    void LockTheLockFile();
+    [[noreturn]] void RefuseSecondCopy();
+    void CloseDescriptors();
+
     std::filesystem::path root;
+    int folder = -1;
     int lock = -1;
 };
 

@@ -140,4 +140,13 @@ void SetAsideUnlessRegular(const fs::path& file) {
         SetFileAside(file, "it is not a regular file");
 }
 
+bool SetAsideUnlessFolder(const fs::path& folder) {
+    std::error_code error;
+    if (fs::is_directory(fs::status(folder, error)))
+        return true;
+    if (fs::exists(fs::symlink_status(folder, error)))
+        SetFileAside(folder, "it is not a folder");
+    return false;
+}
+
 } // namespace engine

@@ -27,6 +27,9 @@ void SetFileAside(const std::filesystem::path& file, std::string_view reason);
 /// folder or a link that leads to no file in its place would hang or fail whatever opens it, so it is set aside as a
 /// damaged file, and a fresh one begins.
 void SetAsideUnlessRegular(const std::filesystem::path& file);
+/// The same for a folder: a pipe, a file or a link that leads to no folder in its place would fail every read and write
+/// below it. Whether a folder is there now.
+bool SetAsideUnlessFolder(const std::filesystem::path& folder);
 
 template <class T>
 bool SaveJsonFile(const std::filesystem::path& file, const T& value, FileAccess access = FileAccess::Normal) {

@@ -4,6 +4,8 @@
 #include "game/backend/profile/UserData.h"
 #include "game/core/common/Log.h"
 
+#include <fmt/ranges.h>
+
 namespace game {
 
 namespace {
@@ -34,10 +36,16 @@ std::optional<UserData> SaveGameData::RetrieveuserDetail(const std::filesystem::
     if (!engine::Preferences::GetBool(HAS_SAVE_KEY, true))
         return std::nullopt;
     std::optional<UserData> data = GetData<UserData>(path);
-    if (!data || IsComplete(*data))
+    if (!data)
         return data;
-    engine::SetFileAside(path, "it holds no whole profile");
-    return std::nullopt;
+    if (!IsComplete(*data)) {
+        engine::SetFileAside(path, "it holds no whole profile");
+        return std::nullopt;
+    }
+    // The rest of the profile is sound, and the player keeps it.
+    if (const auto cleared = data->ClearNegativeCounts(); !cleared.empty())
+        engine::log::Warning("{} holds counts below zero, now read as 0: {}", path.string(), fmt::join(cleared, ", "));
+    return data;
 }
 
 } // namespace game

@@ -55,6 +55,8 @@ public:
 
     /// What the save file holds: everything but the credentials.
     void Fields(engine::JsonFields& f);
+    /// Sets to 0 each count that a damaged or hand-edited file has below zero, and names them.
+    std::vector<std::string_view> ClearNegativeCounts();
 
     // Identity, as the server knows it.
     std::string userName;

@@ -42,4 +42,59 @@ void UserData::Fields(engine::JsonFields& f) {
     f("lifetimeCoins", lifetimeCoins)("lifetimePowerUps", lifetimePowerUps)("lifetimeDistance", lifetimeDistance);
 }
 
+std::vector<std::string_view> UserData::ClearNegativeCounts() {
+    // Each is earned, bought, spent or counted, and never owed.
+    static constexpr std::pair<std::string_view, int UserData::*> COUNTS[] = {
+        {"coinCount", &UserData::coinCount},
+        {"FeatherCount", &UserData::FeatherCount},
+        {"headStartCount", &UserData::headStartCount},
+        {"carpetCount", &UserData::carpetCount},
+        {"powerupProgressCount", &UserData::powerupProgressCount},
+        {"xp", &UserData::xp},
+        {"charmLevel", &UserData::charmLevel},
+        {"enduranceLevel", &UserData::enduranceLevel},
+        {"gripLevel", &UserData::gripLevel},
+        {"focusLevel", &UserData::focusLevel},
+        {"powerLevel", &UserData::powerLevel},
+        {"speedLevel", &UserData::speedLevel},
+        {"highScore", &UserData::highScore},
+        {"highestDistanceTravelled", &UserData::highestDistanceTravelled},
+        {"totalDistanceTravelled", &UserData::totalDistanceTravelled},
+        {"powerUpsCollected", &UserData::powerUpsCollected},
+        {"magnetCount", &UserData::magnetCount},
+        {"scoreBoosterCount", &UserData::scoreBoosterCount},
+        {"superJumpCount", &UserData::superJumpCount},
+        {"maxGameSessionTime", &UserData::maxGameSessionTime},
+        {"totalGameSessionTime", &UserData::totalGameSessionTime},
+        {"maxReviveUsedInSingleGame", &UserData::maxReviveUsedInSingleGame},
+        {"totalGameplay", &UserData::totalGameplay},
+        {"dailyRewardDaycount", &UserData::dailyRewardDaycount},
+        {"collectedItemCount", &UserData::collectedItemCount},
+        {"pendingItemCount", &UserData::pendingItemCount},
+        {"bronzeLampCount", &UserData::bronzeLampCount},
+        {"silverLampCount", &UserData::silverLampCount},
+        {"goldLampCount", &UserData::goldLampCount},
+        {"upgradeOnePowerup", &UserData::upgradeOnePowerup},
+        {"maxOutAnyPowerup", &UserData::maxOutAnyPowerup},
+        {"maxOutAllPowerupCount", &UserData::maxOutAllPowerupCount},
+        {"remaining_vip_auto_revive", &UserData::remaining_vip_auto_revive},
+        {"coinsPending", &UserData::coinsPending},
+        {"powerupsPending", &UserData::powerupsPending},
+        {"distancePending", &UserData::distancePending},
+        {"lifetimeCoins", &UserData::lifetimeCoins},
+        {"lifetimePowerUps", &UserData::lifetimePowerUps},
+    };
+    std::vector<std::string_view> cleared;
+    for (const auto& [name, count] : COUNTS)
+        if (this->*count < 0) {
+            this->*count = 0;
+            cleared.push_back(name);
+        }
+    if (lifetimeDistance < 0) {
+        lifetimeDistance = 0;
+        cleared.push_back("lifetimeDistance");
+    }
+    return cleared;
+}
+
 } // namespace game
