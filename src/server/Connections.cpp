@@ -1,207 +1,100 @@
 #include "server/Connections.h"
 
-#include "server/Server.h"
-
+#include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/string.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/string_body.hpp>
 #include <fmt/format.h>
 
-#include <fcntl.h>
-#include <netdb.h>
-#include <poll.h>
-#include <sys/epoll.h>
-#include <sys/eventfd.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <sys/mman.h>
 
-#include <algorithm>
-#include <array>
-#include <cctype>
-#include <cerrno>
-#include <charconv>
 #include <csignal>
-#include <optional>
-#include <string_view>
-#include <system_error>
+#include <new>
+#include <stdexcept>
 
 namespace server {
 
-namespace {
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
 
-using Clock = std::chrono::steady_clock;
+namespace {
 
 /// Loopback clients send a request at once; this is plenty for a slow one, and bounds what a trickle can hold.
 constexpr auto REQUEST_DEADLINE = std::chrono::seconds{3};
-/// How long a client that does not read its answer may keep a worker.
+/// How long a client that does not read its answer may keep its connection.
 constexpr auto ANSWER_TIME_OUT = std::chrono::seconds{3};
-/// A worker only ever has a whole request, and the backend answers one at a time: these overlap the writing.
-constexpr int WORKER_THREADS = 8;
-constexpr std::string_view END_OF_HEAD = "\r\n\r\n";
-constexpr std::string_view END_OF_LINE = "\r\n";
+/// Of connections that have more to read, before the others' turn: together about a megabyte.
+constexpr std::size_t READS_A_TURN = 64;
+/// After a failed accept, such as one for want of file descriptors.
+constexpr auto ACCEPT_PAUSE = std::chrono::milliseconds{10};
 
 enum Status {
+    WHOLE = 200,
     BAD_REQUEST = 400,
     REQUEST_TIMEOUT = 408,
     LENGTH_REQUIRED = 411,
     PAYLOAD_TOO_LARGE = 413,
     HEADERS_TOO_LARGE = 431,
+    INTERNAL_ERROR = 500,
 };
 
-/// What a head says of the request's length.
-struct Head {
-    /// Of the head and the body together.
-    std::size_t length = 0;
-    /// A status to refuse the request with, or 0.
-    int refusal = 0;
-    bool expectsContinue = false;
+/// Gives a block of this much or more pages of its own, which go back to the system the moment it is freed: a
+/// malloc'd body of a megabyte would be kept for reuse, and a flood of them would leave the server that much larger.
+template <class T>
+struct PageAllocator {
+    using value_type = T;
+    static constexpr std::size_t OWN_PAGES = 64 * 1024;
+
+    PageAllocator() = default;
+    template <class U>
+    explicit PageAllocator(const PageAllocator<U>&) {}
+
+    T* allocate(std::size_t count) {
+        if (count * sizeof(T) < OWN_PAGES)
+            return std::allocator<T>{}.allocate(count);
+        void* pages = mmap(nullptr, count * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (pages == MAP_FAILED)
+            throw std::bad_alloc();
+        return static_cast<T*>(pages);
+    }
+    void deallocate(T* block, std::size_t count) {
+        if (count * sizeof(T) < OWN_PAGES)
+            std::allocator<T>{}.deallocate(block, count);
+        else
+            munmap(block, count * sizeof(T));
+    }
+    friend bool operator==(const PageAllocator&, const PageAllocator&) { return true; }
 };
 
-bool SameName(std::string_view text, std::string_view lowerCase) {
-    return std::ranges::equal(text, lowerCase, {}, [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+/// Beast's string body reserves the length that the head announces at once; only what arrives takes memory.
+using Body = http::basic_string_body<char, std::char_traits<char>, PageAllocator<char>>;
+
+int StatusOf(const beast::error_code& error) {
+    if (error == http::error::header_limit)
+        return HEADERS_TOO_LARGE;
+    if (error == http::error::body_limit)
+        return PAYLOAD_TOO_LARGE;
+    if (error == http::error::bad_transfer_encoding)
+        return LENGTH_REQUIRED;
+    return BAD_REQUEST;
 }
 
-std::string_view Trimmed(std::string_view text) {
-    const auto start = text.find_first_not_of(" \t");
-    return start == std::string_view::npos ? "" : text.substr(start, text.find_last_not_of(" \t") - start + 1);
+std::string_view ViewOf(beast::string_view text) {
+    return {text.data(), text.size()};
 }
 
-std::optional<std::size_t> LengthOf(std::string_view text) {
-    std::size_t length = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size())
-        return std::nullopt;
-    return length;
+/// One request a connection, so every answer closes it.
+std::string Response(int status, std::string_view json) {
+    return fmt::format("HTTP/1.1 {} {}\r\n{}Content-Length: {}\r\nConnection: close\r\n\r\n{}", status,
+                       ViewOf(http::obsolete_reason(static_cast<http::status>(status))),
+                       json.empty() ? "" : "Content-Type: application/json\r\n", json.size(), json);
 }
 
-/// Empty while the head is still coming. The body's length is only ever told by Content-Length: a chunked one would
-/// keep the end of the request unknown until it came.
-std::optional<Head> ReadHead(std::string_view request, std::size_t searchFrom) {
-    const auto end = request.find(END_OF_HEAD, searchFrom);
-    if (end == std::string_view::npos)
-        return request.size() > Connections::MAX_HEAD_BYTES ? std::optional{Head{.refusal = HEADERS_TOO_LARGE}}
-                                                            : std::nullopt;
-    Head head{.length = end + END_OF_HEAD.size()};
-    const auto refuse = [&head](int status) { head.refusal = head.refusal ? head.refusal : status; };
-    if (end > Connections::MAX_HEAD_BYTES)
-        refuse(HEADERS_TOO_LARGE);
-    std::optional<std::size_t> bodyLength;
-    // With the end of its last field, every line of the head ends in one; the first, the request line, is no field.
-    const auto lines = request.substr(0, end + END_OF_LINE.size());
-    for (auto start = lines.find(END_OF_LINE) + END_OF_LINE.size(); start < lines.size();) {
-        const auto stop = lines.find(END_OF_LINE, start);
-        const auto line = lines.substr(start, stop - start);
-        start = stop + END_OF_LINE.size();
-        const auto colon = line.find(':');
-        const auto name = Trimmed(line.substr(0, colon));
-        const auto value = colon == std::string_view::npos ? "" : Trimmed(line.substr(colon + 1));
-        if (SameName(name, "transfer-encoding")) {
-            refuse(LENGTH_REQUIRED);
-        } else if (SameName(name, "content-length")) {
-            const auto length = LengthOf(value);
-            if (!length || (bodyLength && *bodyLength != *length))
-                refuse(BAD_REQUEST);
-            bodyLength = length;
-        } else if (SameName(name, "expect")) {
-            head.expectsContinue = SameName(value, "100-continue");
-        }
-    }
-    if (bodyLength.value_or(0) > Connections::MAX_REQUEST_BYTES)
-        refuse(PAYLOAD_TOO_LARGE);
-    else
-        head.length += bodyLength.value_or(0);
-    return head;
-}
-
-bool WouldBlock() {
-    return errno == EAGAIN || errno == EWOULDBLOCK;
-}
-
-std::string_view Reason(int status) {
-    switch (status) {
-        case BAD_REQUEST: return "Bad Request";
-        case REQUEST_TIMEOUT: return "Request Timeout";
-        case LENGTH_REQUIRED: return "Length Required";
-        case PAYLOAD_TOO_LARGE: return "Payload Too Large";
-        case HEADERS_TOO_LARGE: return "Request Header Fields Too Large";
-        default: return "";
-    }
-}
-
-/// Only as much as the socket takes at once: a client that is refused gets no more of the server's time.
-void Tell(int socket, std::string_view text) {
-    send(socket, text.data(), text.size(), MSG_NOSIGNAL);
-}
-
-void Refuse(int socket, int status) {
-    Tell(socket,
-         fmt::format("HTTP/1.1 {} {}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status, Reason(status)));
-}
-
-void AddressOf(int socket, bool peer, std::string& ip, int& port) {
-    sockaddr_storage address{};
-    socklen_t size = sizeof address;
-    const auto named = peer ? getpeername(socket, reinterpret_cast<sockaddr*>(&address), &size)
-                            : getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
-    std::array<char, NI_MAXHOST> host{};
-    std::array<char, NI_MAXSERV> service{};
-    if (named == 0 && getnameinfo(reinterpret_cast<sockaddr*>(&address), size, host.data(), host.size(), service.data(),
-                                  service.size(), NI_NUMERICHOST | NI_NUMERICSERV) == 0) {
-        ip = host.data();
-        port = std::atoi(service.data());
-    }
-}
-
-/// A whole request read from memory, and its answer written to the client, unless that takes too long or the server
-/// stops meanwhile.
-class RequestStream final : public httplib::Stream {
-public:
-    RequestStream(int client, std::string request, int stopping)
-        : client(client), request(std::move(request)), stopping(stopping), deadline(Clock::now() + ANSWER_TIME_OUT) {}
-
-    bool is_readable() const override { return at < request.size(); }
-    bool is_writable() const override { return WaitUntilWritable(); }
-
-    ssize_t read(char* into, std::size_t size) override {
-        const auto count = request.copy(into, size, at);
-        at += count;
-        return static_cast<ssize_t>(count);
-    }
-
-    ssize_t write(const char* from, std::size_t size) override {
-        for (std::size_t written = 0; written < size;) {
-            const ssize_t sent = send(client, from + written, size - written, MSG_NOSIGNAL);
-            if (sent >= 0)
-                written += static_cast<std::size_t>(sent);
-            else if (errno != EINTR && !(WouldBlock() && WaitUntilWritable()))
-                return -1;
-        }
-        return static_cast<ssize_t>(size);
-    }
-
-    void get_remote_ip_and_port(std::string& ip, int& port) const override { AddressOf(client, true, ip, port); }
-    void get_local_ip_and_port(std::string& ip, int& port) const override { AddressOf(client, false, ip, port); }
-    socket_t socket() const override { return client; }
-
-private:
-    bool WaitUntilWritable() const {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        std::array<pollfd, 2> watched{{{.fd = client, .events = POLLOUT}, {.fd = stopping, .events = POLLIN}}};
-        return left > 0 && poll(watched.data(), watched.size(), static_cast<int>(left)) > 0 &&
-               watched[1].revents == 0 && (watched[0].revents & POLLOUT) != 0;
-    }
-
-    const int client;
-    const std::string request;
-    std::size_t at = 0;
-    const int stopping;
-    const Clock::time_point deadline;
-};
-
-int Checked(int fd) {
-    if (fd < 0)
-        throw std::system_error(errno, std::generic_category(), "cannot watch the backend's connections");
-    return fd;
-}
-
-/// The threads it starts keep SIGINT and SIGTERM away from themselves, as the listener does.
+/// The threads it starts keep SIGINT and SIGTERM away from themselves: they are the main thread's business.
 template <typename Start>
 void WithStopSignalsBlocked(Start start) {
     sigset_t before;
@@ -213,144 +106,274 @@ void WithStopSignalsBlocked(Start start) {
 
 } // namespace
 
-Connections::Descriptor::Descriptor(int fd) : fd(Checked(fd)) {}
-
-Connections::Descriptor::~Descriptor() {
-    close(fd);
-}
-
-Connections::Connections(Answer answerOnWorker)
-    : answer(std::move(answerOnWorker)), arrived(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
-      stopping(eventfd(0, EFD_CLOEXEC)), epoll(epoll_create1(EPOLL_CLOEXEC)) {
-    for (const int fd : {arrived.fd, stopping.fd}) {
-        epoll_event watch{.events = EPOLLIN, .data = {.fd = fd}};
-        Checked(epoll_ctl(epoll.fd, EPOLL_CTL_ADD, fd, &watch));
+struct Connections::Connection {
+    Connection(tcp::socket socket, Clock::time_point deadline) : stream(std::move(socket)), deadline(deadline) {
+        parser.emplace();
+        parser->header_limit(MAX_HEAD_BYTES);
+        parser->body_limit(MAX_REQUEST_BYTES);
     }
+
+    tcp::socket& Socket() { return stream.socket(); }
+
+    beast::tcp_stream stream;
+    const Clock::time_point deadline;
+    /// Until the request is closed unanswered: its last owner may be a turn to read that has not come yet.
+    std::optional<http::request_parser<Body>> parser;
+    /// What has come of the head and the parser has not taken yet: it takes the head only whole.
+    std::string head;
+    /// All that has been received, while the request waits to be whole.
+    std::size_t held = 0;
+    /// Its place among the waiting requests, while it is one.
+    std::optional<std::list<Shared>::iterator> place;
+};
+
+Connections::Connections(const std::string& host, int port, Connections::Answer answerOnWorker)
+    : answer(std::move(answerOnWorker)), acceptor(io), sweeper(io), acceptPause(io) {
+    try {
+        const auto address = *tcp::resolver(io).resolve(host, std::to_string(port)).begin();
+        acceptor.open(address.endpoint().protocol());
+        // Lets a server that has just stopped be followed at once on its port; SO_REUSEPORT would let two share it.
+        acceptor.set_option(tcp::acceptor::reuse_address(true));
+        acceptor.bind(address.endpoint());
+        // A burst of connections that found the queue full would be sent again by their clients only seconds later.
+        acceptor.listen(asio::socket_base::max_listen_connections);
+        acceptor.non_blocking(true);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("cannot listen on {}:{}: {}", host, port, error.what()));
+    }
+    Accept();
     WithStopSignalsBlocked([this] {
-        workers = std::make_unique<httplib::ThreadPool>(WORKER_THREADS);
-        gatherer = std::thread([this] { Gather(); });
+        // The API answers one request at a time; while it does, this thread goes on reading the others.
+        workers.emplace(1);
+        thread = std::thread([this] { io.run(); });
     });
 }
 
 Connections::~Connections() {
-    eventfd_write(stopping.fd, 1);
-    gatherer.join();
-    // Answers already under way end at once: each writes only what its client's socket takes without waiting.
-    workers->shutdown();
-    for (const auto& [socket, connection] : pending)
-        close(socket);
-    for (const auto& [socket, deadline] : arrivals)
-        close(socket);
+    io.stop();
+    thread.join();
+    workers->stop();
+    workers->join();
+    // The connections still waiting, being answered or being written close as their owners go, the io_context last.
+    waiting.clear();
 }
 
-void Connections::Take(int socket) {
-    fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
-    {
-        const std::lock_guard lock(arrivalsMutex);
-        arrivals.emplace_back(socket, Clock::now() + REQUEST_DEADLINE);
-    }
-    eventfd_write(arrived.fd, 1);
+int Connections::Port() const {
+    return acceptor.local_endpoint().port();
 }
 
-void Connections::Gather() {
-    std::array<epoll_event, 64> events{};
-    for (;;) {
-        const int count = epoll_wait(epoll.fd, events.data(), events.size(), MillisecondsToNextDeadline());
-        for (int event = 0; event < count; ++event) {
-            const int fd = events[static_cast<std::size_t>(event)].data.fd;
-            if (fd == stopping.fd)
-                return;
-            if (fd == arrived.fd)
-                TakeArrivals();
-            else if (const auto found = pending.find(fd); found != pending.end())
-                Forget(fd, Read(fd, found->second));
-        }
-        DropOverdue();
-    }
+Unfinished Connections::Waiting() const {
+    return {.connections = waitingCount.load(), .bytes = waitingBytes.load()};
 }
 
-void Connections::TakeArrivals() {
-    eventfd_t count = 0;
-    eventfd_read(arrived.fd, &count);
-    std::vector<std::pair<int, Clock::time_point>> taken;
-    {
-        const std::lock_guard lock(arrivalsMutex);
-        taken.swap(arrivals);
-    }
-    for (const auto& [socket, deadline] : taken) {
-        epoll_event watch{.events = EPOLLIN, .data = {.fd = socket}};
-        if (epoll_ctl(epoll.fd, EPOLL_CTL_ADD, socket, &watch) == 0)
-            pending.emplace(socket, Connection{.deadline = deadline});
-        else
-            close(socket);
-    }
-}
-
-Connections::Progress Connections::Read(int socket, Connection& connection) {
-    std::array<char, 16 * 1024> part{};
-    for (;;) {
-        const ssize_t got = recv(socket, part.data(), part.size(), 0);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0 && WouldBlock())
-            return Progress::Gathering;
-        if (got <= 0)
-            return Progress::Over;
-        const auto searchFrom = connection.request.size() - std::min(connection.request.size(), END_OF_HEAD.size());
-        connection.request.append(part.data(), static_cast<std::size_t>(got));
-        if (connection.length == 0) {
-            const auto head = ReadHead(connection.request, searchFrom);
-            if (head && head->refusal) {
-                Refuse(socket, head->refusal);
-                return Progress::Over;
+void Connections::Accept() {
+    acceptor.async_accept([this](const beast::error_code& error, tcp::socket socket) {
+        if (error == asio::error::operation_aborted)
+            return;
+        if (!error) {
+            Arrive(std::move(socket));
+            // And all the others that the system has queued meanwhile, or a sign-in would wait behind a flood of them
+            // for a turn of every connection each.
+            for (beast::error_code next; !next;) {
+                tcp::socket another(io);
+                acceptor.accept(another, next);
+                if (!next)
+                    Arrive(std::move(another));
             }
-            connection.length = head ? head->length : 0;
-            // Without this, such a client would wait a while before it sent the body.
-            if (head && head->expectsContinue && connection.request.size() < connection.length)
-                Tell(socket, "HTTP/1.1 100 Continue\r\n\r\n");
+            return Accept();
         }
-        if (connection.length != 0 && connection.request.size() >= connection.length) {
-            // One request a connection: whatever follows it goes unread.
-            connection.request.resize(connection.length);
-            return Progress::Whole;
-        }
-    }
-}
-
-void Connections::Forget(int socket, Progress progress) {
-    if (progress == Progress::Gathering)
-        return;
-    epoll_ctl(epoll.fd, EPOLL_CTL_DEL, socket, nullptr);
-    const auto found = pending.find(socket);
-    if (progress == Progress::Whole)
-        workers->enqueue([this, socket, request = std::move(found->second.request)]() mutable {
-            RequestStream stream(socket, std::move(request), stopping.fd);
-            answer(stream);
-            close(socket);
+        // Most likely out of file descriptors: the oldest waiting request gives its own up.
+        if (!waiting.empty())
+            Close(*waiting.front());
+        acceptPause.expires_after(ACCEPT_PAUSE);
+        acceptPause.async_wait([this](const beast::error_code& paused) {
+            if (!paused)
+                Accept();
         });
-    else
-        close(socket);
-    pending.erase(found);
+    });
 }
 
-void Connections::DropOverdue() {
-    const auto now = Clock::now();
-    std::vector<int> overdue;
-    for (const auto& [socket, connection] : pending)
-        if (connection.deadline <= now)
-            overdue.push_back(socket);
-    for (const int socket : overdue) {
-        Refuse(socket, REQUEST_TIMEOUT);
-        Forget(socket, Progress::Over);
+void Connections::Arrive(tcp::socket socket) {
+    beast::error_code error;
+    socket.set_option(tcp::no_delay(true), error);
+    // Reads and short refusals never wait; the answer is written asynchronously.
+    socket.non_blocking(true, error);
+    auto connection = std::make_shared<Connection>(std::move(socket), Clock::now() + REQUEST_DEADLINE);
+    // Room for it first, so that the count never goes over the cap.
+    while (waiting.size() >= MAX_WAITING)
+        Close(*waiting.front());
+    connection->place = waiting.insert(waiting.end(), connection);
+    ++waitingCount;
+    Sweep();
+    // Most clients send their request as soon as they have connected.
+    Read(connection);
+}
+
+void Connections::WaitForBytes(const Shared& connection) {
+    connection->Socket().async_wait(tcp::socket::wait_read, [this, connection](const beast::error_code& error) {
+        if (!error && connection->place)
+            Read(connection);
+    });
+}
+
+// A read at a time, and then the other connections' turn: a flood of big requests would otherwise keep a sign-in
+// waiting behind a megabyte of each.
+void Connections::Read(const Shared& connection) {
+    beast::error_code error;
+    const std::size_t count = connection->Socket().read_some(asio::buffer(received), error);
+    if (error == asio::error::would_block)
+        return WaitForBytes(connection);
+    if (error)
+        return Close(*connection);
+    // Room for these bytes first, perhaps by this very connection's giving way.
+    while (waitingBytes + count > MAX_WAITING_BYTES && connection->place)
+        Close(*waiting.front());
+    if (!connection->place)
+        return;
+    connection->held += count;
+    waitingBytes += count;
+    const int status = Feed(*connection, {received.data(), count});
+    if (status == WHOLE)
+        return HandOver(connection);
+    if (status != 0)
+        return Refuse(*connection, status);
+    unread.push_back(connection);
+    if (!readingOn) {
+        readingOn = true;
+        asio::post(io, [this] { ReadOn(); });
     }
 }
 
-int Connections::MillisecondsToNextDeadline() const {
-    if (pending.empty())
-        return -1;
-    const auto next = std::ranges::min_element(pending, {}, [](const auto& entry) { return entry.second.deadline; });
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(next->second.deadline - Clock::now()).count();
-    return static_cast<int>(std::max<decltype(left)>(left, 0));
+// A few reads at a time, and then whatever else has come meanwhile, such as a new connection: so a sign-in waits for
+// a few of them, and not for a read of every connection that a flood has opened.
+void Connections::ReadOn() {
+    readingOn = false;
+    for (std::size_t count = 0; count < READS_A_TURN && !unread.empty(); ++count) {
+        const auto connection = std::move(unread.front());
+        unread.pop_front();
+        if (connection->place)
+            Read(connection);
+    }
+    if (!unread.empty() && !readingOn) {
+        readingOn = true;
+        asio::post(io, [this] { ReadOn(); });
+    }
+}
+
+int Connections::Feed(Connection& connection, std::string_view bytes) {
+    auto& parser = *connection.parser;
+    beast::error_code error;
+    std::string head;
+    if (!parser.is_header_done()) {
+        connection.head.append(bytes);
+        const std::size_t used = parser.put(asio::buffer(connection.head), error);
+        if (error == http::error::need_more) {
+            connection.head.erase(0, used);
+            return 0;
+        }
+        if (error)
+            return StatusOf(error);
+        const auto& fields = parser.get();
+        // The body's length is only ever told by Content-Length: a chunked one would keep the end of the request
+        // unknown until it came.
+        if (fields.count(http::field::transfer_encoding) != 0)
+            return LENGTH_REQUIRED;
+        // Without this, such a client would wait a while before it sent the body.
+        if (!parser.is_done() && beast::iequals(fields[http::field::expect], "100-continue"))
+            connection.Socket().send(asio::buffer(std::string_view("HTTP/1.1 100 Continue\r\n\r\n")), 0, error);
+        head.swap(connection.head);
+        bytes = std::string_view(head).substr(used);
+    }
+    // One request a connection: whatever follows it goes unread.
+    while (!parser.is_done() && !bytes.empty()) {
+        const std::size_t used = parser.put(asio::buffer(bytes.data(), bytes.size()), error);
+        if (error && error != http::error::need_more)
+            return StatusOf(error);
+        if (used == 0)
+            break;
+        bytes.remove_prefix(used);
+    }
+    return parser.is_done() ? WHOLE : 0;
+}
+
+void Connections::Sweep() {
+    if (sweeping || waiting.empty())
+        return;
+    sweeping = true;
+    sweeper.expires_at(waiting.front()->deadline);
+    sweeper.async_wait([this](const beast::error_code& error) {
+        sweeping = false;
+        if (error)
+            return;
+        const auto now = Clock::now();
+        while (!waiting.empty() && waiting.front()->deadline <= now)
+            Refuse(*waiting.front(), REQUEST_TIMEOUT);
+        Sweep();
+    });
+}
+
+void Connections::Leave(Connection& connection) {
+    if (!connection.place)
+        return;
+    waitingBytes -= connection.held;
+    --waitingCount;
+    const auto place = *connection.place;
+    connection.place.reset();
+    // Last, since the list may hold the last owner of the connection.
+    waiting.erase(place);
+}
+
+void Connections::Close(Connection& connection) {
+    beast::error_code error;
+    connection.Socket().close(error);
+    connection.parser.reset();
+    std::string().swap(connection.head);
+    Leave(connection);
+}
+
+/// Only as much as the socket takes at once: a client that is refused gets no more of the server's time.
+void Connections::Refuse(Connection& connection, int status) {
+    beast::error_code error;
+    connection.Socket().send(asio::buffer(Response(status, "")), 0, error);
+    Close(connection);
+}
+
+void Connections::HandOver(const Shared& connection) {
+    Leave(*connection);
+    asio::post(*workers, [this, connection, request = connection->parser->release()] {
+        Reply reply;
+        try {
+            const auto& body = request.body();
+            reply = answer({.method = ViewOf(request.method_string()),
+                            .target = ViewOf(request.target()),
+                            .contentType = ViewOf(request[http::field::content_type]),
+                            .body = {body.data(), body.size()}});
+        } catch (const std::exception&) {
+            reply = {.status = INTERNAL_ERROR};
+        }
+        std::string text = Response(reply.status, reply.json);
+        // Nothing else uses the connection now. Most answers fit in what the socket takes at once; the front's own
+        // thread, busy with many clients perhaps, only writes the rest.
+        beast::error_code error;
+        const std::size_t sent = connection->Socket().send(asio::buffer(text), 0, error);
+        if ((error && error != asio::error::would_block) || sent == text.size())
+            return Finish(*connection);
+        text.erase(0, sent);
+        asio::post(io, [this, connection, text = std::move(text)]() mutable { Write(connection, std::move(text)); });
+    });
+}
+
+void Connections::Write(const Shared& connection, std::string text) {
+    auto rest = std::make_shared<std::string>(std::move(text));
+    connection->stream.expires_after(ANSWER_TIME_OUT);
+    asio::async_write(connection->stream, asio::buffer(*rest),
+                      [connection, rest](const beast::error_code&, std::size_t) { Finish(*connection); });
+}
+
+void Connections::Finish(Connection& connection) {
+    beast::error_code error;
+    connection.Socket().shutdown(tcp::socket::shutdown_send, error);
+    connection.Socket().close(error);
 }
 
 } // namespace server

@@ -1,80 +1,108 @@
 #pragma once
 
-#include <httplib.h>
+#include "server/Server.h"
 
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
+
+#include <array>
+#include <atomic>
 #include <chrono>
+#include <deque>
 #include <functional>
+#include <list>
 #include <memory>
-#include <mutex>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
-#include <unordered_map>
-#include <vector>
 
 namespace server {
 
-/// Reads every connection's request on one thread until it is whole, and only then gives it a worker: a client that
-/// sends slowly costs a buffer and not a worker, and is dropped when its request is not whole soon after it connected.
+/// The backend's HTTP front, on Boost.Beast over Asio: one thread reads every connection's request until it is whole,
+/// and only then hands it to the worker that answers, so a client that sends slowly costs a buffer and no worker. The
+/// requests that are not whole yet wait in one list in the order in which they came; each has three seconds from its
+/// connection to come whole, and when they are too many, or hold too much together, the oldest gives way.
 class Connections {
 public:
     /// The most that a request's body may hold.
     static constexpr std::size_t MAX_REQUEST_BYTES = 1 << 20;
-    /// The most that its head may hold: the library takes no field of over 8 KiB anyway, and every waiting client may
-    /// hold this much.
+    /// The most that its head may hold.
     static constexpr std::size_t MAX_HEAD_BYTES = 64 << 10;
+    /// The most requests that may wait to be whole, and the most bytes that they may hold together: with what each
+    /// connection costs besides, the front stays within a hundred megabytes however many clients come.
+    static constexpr std::size_t MAX_WAITING = 1000;
+    static constexpr std::size_t MAX_WAITING_BYTES = 64 << 20;
 
-    /// Runs on a worker, with a stream that reads the whole request from memory and writes to its client.
-    using Answer = std::function<void(httplib::Stream&)>;
+    /// A whole request; its views live as long as the call that answers it.
+    struct Request {
+        std::string_view method;
+        std::string_view target;
+        std::string_view contentType;
+        std::string_view body;
+    };
+    struct Reply {
+        int status = 200;
+        /// Sent as JSON, unless it is empty.
+        std::string json;
+    };
+    /// Runs on the worker, one request at a time.
+    using Answer = std::function<Reply(const Request&)>;
 
-    explicit Connections(Answer answer);
+    /// Listens on that address (port 0 for any free one) and answers from now on; throws when it cannot listen.
+    Connections(const std::string& host, int port, Answer answer);
     /// Closes every connection at once, answered or not, and ends every thread.
     ~Connections();
     Connections(const Connections&) = delete;
     Connections& operator=(const Connections&) = delete;
 
-    /// Takes an accepted socket over, to close it once it has been answered or dropped. Any thread.
-    void Take(int socket);
+    int Port() const;
+    /// Any thread.
+    Unfinished Waiting() const;
 
 private:
     using Clock = std::chrono::steady_clock;
+    struct Connection;
+    using Shared = std::shared_ptr<Connection>;
 
-    /// Closes what it holds.
-    struct Descriptor {
-        explicit Descriptor(int fd);
-        ~Descriptor();
-        Descriptor(const Descriptor&) = delete;
-        Descriptor& operator=(const Descriptor&) = delete;
-        const int fd;
-    };
-
-    struct Connection {
-        Clock::time_point deadline;
-        std::string request;
-        /// Of the head and the body together; 0 until the head has come whole.
-        std::size_t length = 0;
-    };
-
-    enum class Progress { Gathering, Whole, Over };
-
-    void Gather();
-    void TakeArrivals();
-    static Progress Read(int socket, Connection& connection);
-    void Forget(int socket, Progress progress);
-    void DropOverdue();
-    int MillisecondsToNextDeadline() const;
+    // All of these run on the front's own thread.
+    void Accept();
+    void Arrive(boost::asio::ip::tcp::socket socket);
+    void WaitForBytes(const Shared& connection);
+    void Read(const Shared& connection);
+    void ReadOn();
+    /// 0 while the request is not whole, WHOLE once it is, or else the status to refuse it with.
+    int Feed(Connection& connection, std::string_view bytes);
+    void Sweep();
+    void Leave(Connection& connection);
+    void Close(Connection& connection);
+    void Refuse(Connection& connection, int status);
+    void HandOver(const Shared& connection);
+    void Write(const Shared& connection, std::string text);
+    /// Closes a connection that has been answered. Any thread.
+    static void Finish(Connection& connection);
 
     const Answer answer;
-    /// Counts arrivals, to wake the gatherer.
-    const Descriptor arrived;
-    /// Readable once the server stops, which ends the gatherer and any answer still being written.
-    const Descriptor stopping;
-    const Descriptor epoll;
-    std::mutex arrivalsMutex;
-    std::vector<std::pair<int, Clock::time_point>> arrivals;
-    /// The gatherer's alone.
-    std::unordered_map<int, Connection> pending;
-    std::unique_ptr<httplib::ThreadPool> workers;
-    std::thread gatherer;
+    boost::asio::io_context io;
+    boost::asio::ip::tcp::acceptor acceptor;
+    /// Wakes at the first deadline of the waiting requests.
+    boost::asio::steady_timer sweeper;
+    bool sweeping = false;
+    /// Lets a moment pass before the next connection is taken when taking one failed.
+    boost::asio::steady_timer acceptPause;
+    /// The requests that are not whole yet, by their arrival and so by their deadline.
+    std::list<Shared> waiting;
+    std::atomic<std::size_t> waitingCount = 0;
+    std::atomic<std::size_t> waitingBytes = 0;
+    /// The connections that may have more to read, in turn.
+    std::deque<Shared> unread;
+    bool readingOn = false;
+    /// What each read of a connection lands in before its parser takes it.
+    std::array<char, 16 * 1024> received{};
+    std::optional<boost::asio::thread_pool> workers;
+    std::thread thread;
 };
 
 } // namespace server

@@ -2,9 +2,9 @@
 
 #include "server/Api.h"
 #include "server/Connections.h"
+#include "server/Form.h"
 
 #include <fmt/format.h>
-#include <httplib.h>
 
 #include <csignal>
 
@@ -12,48 +12,27 @@ namespace server {
 
 namespace {
 
-constexpr int SERVICE_UNAVAILABLE = 503;
-
-/// Hands each accepted socket on at once, on the listener's thread: taking it over is quick.
-class AtOnce final : public httplib::TaskQueue {
-public:
-    void enqueue(std::function<void()> task) override { task(); }
-    void shutdown() override {}
+enum Status {
+    OK = 200,
+    BAD_REQUEST = 400,
+    NOT_FOUND = 404,
+    SERVICE_UNAVAILABLE = 503,
 };
 
-Call::Fields FieldsOf(const httplib::Request& request) {
-    Call::Fields fields(request.params.begin(), request.params.end());
-    for (const auto& [name, part] : request.files)
-        fields[name] = part.content;
-    return fields;
+/// GET and POST on "/" and "/api", with their fields in the query or in a form.
+Connections::Reply Route(const Settings& settings, Api& api, const Connections::Request& request) {
+    const auto path = request.target.substr(0, request.target.find('?'));
+    if ((request.method != "GET" && request.method != "POST") || (path != "/" && path != "/api"))
+        return {.status = NOT_FOUND};
+    if (settings.isDown && settings.isDown())
+        return {.status = SERVICE_UNAVAILABLE};
+    auto fields = form::FieldsOf(request.target, request.contentType, request.body);
+    if (!fields)
+        return {.status = BAD_REQUEST};
+    return {.status = OK, .json = api.Answer(std::move(*fields)).Dump()};
 }
 
 } // namespace
-
-/// The library's server, answering only requests that have come whole, so that slow clients hold none of its
-/// workers.
-class GatheringServer final : public httplib::Server {
-public:
-    GatheringServer()
-        : connections([this](httplib::Stream& stream) {
-              bool closed = false;
-              process_request(stream, true, closed, nullptr);
-          }) {
-        new_task_queue = [] { return new AtOnce; };
-    }
-
-    /// The library keeps only a few connections waiting to be taken: when a burst of them finds the queue full, some
-    /// are sent again by their clients seconds later.
-    void LetManyWait() { ::listen(svr_sock_, SOMAXCONN); }
-
-private:
-    bool process_and_close_socket(socket_t socket) override {
-        connections.Take(socket);
-        return true;
-    }
-
-    Connections connections;
-};
 
 sigset_t BlockStopSignals() {
     sigset_t signals;
@@ -75,51 +54,21 @@ Settings Settings::ForThisBuild(std::filesystem::path dataDir) {
 
 Server::Server(Settings startSettings)
     : settings(std::move(startSettings)), api(std::make_unique<Api>(settings)),
-      http(std::make_unique<GatheringServer>()) {
-    Route();
-    Bind();
-    listener = std::thread([this] {
-        // A signal that interrupted the listener would end it; they are the main thread's business.
-        BlockStopSignals();
-        http->listen_after_bind();
-    });
-    // Until it runs, a request to stop would go unheard.
-    while (!http->is_running())
-        std::this_thread::yield();
+      http(std::make_unique<Connections>(settings.host, settings.port, [this](const Connections::Request& request) {
+          return Route(settings, *api, request);
+      })) {
+    settings.port = http->Port();
 }
 
-Server::~Server() {
-    http->stop();
-    listener.join();
-}
+// The front goes first, and with it the worker that calls the API.
+Server::~Server() = default;
 
 std::string Server::Endpoint() const {
     return fmt::format("http://{}:{}/api?", settings.host, settings.port);
 }
 
-void Server::Route() {
-    const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
-        if (settings.isDown && settings.isDown())
-            response.status = SERVICE_UNAVAILABLE;
-        else
-            response.set_content(api->Answer(FieldsOf(request)).Dump(), "application/json");
-    };
-    http->Get("/(api)?", answer).Post("/(api)?", answer);
-    http->set_payload_max_length(Connections::MAX_REQUEST_BYTES).set_tcp_nodelay(true);
-}
-
-void Server::Bind() {
-    // The library's own options would let two servers share a port.
-    http->set_socket_options([](int socket) {
-        const int on = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    });
-    const int wanted = settings.port;
-    if (wanted == 0)
-        settings.port = http->bind_to_any_port(settings.host);
-    if (wanted == 0 ? settings.port < 0 : !http->bind_to_port(settings.host, wanted))
-        throw std::runtime_error(fmt::format("cannot listen on {}:{}", settings.host, wanted));
-    http->LetManyWait();
+Unfinished Server::Waiting() const {
+    return http->Waiting();
 }
 
 } // namespace server

@@ -3,17 +3,25 @@
 #include "server/Settings.h"
 
 #include <csignal>
+#include <cstddef>
 #include <memory>
-#include <thread>
+#include <string>
 
 namespace server {
 
 class Api;
-class GatheringServer;
+class Connections;
 
 /// Keeps SIGINT and SIGTERM away from the calling thread, and the threads it starts afterwards; returns them, for
 /// `sigwait`.
 sigset_t BlockStopSignals();
+
+/// What the requests that have not come whole yet hold of the server.
+struct Unfinished {
+    std::size_t connections = 0;
+    /// All that has been received of them.
+    std::size_t bytes = 0;
+};
 
 /// The local backend. It answers on its own threads from construction to destruction, by the `WallClock`.
 class Server {
@@ -24,15 +32,13 @@ public:
 
     /// Ends in "?", as the game's endpoint setting does.
     std::string Endpoint() const;
+    /// Any thread.
+    Unfinished Waiting() const;
 
 private:
-    void Route();
-    void Bind();
-
     Settings settings;
     std::unique_ptr<Api> api;
-    std::unique_ptr<GatheringServer> http;
-    std::thread listener;
+    std::unique_ptr<Connections> http;
 };
 
 } // namespace server

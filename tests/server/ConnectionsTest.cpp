@@ -1,12 +1,17 @@
 #include "server/ServerTest.h"
 
+#include "server/Connections.h"
+
 #include <arpa/inet.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -50,6 +55,30 @@ public:
                 return reply;
             reply.append(part, static_cast<std::size_t>(got));
         }
+    }
+
+    /// All the server says until that time has passed or it closes the connection.
+    std::string ReceivedWithin(Clock::duration wait) const {
+        const auto end = Clock::now() + wait;
+        std::string received;
+        for (;;) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now());
+            pollfd readable{.fd = socket, .events = POLLIN};
+            if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) != 1)
+                return received;
+            char part[4096];
+            const ssize_t got = recv(socket, part, sizeof part, 0);
+            if (got <= 0)
+                return received;
+            received.append(part, static_cast<std::size_t>(got));
+        }
+    }
+
+    /// Whether the server has closed the connection without a word, or still keeps it open without one, in which case
+    /// this waits a moment; else what it said.
+    std::string State() const {
+        const auto reply = ReplyWithin(10ms);
+        return !reply ? "open" : reply->empty() ? "dropped" : *reply;
     }
 
 private:
@@ -102,6 +131,23 @@ protected:
     int Port() const {
         const std::string endpoint = backend->Endpoint();
         return std::stoi(endpoint.substr(endpoint.rfind(':') + 1));
+    }
+
+    /// A whole guest's sign-in, with more fields in its head if need be.
+    std::string SignInRequest(std::string_view fields = "") const {
+        const std::string body =
+            "applicationKey=" + settings.applicationKey + "&methodName=user.login&type=4&device_id=tab";
+        return fmt::format("POST /api HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded"
+                           "\r\n{}Content-Length: {}\r\n\r\n{}",
+                           fields, body.size(), body);
+    }
+
+    /// Until it holds or a second has passed; says whether it held.
+    static bool Eventually(const std::function<bool()>& condition) {
+        const auto end = Clock::now() + 1s;
+        while (!condition() && Clock::now() < end)
+            std::this_thread::sleep_for(10ms);
+        return condition();
     }
 };
 
@@ -167,6 +213,95 @@ TEST_F(ConnectionsTest, ARequestOfNoKnownLengthOrTooLongIsRefusedAtOnce) {
     }
 }
 
+TEST_F(ConnectionsTest, AClientThatExpectsToBeToldToContinueIsToldOnce) {
+    const std::string request = SignInRequest("Expect: 100-continue\r\n");
+    const auto endOfHead = request.find("\r\n\r\n") + 4;
+    const Client client(Port());
+    client.Send(std::string_view(request).substr(0, endOfHead));
+    EXPECT_EQ(client.ReceivedWithin(500ms), "HTTP/1.1 100 Continue\r\n\r\n");
+    client.Send(std::string_view(request).substr(endOfHead));
+    const auto reply = client.ReplyWithin(1s);
+    ASSERT_TRUE(reply);
+    EXPECT_TRUE(reply->starts_with("HTTP/1.1 200 ")) << *reply;
+    EXPECT_NE(reply->find("\"responseCode\":1"), std::string::npos) << *reply;
+}
+
+TEST_F(ConnectionsTest, TheOldestWaitingRequestsGiveWayWhenTheyHoldTooMuchTogether) {
+    // A whole request, which the API holds meanwhile, is never one of them.
+    std::promise<void> release;
+    const std::shared_future released = release.get_future().share();
+    std::atomic<bool> answering = false;
+    settings.isDown = [released, &answering] {
+        answering = true;
+        released.wait();
+        return false;
+    };
+    Restart();
+    const Client whole(Port());
+    whole.Send(SignInRequest());
+    ASSERT_TRUE(Eventually([&] { return answering.load(); }));
+
+    // Each sends a head that announces a megabyte, and all of it but a byte.
+    constexpr std::size_t CLIENTS = 100, LENGTH = 1'000'000;
+    const std::string request =
+        fmt::format("POST /api HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                    "Content-Length: {}\r\n\r\n{}",
+                    LENGTH, std::string(LENGTH - 1, 'x'));
+    std::vector<std::unique_ptr<Client>> clients;
+    std::size_t mostHeld = 0;
+    for (std::size_t client = 0; client < CLIENTS; ++client) {
+        clients.push_back(std::make_unique<Client>(Port()));
+        clients.back()->Send(request);
+        mostHeld = std::max(mostHeld, backend->Waiting().bytes);
+    }
+    // Until the server has read all that it keeps.
+    std::size_t held = 0;
+    for (auto end = Clock::now() + 2s; Clock::now() < end && held != backend->Waiting().bytes;
+         std::this_thread::sleep_for(100ms)) {
+        held = backend->Waiting().bytes;
+        mostHeld = std::max(mostHeld, held);
+    }
+    EXPECT_LE(mostHeld, server::Connections::MAX_WAITING_BYTES);
+    EXPECT_GT(held, server::Connections::MAX_WAITING_BYTES - 2 * request.size());
+    const auto waiting = backend->Waiting().connections;
+    EXPECT_EQ(waiting, held / request.size());
+    // The oldest gave way, and the newest still wait.
+    for (std::size_t client = 0; client < CLIENTS; ++client)
+        EXPECT_EQ(clients[client]->State(), client < CLIENTS - waiting ? "dropped" : "open") << "client " << client;
+
+    release.set_value();
+    const auto reply = whole.ReplyWithin(1s);
+    ASSERT_TRUE(reply);
+    EXPECT_TRUE(reply->starts_with("HTTP/1.1 200 ")) << *reply;
+    const auto start = Clock::now();
+    EXPECT_EQ(SignIn().code, 1);
+    EXPECT_LT(Clock::now() - start, 500ms);
+}
+
+TEST_F(ConnectionsTest, TheOldestWaitingRequestsGiveWayWhenTheyAreTooMany) {
+    constexpr std::size_t CLIENTS = server::Connections::MAX_WAITING + 50;
+    // The clients and the server's side of their connections, with room to spare.
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 2 * CLIENTS + 200));
+    if (setrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur < 2 * CLIENTS + 200)
+        GTEST_SKIP() << "this process may not open " << 2 * CLIENTS + 200 << " files";
+
+    std::vector<std::unique_ptr<Client>> clients;
+    for (std::size_t client = 0; client < CLIENTS; ++client) {
+        clients.push_back(std::make_unique<Client>(Port()));
+        clients.back()->Send("POST /api HTTP/1.1\r\n");
+    }
+    ASSERT_TRUE(Eventually([&] { return clients.back()->State() == "open" && clients.front()->State() == "dropped"; }));
+    EXPECT_EQ(backend->Waiting().connections, server::Connections::MAX_WAITING);
+    for (std::size_t client = 0; client < CLIENTS; client += 7)
+        EXPECT_EQ(clients[client]->State(), client < CLIENTS - server::Connections::MAX_WAITING ? "dropped" : "open")
+            << "client " << client;
+    const auto start = Clock::now();
+    EXPECT_EQ(SignIn().code, 1);
+    EXPECT_LT(Clock::now() - start, 500ms);
+}
+
 TEST_F(ConnectionsTest, StoppingClosesTheConnectionsOfSlowClientsAtOnce) {
     const Trickle trickle(Port(), TRICKLE);
     const auto start = Clock::now();
@@ -174,6 +309,48 @@ TEST_F(ConnectionsTest, StoppingClosesTheConnectionsOfSlowClientsAtOnce) {
     EXPECT_LT(Clock::now() - start, 500ms);
     for (const auto& client : trickle.clients)
         EXPECT_TRUE(client->ReplyWithin(100ms));
+}
+
+} // namespace
+
+namespace {
+
+std::string RequestFor(std::string_view target) {
+    return fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", target);
+}
+
+TEST(FrontTest, AnAnswerTooLongForTheSocketIsWrittenWholeAndDroppedWhenItIsNotReadInTime) {
+    // Far more than the sockets of both ends hold.
+    const std::string json(32 << 20, 'j');
+    const server::Connections front("127.0.0.1", 0, [&json](const server::Connections::Request& request) {
+        return server::Connections::Reply{.json = request.target == "/long" ? json : "{}"};
+    });
+    const Client stalled(front.Port()), reader(front.Port());
+    stalled.Send(RequestFor("/long"));
+    const auto start = Clock::now();
+    reader.Send(RequestFor("/long"));
+    const auto reply = reader.ReplyWithin(2s);
+    ASSERT_TRUE(reply);
+    EXPECT_TRUE(reply->starts_with("HTTP/1.1 200 OK\r\n")) << reply->substr(0, 200);
+    EXPECT_NE(reply->find("Content-Type: application/json\r\nContent-Length: 33554432\r\n"), std::string::npos);
+    EXPECT_TRUE(reply->ends_with("\r\n\r\n" + json));
+
+    // Reading only after its three seconds, the stalled client gets what the sockets held, and then the end.
+    std::this_thread::sleep_until(start + 3500ms);
+    const auto rest = stalled.ReplyWithin(1s);
+    ASSERT_TRUE(rest);
+    EXPECT_LT(rest->size(), json.size());
+}
+
+TEST(FrontTest, TwoCannotShareAPort) {
+    const auto answer = [](const server::Connections::Request&) { return server::Connections::Reply{}; };
+    const server::Connections first("127.0.0.1", 0, answer);
+    EXPECT_THROW(server::Connections("127.0.0.1", first.Port(), answer), std::runtime_error);
+    const Client client(first.Port());
+    client.Send(RequestFor("/"));
+    const auto reply = client.ReplyWithin(1s);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(*reply, "HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
 }
 
 } // namespace
