@@ -1,5 +1,7 @@
 #include "server/Connections.h"
 
+#include "engine/base/Log.h"
+
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/string.hpp>
@@ -9,8 +11,10 @@
 #include <fmt/format.h>
 
 #include <sys/mman.h>
+#include <sys/resource.h>
 
 #include <csignal>
+#include <limits>
 #include <new>
 #include <stdexcept>
 
@@ -94,6 +98,13 @@ std::string Response(int status, std::string_view json) {
                        json.empty() ? "" : "Content-Type: application/json\r\n", json.size(), json);
 }
 
+std::size_t OpenFilesAllowed() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY)
+        return std::numeric_limits<std::size_t>::max();
+    return files.rlim_cur;
+}
+
 /// The threads it starts keep SIGINT and SIGTERM away from themselves: they are the main thread's business.
 template <typename Start>
 void WithStopSignalsBlocked(Start start) {
@@ -128,7 +139,8 @@ struct Connections::Connection {
 };
 
 Connections::Connections(const std::string& host, int port, Connections::Answer answerOnWorker)
-    : answer(std::move(answerOnWorker)), acceptor(io), sweeper(io), acceptPause(io) {
+    : answer(std::move(answerOnWorker)), maxWaiting(WaitingCapFor(OpenFilesAllowed())), acceptor(io), sweeper(io),
+      acceptPause(io) {
     try {
         const auto address = *tcp::resolver(io).resolve(host, std::to_string(port)).begin();
         acceptor.open(address.endpoint().protocol());
@@ -145,7 +157,7 @@ Connections::Connections(const std::string& host, int port, Connections::Answer 
     WithStopSignalsBlocked([this] {
         // The API answers one request at a time; while it does, this thread goes on reading the others.
         workers.emplace(1);
-        thread = std::thread([this] { io.run(); });
+        thread = std::thread([this] { Run(); });
     });
 }
 
@@ -156,6 +168,22 @@ Connections::~Connections() {
     workers->join();
     // The connections still waiting, being answered or being written close as their owners go, the io_context last.
     waiting.clear();
+}
+
+void Connections::Run() {
+    // A handler that throws, say for want of memory, costs the connection that it served and not the front.
+    for (;;) {
+        try {
+            io.run();
+            return;
+        } catch (const std::exception& error) {
+            engine::log::Error("The backend's front failed: {}", error.what());
+        }
+    }
+}
+
+std::size_t Connections::WaitingCapFor(std::size_t openFiles) {
+    return std::min(MAX_WAITING, openFiles / 2);
 }
 
 int Connections::Port() const {
@@ -200,7 +228,7 @@ void Connections::Arrive(tcp::socket socket) {
     socket.non_blocking(true, error);
     auto connection = std::make_shared<Connection>(std::move(socket), Clock::now() + REQUEST_DEADLINE);
     // Room for it first, so that the count never goes over the cap.
-    while (waiting.size() >= MAX_WAITING)
+    while (waiting.size() >= maxWaiting)
         Close(*waiting.front());
     connection->place = waiting.insert(waiting.end(), connection);
     ++waitingCount;
@@ -279,7 +307,8 @@ int Connections::Feed(Connection& connection, std::string_view bytes) {
         if (fields.count(http::field::transfer_encoding) != 0)
             return LENGTH_REQUIRED;
         // Without this, such a client would wait a while before it sent the body.
-        if (!parser.is_done() && beast::iequals(fields[http::field::expect], "100-continue"))
+        // A client of HTTP/1.0 knows no such answer, and sends its body anyway.
+        if (!parser.is_done() && fields.version() >= 11 && beast::iequals(fields[http::field::expect], "100-continue"))
             connection.Socket().send(asio::buffer(std::string_view("HTTP/1.1 100 Continue\r\n\r\n")), 0, error);
         head.swap(connection.head);
         bytes = std::string_view(head).substr(used);

@@ -35,6 +35,9 @@ public:
     /// connection costs besides, the front stays within a hundred megabytes however many clients come.
     static constexpr std::size_t MAX_WAITING = 1000;
     static constexpr std::size_t MAX_WAITING_BYTES = 64 << 20;
+    /// Fewer where the process may open fewer files than twice that: the game, whose backend this may be, keeps the
+    /// other half for its saves and its own requests.
+    static std::size_t WaitingCapFor(std::size_t openFiles);
 
     /// A whole request; its views live as long as the call that answers it.
     struct Request {
@@ -68,6 +71,7 @@ private:
     using Shared = std::shared_ptr<Connection>;
 
     // All of these run on the front's own thread.
+    void Run();
     void Accept();
     void Arrive(boost::asio::ip::tcp::socket socket);
     void WaitForBytes(const Shared& connection);
@@ -85,6 +89,7 @@ private:
     static void Finish(Connection& connection);
 
     const Answer answer;
+    const std::size_t maxWaiting;
     boost::asio::io_context io;
     boost::asio::ip::tcp::acceptor acceptor;
     /// Wakes at the first deadline of the waiting requests.

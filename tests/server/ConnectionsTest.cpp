@@ -214,16 +214,24 @@ TEST_F(ConnectionsTest, ARequestOfNoKnownLengthOrTooLongIsRefusedAtOnce) {
 }
 
 TEST_F(ConnectionsTest, AClientThatExpectsToBeToldToContinueIsToldOnce) {
-    const std::string request = SignInRequest("Expect: 100-continue\r\n");
-    const auto endOfHead = request.find("\r\n\r\n") + 4;
-    const Client client(Port());
-    client.Send(std::string_view(request).substr(0, endOfHead));
-    EXPECT_EQ(client.ReceivedWithin(500ms), "HTTP/1.1 100 Continue\r\n\r\n");
-    client.Send(std::string_view(request).substr(endOfHead));
-    const auto reply = client.ReplyWithin(1s);
-    ASSERT_TRUE(reply);
-    EXPECT_TRUE(reply->starts_with("HTTP/1.1 200 ")) << *reply;
-    EXPECT_NE(reply->find("\"responseCode\":1"), std::string::npos) << *reply;
+    // HTTP/1.0 has no such answer: its clients send the body unasked.
+    const std::pair<std::string_view, std::string_view> versions[] = {
+        {"HTTP/1.1", "HTTP/1.1 100 Continue\r\n\r\n"},
+        {"HTTP/1.0", ""},
+    };
+    for (const auto& [version, told] : versions) {
+        std::string request = SignInRequest("Expect: 100-continue\r\n");
+        request.replace(request.find("HTTP/1.1"), version.size(), version);
+        const auto endOfHead = request.find("\r\n\r\n") + 4;
+        const Client client(Port());
+        client.Send(std::string_view(request).substr(0, endOfHead));
+        EXPECT_EQ(client.ReceivedWithin(500ms), told) << version;
+        client.Send(std::string_view(request).substr(endOfHead));
+        const auto reply = client.ReplyWithin(1s);
+        ASSERT_TRUE(reply) << version;
+        EXPECT_TRUE(reply->starts_with("HTTP/1.1 200 ")) << version << ": " << *reply;
+        EXPECT_NE(reply->find("\"responseCode\":1"), std::string::npos) << *reply;
+    }
 }
 
 TEST_F(ConnectionsTest, TheOldestWaitingRequestsGiveWayWhenTheyHoldTooMuchTogether) {
@@ -286,6 +294,8 @@ TEST_F(ConnectionsTest, TheOldestWaitingRequestsGiveWayWhenTheyAreTooMany) {
     files.rlim_cur = std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 2 * CLIENTS + 200));
     if (setrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur < 2 * CLIENTS + 200)
         GTEST_SKIP() << "this process may not open " << 2 * CLIENTS + 200 << " files";
+    // The front sizes its cap by the files that it may open as it starts.
+    Restart();
 
     std::vector<std::unique_ptr<Client>> clients;
     for (std::size_t client = 0; client < CLIENTS; ++client) {
@@ -351,6 +361,16 @@ TEST(FrontTest, TwoCannotShareAPort) {
     const auto reply = client.ReplyWithin(1s);
     ASSERT_TRUE(reply);
     EXPECT_EQ(*reply, "HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+}
+
+TEST(WaitingCapTest, LeavesHalfTheFilesThatTheProcessMayOpenToTheRest) {
+    const std::pair<std::size_t, std::size_t> caps[] = {
+        {1024, 512},
+        {20'000, server::Connections::MAX_WAITING},
+        {std::numeric_limits<std::size_t>::max(), server::Connections::MAX_WAITING},
+    };
+    for (const auto& [files, cap] : caps)
+        EXPECT_EQ(server::Connections::WaitingCapFor(files), cap) << files << " files";
 }
 
 } // namespace
