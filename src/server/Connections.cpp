@@ -191,7 +191,7 @@ int Connections::Port() const {
 }
 
 Unfinished Connections::Waiting() const {
-    return {.connections = waitingCount.load(), .bytes = waitingBytes.load()};
+    return {.connections = waitingCount.load(), .bytes = waitingBytes.load(), .answering = answeringBytes.load()};
 }
 
 void Connections::Accept() {
@@ -247,6 +247,8 @@ void Connections::WaitForBytes(const Shared& connection) {
 // A read at a time, and then the other connections' turn: a flood of big requests would otherwise keep a sign-in
 // waiting behind a megabyte of each.
 void Connections::Read(const Shared& connection) {
+    if (answeringBytes >= MAX_ANSWERING_BYTES)
+        return parked.push_back(connection);
     beast::error_code error;
     const std::size_t count = connection->Socket().read_some(asio::buffer(received), error);
     if (error == asio::error::would_block)
@@ -367,9 +369,19 @@ void Connections::Refuse(Connection& connection, int status) {
     Close(connection);
 }
 
+void Connections::Resume() {
+    std::deque<Shared> resumed;
+    resumed.swap(parked);
+    for (const Shared& connection : resumed)
+        if (connection->place)
+            Read(connection);
+}
+
 void Connections::HandOver(const Shared& connection) {
     Leave(*connection);
-    asio::post(*workers, [this, connection, request = connection->parser->release()] {
+    const std::size_t size = connection->held;
+    answeringBytes += size;
+    asio::post(*workers, [this, connection, size, request = connection->parser->release()] {
         Reply reply;
         try {
             const auto& body = request.body();
@@ -380,6 +392,10 @@ void Connections::HandOver(const Shared& connection) {
         } catch (const std::exception&) {
             reply = {.status = INTERNAL_ERROR};
         }
+        // Once a request has been answered, what it held is no longer the worker's to catch up with.
+        if (const std::size_t before = answeringBytes.fetch_sub(size);
+            before >= MAX_ANSWERING_BYTES && before - size < MAX_ANSWERING_BYTES)
+            asio::post(io, [this] { Resume(); });
         std::string text = Response(reply.status, reply.json);
         // Nothing else uses the connection now. Most answers fit in what the socket takes at once; the front's own
         // thread, busy with many clients perhaps, only writes the rest.

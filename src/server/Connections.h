@@ -38,6 +38,10 @@ public:
     /// Fewer where the process may open fewer files than twice that: the game, whose backend this may be, keeps the
     /// other half for its saves and its own requests.
     static std::size_t WaitingCapFor(std::size_t openFiles);
+    /// The most that whole requests may hold while they wait for the worker. Past it the front reads nothing more
+    /// until the worker has caught up, so that a flood of whole requests neither piles up in memory nor puts a
+    /// sign-in behind all of them; their clients' bytes wait in the system's buffers, and their deadlines run on.
+    static constexpr std::size_t MAX_ANSWERING_BYTES = 32 << 20;
 
     /// A whole request; its views live as long as the call that answers it.
     struct Request {
@@ -77,6 +81,8 @@ private:
     void WaitForBytes(const Shared& connection);
     void Read(const Shared& connection);
     void ReadOn();
+    /// Reads on the connections that waited for the worker to catch up.
+    void Resume();
     /// 0 while the request is not whole, WHOLE once it is, or else the status to refuse it with.
     int Feed(Connection& connection, std::string_view bytes);
     void Sweep();
@@ -104,6 +110,10 @@ private:
     /// The connections that may have more to read, in turn.
     std::deque<Shared> unread;
     bool readingOn = false;
+    /// Those that wait for the worker to catch up before they are read.
+    std::deque<Shared> parked;
+    /// Of the whole requests that the worker has yet to answer. Any thread.
+    std::atomic<std::size_t> answeringBytes = 0;
     /// What each read of a connection lands in before its parser takes it.
     std::array<char, 16 * 1024> received{};
     std::optional<boost::asio::thread_pool> workers;

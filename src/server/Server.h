@@ -21,6 +21,8 @@ struct Unfinished {
     std::size_t connections = 0;
     /// All that has been received of them.
     std::size_t bytes = 0;
+    /// What the whole requests hold that wait for their answer.
+    std::size_t answering = 0;
 };
 
 /// The local backend. It answers on its own threads from construction to destruction, by the `WallClock`.

@@ -39,6 +39,11 @@ public:
     ~Client() { close(socket); }
 
     void Send(std::string_view bytes) const { send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    /// As much as the system takes without waiting; returns how much that was.
+    std::size_t SendSome(std::string_view bytes) const {
+        const ssize_t sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        return sent > 0 ? static_cast<std::size_t>(sent) : 0;
+    }
 
     /// All the server says before it closes the connection, or nothing when it keeps it open that long.
     std::optional<std::string> ReplyWithin(Clock::duration wait) const {
@@ -134,9 +139,9 @@ protected:
     }
 
     /// A whole guest's sign-in, with more fields in its head if need be.
-    std::string SignInRequest(std::string_view fields = "") const {
-        const std::string body =
-            "applicationKey=" + settings.applicationKey + "&methodName=user.login&type=4&device_id=tab";
+    std::string SignInRequest(std::string_view fields = "", std::string_view moreOfTheBody = "") const {
+        const std::string body = "applicationKey=" + settings.applicationKey +
+                                 "&methodName=user.login&type=4&device_id=tab" + std::string(moreOfTheBody);
         return fmt::format("POST /api HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded"
                            "\r\n{}Content-Length: {}\r\n\r\n{}",
                            fields, body.size(), body);
@@ -284,6 +289,45 @@ TEST_F(ConnectionsTest, TheOldestWaitingRequestsGiveWayWhenTheyHoldTooMuchTogeth
     const auto start = Clock::now();
     EXPECT_EQ(SignIn().code, 1);
     EXPECT_LT(Clock::now() - start, 500ms);
+}
+
+TEST_F(ConnectionsTest, WholeRequestsThatOutpaceTheWorkerWaitToBeReadAndAreAllAnswered) {
+    std::promise<void> release;
+    const std::shared_future released = release.get_future().share();
+    std::atomic<bool> answering = false;
+    settings.isDown = [released, &answering] {
+        answering = true;
+        released.wait();
+        return false;
+    };
+    Restart();
+    const Client first(Port());
+    first.Send(SignInRequest());
+    ASSERT_TRUE(Eventually([&] { return answering.load(); }));
+
+    // Whole sign-ins of about a megabyte each, half again as many as the worker may have waiting.
+    constexpr std::size_t CLIENTS = 48;
+    const std::string request = SignInRequest("", "&padding=" + std::string(1'000'000, 'x'));
+    std::vector<std::unique_ptr<Client>> clients;
+    std::vector<std::size_t> sent;
+    for (std::size_t client = 0; client < CLIENTS; ++client) {
+        clients.push_back(std::make_unique<Client>(Port()));
+        sent.push_back(clients.back()->SendSome(request));
+    }
+    ASSERT_TRUE(Eventually([&] { return backend->Waiting().answering >= server::Connections::MAX_ANSWERING_BYTES; }));
+    for (int look = 0; look < 5; ++look, std::this_thread::sleep_for(50ms))
+        EXPECT_LT(backend->Waiting().answering, server::Connections::MAX_ANSWERING_BYTES + request.size());
+    EXPECT_GT(backend->Waiting().connections, 0U) << "every request was read while the worker was held";
+
+    release.set_value();
+    for (std::size_t client = 0; client < CLIENTS; ++client)
+        clients[client]->Send(std::string_view(request).substr(sent[client]));
+    for (std::size_t client = 0; client < CLIENTS; ++client) {
+        const auto reply = clients[client]->ReplyWithin(3s);
+        ASSERT_TRUE(reply) << "client " << client;
+        EXPECT_NE(reply->find("\"responseCode\":1"), std::string::npos) << "client " << client;
+    }
+    EXPECT_EQ(backend->Waiting().answering, 0U);
 }
 
 TEST_F(ConnectionsTest, TheOldestWaitingRequestsGiveWayWhenTheyAreTooMany) {
