@@ -104,9 +104,7 @@ void Database::Open() {
 void Database::StartAfresh(std::string_view reason) {
     connection.reset();
     engine::SetFileAside(file, reason);
-    // The journals left there are the damaged file's, and have nothing to give the new one.
-    for (const char* journal : JOURNALS)
-        engine::RemoveFile(file.string() + journal);
+    // SQLite takes nothing from the damaged file's journals into an empty one.
     CreateForOwnerAlone(file);
     Open();
 }

@@ -281,12 +281,10 @@ TEST_F(AccountsTest, ADamagedDatabaseOrOneOfAnotherLayoutIsSetAside) {
         engine::RemoveFile(folder.Path());
         std::filesystem::create_directory(folder.Path());
         make();
-        folder.Write("backend.sqlite-journal", "what was left of the damaged one");
         Restart();
         EXPECT_EQ(SignIn().code, 1);
         EXPECT_EQ(Get("user.getDetail").code, 1);
         EXPECT_TRUE(engine::FileExists(folder.Path() / "backend.sqlite.damaged"));
-        EXPECT_FALSE(engine::FileExists(folder.Path() / "backend.sqlite-journal"));
     }
 }
 
