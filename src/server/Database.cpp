@@ -49,7 +49,7 @@ bool HasOtherNames(const fs::path& file) {
     return !error && names > 1;
 }
 
-bool IsOwnersOwn(const fs::path& file) {
+bool IsThisUsers(const fs::path& file) {
     struct stat about {};
     return lstat(file.c_str(), &about) == 0 && about.st_uid == geteuid();
 }
@@ -104,7 +104,7 @@ void SetAsideUnlessOwnFile(const fs::path& file, const std::function<bool()>& is
     const fs::file_status status = fs::symlink_status(file, error);
     if (fs::is_symlink(status))
         engine::SetFileAside(file, "it is a link");
-    else if (fs::is_regular_file(status) && HasOtherNames(file) && !(IsOwnersOwn(file) && isOfItsKind()))
+    else if (fs::is_regular_file(status) && HasOtherNames(file) && !(IsThisUsers(file) && isOfItsKind()))
         engine::SetFileAside(file, "it is a hard link to a file that is not the backend's");
     else
         engine::SetAsideUnlessRegular(file);
