@@ -1,10 +1,12 @@
-"""Each program refuses a data folder that cannot be one before it starts anything: it says why on standard error,
-exits with a failure, and leaves what is there as it was.
+"""Each program refuses a data folder that cannot be one, or that it cannot write to, before it starts anything: it
+says why on standard error, exits with a failure, and leaves what is there as it was. The superuser writes anywhere, so
+it runs the programs on the read-only folder as nobody.
 
 usage: data_dir_names.py GAME SERVER DRIVER
 """
 
 import os
+import pwd
 import subprocess
 import sys
 import tempfile
@@ -21,12 +23,13 @@ def arguments(game, server, driver):
     }
 
 
-def expect_refused(program, extra, folder, reason, root):
+def expect_refused(program, extra, folder, reason, root, user=None):
     before = sorted(os.listdir(root))
     environment = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
     try:
         run = subprocess.run([program, "--data-dir", folder, *extra], cwd=root, env=environment,
-                             stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=TIMEOUT_S)
+                             stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=TIMEOUT_S,
+                             user=user)
     except subprocess.TimeoutExpired:
         sys.exit(f"{os.path.basename(program)} started on --data-dir {folder!r}")
     name = os.path.basename(program)
@@ -40,22 +43,58 @@ def expect_refused(program, extra, folder, reason, root):
         sys.exit(f"{name} on --data-dir {folder!r} left {sorted(os.listdir(root))}")
 
 
+def deep_below(root, length):
+    """A folder's name of that length, in parts that the system takes."""
+    name = root
+    while len(name) < length:
+        name = os.path.join(name, "d" * min(200, length - len(name) - 1))
+    return name
+
+
+def runner_without_leave_to_write():
+    """Who the read-only cases run as."""
+    if os.geteuid() != 0:
+        return None
+    try:
+        return pwd.getpwnam("nobody").pw_uid
+    except KeyError:
+        sys.exit("the superuser writes anywhere, and there is no user \"nobody\" to run the read-only cases as")
+
+
 def main(game, server, driver):
     with tempfile.TemporaryDirectory() as root:
+        # So that nobody reaches what is made inside.
+        os.chmod(root, 0o711)
         file = os.path.join(root, "notes.txt")
         with open(file, "w") as text:
             text.write("someone's notes")
+        read_only = os.path.join(root, "read-only")
+        os.mkdir(read_only, 0o555)
+        long_name = os.path.join(root, "x" * 300)
         cases = [
             ("", "an empty name is no folder"),
             (file, f"{file} is a file, not a folder"),
             (os.path.join(file, "sorrik"), f"{file} is a file, not a folder, so {file}/sorrik cannot be made in it"),
+            (long_name, f"{long_name} holds a name of more than 255 bytes, which this system does not take"),
+            *[(folder, f"{folder} is too long a name for a data folder, which takes at most 481 bytes")
+              for folder in (deep_below(root, 482), deep_below(root, 5000))],
         ]
+        read_only_cases = [
+            (read_only, f"{read_only} is a folder that cannot be written to"),
+            (os.path.join(read_only, "sorrik"),
+             f"{read_only} is a folder that cannot be written to, so {read_only}/sorrik cannot be made in it"),
+        ]
+        user = runner_without_leave_to_write()
         for program, extra in arguments(game, server, driver).items():
             for folder, reason in cases:
                 expect_refused(program, extra, folder, reason, root)
+            for folder, reason in read_only_cases:
+                expect_refused(program, extra, folder, reason, root, user)
         with open(file) as text:
             if text.read() != "someone's notes":
                 sys.exit("the file named as a data folder was changed")
+        if os.listdir(read_only):
+            sys.exit(f"the read-only folder was given {os.listdir(read_only)}")
 
 
 if __name__ == "__main__":

@@ -37,7 +37,7 @@ std::string Application::ChooseEndpoint(const Options& options) {
     if (!game::LoadSettings<game::ServerEndpoint>().restApiProdBaseUrl.empty())
         return {};
 
-    server::Settings settings = server::Settings::ForThisBuild(engine::DataFolder::Path("backend"));
+    server::Settings settings = server::Settings::ForThisBuild(engine::DataFolder::Path("backend/"));
     settings.debugMethods = options.developer;
     settings.isDown = [] { return platform::local::Switchboard::IsRefusing("backend"); };
     try {

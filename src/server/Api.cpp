@@ -44,14 +44,17 @@ Json Envelope(Code code, const Json& data, std::string_view info) {
                          {"responseInfo", info}});
 }
 
-} // namespace
-
-Api::Api(const Settings& settings)
-    : settings(settings), catalogues(LoadCatalogues()), db(settings.dataDir / "backend.sqlite") {
+std::string Tables() {
     std::string tables;
     for (const Feature& feature : AllFeatures())
         tables += feature.tables + ";\n";
-    db.TakeLayout(tables);
+    return tables;
+}
+
+} // namespace
+
+Api::Api(const Settings& settings)
+    : settings(settings), catalogues(LoadCatalogues()), db(settings.dataDir / "backend.sqlite", Tables()) {
     Database::Transaction transaction(db);
     Call call(db, settings, catalogues);
     for (const Feature& feature : AllFeatures())

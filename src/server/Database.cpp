@@ -8,9 +8,14 @@
 #include <sqlite3.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <fstream>
+#include <functional>
 
 namespace server {
 
@@ -20,8 +25,23 @@ namespace fs = std::filesystem;
 
 constexpr int BUSY_TIMEOUT_MS = 2000;
 
-/// The files that SQLite keeps beside the database.
-constexpr std::array JOURNALS{"-wal", "-shm", "-journal"};
+/// A file that SQLite keeps beside the database, by how SQLite begins one of its own.
+struct Journal {
+    const char* suffix;
+    std::string_view start;
+};
+
+/// The wal-index's version, which SQLite writes in the machine's byte order.
+constexpr std::uint32_t INDEX_VERSION = 3007000;
+const auto INDEX_START = std::bit_cast<std::array<char, sizeof INDEX_VERSION>>(INDEX_VERSION);
+
+/// A write-ahead log's mark ends in 0x82 or 0x83, by the byte order of its checksums. A rollback journal gets its
+/// mark once it holds something to roll back.
+const std::array JOURNALS{
+    Journal{"-wal", {"\x37\x7f\x06", 3}},
+    Journal{"-shm", {INDEX_START.data(), INDEX_START.size()}},
+    Journal{"-journal", {"\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8}},
+};
 
 bool HasOtherNames(const fs::path& file) {
     std::error_code error;
@@ -29,16 +49,63 @@ bool HasOtherNames(const fs::path& file) {
     return !error && names > 1;
 }
 
-/// A link in its place, symbolic or hard, which anyone may leave in a shared folder, would have the backend change
-/// the permissions of a file outside the folder, and write its tables into it. Like anything else that is no file of
-/// its own, it is set aside; the file that it leads to is left as it was.
-void SetAsideUnlessOwnFile(const fs::path& file) {
+bool IsThisUsers(const fs::path& file) {
+    struct stat about {};
+    return lstat(file.c_str(), &about) == 0 && about.st_uid == geteuid();
+}
+
+bool BeginsWith(const fs::path& file, std::string_view start) {
+    std::ifstream in(file, std::ios::binary);
+    std::string read(start.size(), '\0');
+    return in.read(read.data(), static_cast<std::streamsize>(read.size())) && read == start;
+}
+
+/// Why the tables of the script that the database holds are not as they would be in a new file; with `anyOfThem`, also
+/// when it holds none of them. Empty when they are.
+std::string LayoutFault(SQLite::Database& database, const std::string& tables, bool anyOfThem) {
+    SQLite::Database expected(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    expected.exec(tables);
+    SQLite::Statement names(expected, "SELECT name FROM sqlite_master WHERE type = 'table'");
+    bool holdsOne = false;
+    while (names.executeStep()) {
+        const std::string table = names.getColumn(0).getString();
+        const auto columnsIn = [&table](SQLite::Database& database) {
+            SQLite::Statement columns(database, "SELECT name, type FROM pragma_table_info(?)");
+            columns.bind(1, table);
+            std::vector<std::string> found;
+            while (columns.executeStep())
+                found.push_back(columns.getColumn(0).getString() + ' ' + columns.getColumn(1).getString());
+            return found;
+        };
+        const auto found = columnsIn(database);
+        if (!found.empty() && found != columnsIn(expected))
+            return fmt::format("its table {} is of another layout", table);
+        holdsOne = holdsOne || !found.empty();
+    }
+    return holdsOne || !anyOfThem ? "" : "it holds none of the backend's tables";
+}
+
+/// Read as it is, without changing anything in it.
+bool HoldsTheTables(const fs::path& file, const std::string& tables) {
+    try {
+        SQLite::Database database(file.string(), SQLite::OPEN_READONLY);
+        return LayoutFault(database, tables, true).empty();
+    } catch (const SQLite::Exception&) {
+        return false;
+    }
+}
+
+/// A link in its place, which anyone may leave in a shared folder, could have the backend change the permissions of
+/// another file and write into it. A symbolic link is set aside, and so is a hard link unless the file is the owner's
+/// and of its kind, as in a backup of the folder by hard links; the file that a link leads to is left as it was. Like
+/// a link, whatever else is no regular file is set aside.
+void SetAsideUnlessOwnFile(const fs::path& file, const std::function<bool()>& isOfItsKind) {
     std::error_code error;
     const fs::file_status status = fs::symlink_status(file, error);
     if (fs::is_symlink(status))
         engine::SetFileAside(file, "it is a link");
-    else if (fs::is_regular_file(status) && HasOtherNames(file))
-        engine::SetFileAside(file, "it is a hard link");
+    else if (fs::is_regular_file(status) && HasOtherNames(file) && !(IsThisUsers(file) && isOfItsKind()))
+        engine::SetFileAside(file, "it is a hard link to a file that is not the backend's");
     else
         engine::SetAsideUnlessRegular(file);
 }
@@ -71,14 +138,17 @@ Json ValueOf(const SQLite::Column& column) {
 
 } // namespace
 
-Database::Database(const fs::path& file) : file(file) {
+Database::Database(const fs::path& file, const std::string& tables) : file(file) {
     // It holds who has which account.
     if (fs::create_directories(file.parent_path()))
         fs::permissions(file.parent_path(), fs::perms::owner_all);
-    // A pipe, a device or a folder in its place or in a journal's would never be a database, nor let one open.
-    SetAsideUnlessOwnFile(file);
-    for (const char* journal : JOURNALS)
-        SetAsideUnlessOwnFile(file.string() + journal);
+    // A pipe, a device or a folder in its place or in a journal's would never be a database, nor let one open. The
+    // journals go first, since telling whether the file is the backend's reads them.
+    for (const auto& [suffix, start] : JOURNALS) {
+        const fs::path journal = file.string() + suffix;
+        SetAsideUnlessOwnFile(journal, [&journal, start] { return BeginsWith(journal, start); });
+    }
+    SetAsideUnlessOwnFile(file, [&] { return !tables.empty() && HoldsTheTables(file, tables); });
     CreateForOwnerAlone(file);
     try {
         Open();
@@ -87,6 +157,8 @@ Database::Database(const fs::path& file) : file(file) {
             throw;
         StartAfresh(error.what());
     }
+    if (!tables.empty())
+        TakeLayout(tables);
 }
 
 Database::~Database() = default;
@@ -104,15 +176,13 @@ void Database::Open() {
 void Database::StartAfresh(std::string_view reason) {
     connection.reset();
     engine::SetFileAside(file, reason);
-    // The journals left there are the damaged file's, and have nothing to give the new one.
-    for (const char* journal : JOURNALS)
-        engine::RemoveFile(file.string() + journal);
+    // SQLite takes nothing from the damaged file's journals into an empty one.
     CreateForOwnerAlone(file);
     Open();
 }
 
 void Database::TakeLayout(const std::string& tables) {
-    std::string fault = LayoutFault(tables);
+    std::string fault = LayoutFault(*connection, tables, false);
     if (fault.empty()) {
         try {
             return RunScript(tables);
@@ -122,27 +192,6 @@ void Database::TakeLayout(const std::string& tables) {
     }
     StartAfresh(fault);
     RunScript(tables);
-}
-
-/// Empty when every table of the script that the file has holds the same columns as it would in a new file.
-std::string Database::LayoutFault(const std::string& tables) {
-    SQLite::Database expected(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    expected.exec(tables);
-    SQLite::Statement names(expected, "SELECT name FROM sqlite_master WHERE type = 'table'");
-    while (names.executeStep()) {
-        const std::string table = names.getColumn(0).getString();
-        const auto columnsIn = [&table](SQLite::Database& database) {
-            SQLite::Statement columns(database, "SELECT name, type FROM pragma_table_info(?)");
-            columns.bind(1, table);
-            std::vector<std::string> found;
-            while (columns.executeStep())
-                found.push_back(columns.getColumn(0).getString() + ' ' + columns.getColumn(1).getString());
-            return found;
-        };
-        if (const auto found = columnsIn(*connection); !found.empty() && found != columnsIn(expected))
-            return fmt::format("its table {} is of another layout", table);
-    }
-    return "";
 }
 
 void Database::RunScript(const std::string& sql) {

@@ -27,9 +27,11 @@ struct Row {
 /// The backend's SQLite file. Values only ever reach a statement bound to its `?` marks.
 class Database {
 public:
-    /// A damaged file is set aside and a new one begun. The file is the owner's alone, and so is its folder when this
-    /// makes it; a folder that is there already, which others may share, keeps its permissions.
-    explicit Database(const std::filesystem::path& file);
+    /// Makes the tables of the script that are missing. A damaged file, or one whose tables are of another layout,
+    /// whatever else it may be, is set aside and a new one begun. The file is the owner's alone, and so is its folder
+    /// when this makes it; a folder that is there already, which others may share, keeps its permissions. A hard link
+    /// in its place is taken for the file only when it is this user's and holds tables of the script.
+    explicit Database(const std::filesystem::path& file, const std::string& tables = "");
     ~Database();
 
     /// Returns how many rows it changed.
@@ -50,9 +52,6 @@ public:
     int LastId() const;
     /// Several statements without values.
     void RunScript(const std::string& sql);
-    /// Makes the tables of the script that are missing. A file whose tables are of another layout, whatever else it
-    /// may be, is set aside like a damaged one and a new one begun.
-    void TakeLayout(const std::string& tables);
 
     /// Whatever is not committed is undone when this ends.
     class Transaction {
@@ -69,7 +68,7 @@ public:
 private:
     void Open();
     void StartAfresh(std::string_view reason);
-    std::string LayoutFault(const std::string& tables);
+    void TakeLayout(const std::string& tables);
     std::vector<Row> Query(const std::string& sql, const std::vector<Json>& values);
     int Changes() const;
 

@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -281,12 +282,72 @@ TEST_F(AccountsTest, ADamagedDatabaseOrOneOfAnotherLayoutIsSetAside) {
         engine::RemoveFile(folder.Path());
         std::filesystem::create_directory(folder.Path());
         make();
-        folder.Write("backend.sqlite-journal", "what was left of the damaged one");
         Restart();
         EXPECT_EQ(SignIn().code, 1);
         EXPECT_EQ(Get("user.getDetail").code, 1);
         EXPECT_TRUE(engine::FileExists(folder.Path() / "backend.sqlite.damaged"));
-        EXPECT_FALSE(engine::FileExists(folder.Path() / "backend.sqlite-journal"));
+    }
+}
+
+TEST_F(AccountsTest, ABackupByHardLinksOfARunningBackendKeepsItsDatabase) {
+    namespace fs = std::filesystem;
+    // Not the first, whose id a new database would give again.
+    SignIn("tablet");
+    const Json guest = SignIn()["user_id"];
+    const fs::path backup = folder.Path() / "backup";
+    fs::create_directory(backup);
+    {
+        // Another connection keeps the log and its index from being folded in and removed as the backend stops.
+        const server::Database holding(folder.Path() / "backend.sqlite");
+        for (const char* file : {"backend.sqlite", "backend.sqlite-wal", "backend.sqlite-shm"})
+            fs::create_hard_link(folder.Path() / file, backup / file);
+        backend.reset();
+        settings.dataDir = backup;
+        Restart();
+        EXPECT_EQ(SignIn()["user_id"], guest);
+        backend.reset();
+    }
+    for (const fs::directory_entry& entry : fs::directory_iterator(backup))
+        EXPECT_THAT(entry.path().filename().string(), testing::Not(testing::HasSubstr(".damaged")));
+}
+
+TEST_F(AccountsTest, AHardLinkToADatabaseThatIsNotTheBackendsIsSetAsideAndTheFileLeftAsItWas) {
+    namespace fs = std::filesystem;
+    std::vector<std::pair<const char*, std::function<fs::path()>>> cases = {
+        {"one of other tables",
+         [this] {
+             const fs::path notes = folder.Path() / "notes.sqlite";
+             server::Database(notes).RunScript("CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('mine')");
+             return notes;
+         }},
+    };
+    // Only the superuser can give a file away.
+    if (geteuid() == 0)
+        cases.emplace_back("another user's backend", [this] {
+            const fs::path theirs = folder.Path() / "theirs";
+            settings.dataDir = theirs;
+            Restart();
+            SignIn();
+            backend.reset();
+            settings.dataDir = folder.Path();
+            EXPECT_EQ(chown((theirs / "backend.sqlite").c_str(), 65534, 65534), 0);
+            return theirs / "backend.sqlite";
+        });
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        backend.reset();
+        engine::RemoveFile(folder.Path() / "backend.sqlite");
+        engine::RemoveFile(folder.Path() / "backend.sqlite.damaged");
+        const fs::path target = make();
+        fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        const auto before = engine::ReadFile(target);
+        fs::create_hard_link(target, folder.Path() / "backend.sqlite");
+        Restart();
+        EXPECT_EQ(SignIn().code, 1);
+        EXPECT_TRUE(engine::FileExists(folder.Path() / "backend.sqlite.damaged"));
+        EXPECT_EQ(engine::ReadFile(target), before);
+        EXPECT_EQ(fs::status(target).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     }
 }
 
@@ -300,6 +361,20 @@ TEST_F(AccountsTest, AJournalThatIsNoRegularFileIsSetAsideAndTheDatabaseKept) {
         EXPECT_EQ(SignIn()["user_id"], guest);
         EXPECT_TRUE(engine::FileExists(folder.Path() / (journal + ".damaged")));
         EXPECT_FALSE(engine::FileExists(folder.Path() / "backend.sqlite.damaged"));
+    }
+}
+
+TEST_F(AccountsTest, AHardLinkInAJournalsPlaceToAFileThatIsNoJournalIsSetAsideAndTheDatabaseKept) {
+    const Json guest = SignIn()["user_id"];
+    const std::filesystem::path notes = folder.Write("notes.txt", "the owner's notes");
+    for (const std::string journal : {"backend.sqlite-wal", "backend.sqlite-shm", "backend.sqlite-journal"}) {
+        SCOPED_TRACE(journal);
+        backend.reset();
+        std::filesystem::create_hard_link(notes, folder.Path() / journal);
+        Restart();
+        EXPECT_EQ(SignIn()["user_id"], guest);
+        EXPECT_TRUE(engine::FileExists(folder.Path() / (journal + ".damaged")));
+        EXPECT_TRUE(engine::ReadFile(notes) == "the owner's notes") << "SQLite wrote into the notes";
     }
 }
 

@@ -16,8 +16,9 @@ public:
     /// to counts as a failed write (`IsWritingFailing`), and the game goes on without keeping anything.
     static void Open(const std::filesystem::path& location);
     static bool IsOpen();
-    /// A file or folder in it. Throws for a name that leads out of it. Whatever stands in the place of a folder on the
-    /// way to it is set aside as a damaged file is, so that the folder can be made anew.
+    /// A file or folder in it; a name that ends in "/" is a folder. Throws for a name that leads out of it. Whatever
+    /// stands in the place of a folder on the way to it, or of the folder it names, is set aside as a damaged file is,
+    /// so that the folder can be made anew.
     static std::filesystem::path Path(std::string_view name = {});
 
     explicit DataFolder(const std::filesystem::path& location);

@@ -2,18 +2,50 @@
 
 #include <fmt/format.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <climits>
+#include <string_view>
+
 namespace engine {
 
 namespace fs = std::filesystem;
 
 namespace {
 
-/// The path itself or the nearest folder above it that is there; empty when nothing of it is.
+/// The path itself or the nearest folder above it that is there; the current folder when nothing of it is.
 fs::path NearestThere(fs::path path) {
     std::error_code error;
     while (!path.empty() && !fs::exists(fs::symlink_status(path, error)) && path != path.root_path())
         path = path.parent_path();
-    return path;
+    return path.empty() ? "." : path;
+}
+
+/// Files are opened by their full name, which SQLite takes up to 512 bytes long, and the deepest file kept in a data
+/// folder, a journal of the backend's database, lies this far below it: "/backend/backend.sqlite-journal".
+constexpr std::size_t LONGEST_FULL_NAME = 512;
+constexpr std::size_t DEEPEST_INSIDE = std::string_view("/backend/backend.sqlite-journal").size();
+constexpr std::size_t LONGEST_FOLDER = LONGEST_FULL_NAME - DEEPEST_INSIDE;
+
+/// Empty when the system takes the folder's name, and the names of what is kept in it.
+std::string LengthFault(const fs::path& folder, const fs::path& there) {
+    const long longestName = pathconf(there.c_str(), _PC_NAME_MAX);
+    const std::size_t nameLimit = longestName > 0 ? static_cast<std::size_t>(longestName) : NAME_MAX;
+    for (const fs::path& part : folder)
+        if (part.native().size() > nameLimit)
+            return fmt::format("{} holds a name of more than {} bytes, which this system does not take",
+                               folder.string(), nameLimit);
+    std::error_code error;
+    if (fs::absolute(folder, error).native().size() > LONGEST_FOLDER)
+        return fmt::format("{} is too long a name for a data folder, which takes at most {} bytes", folder.string(),
+                           LONGEST_FOLDER);
+    return "";
+}
+
+/// By the effective user, as the program will write.
+bool MayWriteIn(const fs::path& folder) {
+    return faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 } // namespace
@@ -24,12 +56,18 @@ std::string FolderFault(const fs::path& folder) {
     // "saves/" names the folder "saves".
     const fs::path named = folder.has_filename() ? folder : folder.parent_path();
     const fs::path there = NearestThere(named);
+    if (std::string fault = LengthFault(named, there); !fault.empty())
+        return fault;
     std::error_code error;
     // A link is followed: one that leads to a folder will do.
     const fs::file_status status = fs::status(there, error);
-    if (there.empty() || fs::is_directory(status))
+    std::string what;
+    if (!fs::is_directory(status))
+        what = fs::is_regular_file(status) ? "a file, not a folder" : "not a folder";
+    else if (!MayWriteIn(there))
+        what = "a folder that cannot be written to";
+    else
         return "";
-    const std::string what = fs::is_regular_file(status) ? "a file, not a folder" : "not a folder";
     if (there == named)
         return fmt::format("{} is {}", folder.string(), what);
     return fmt::format("{} is {}, so {} cannot be made in it", there.string(), what, folder.string());

@@ -1,5 +1,6 @@
 #include "engine/storage/Files.h"
 #include "game/GameTest.h"
+#include "game/core/common/LaunchSettings.h"
 
 #include <sys/stat.h>
 
@@ -66,6 +67,17 @@ TEST_F(BrokenFolderTest, OneInPlaceOfTheServicesFolderIsSetAsideAndTheGuestKept)
         const double guest = Number("profile.userId");
         Play("relaunch; until MainMenuScreen; wait 3");
         EXPECT_EQ(Number("profile.userId"), guest);
+    }
+}
+
+TEST_F(BrokenFolderTest, OneInPlaceOfTheBackendsFolderIsSetAsideAndTheBackendStarts) {
+    LaunchAsReturningPlayer();
+    for (const Blocker& blocker : BLOCKERS) {
+        SCOPED_TRACE(blocker.first);
+        Break("backend", blocker);
+        Play("relaunch; until MainMenuScreen; wait 3");
+        EXPECT_FALSE(game::LaunchSettings::endpoint->empty());
+        ExpectSetAside("backend");
     }
 }
 
