@@ -2,6 +2,7 @@
 #include "engine/render/ModelRenderer.h"
 #include "engine/ui/Inspect.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/companion/assist/SorrikAssistManager.h"
 #include "game/companion/assist/SorrikReward.h"
@@ -250,6 +251,21 @@ TEST_F(SorrikRunTest, ARunLostDuringAHelpPaysOneRewardAndNothingGoesOnBehindIt) 
     // Playing again announces the game over a second time.
     GameController::GetInstance()->RaiseOnGameOver();
     EXPECT_EQ(reports, 1);
+}
+
+TEST_F(SorrikRunTest, TheGiftCountsTheLostRunsCoinsAmongThePlayersOwn) {
+    UntilHelp();
+    UserDetail::Profile().coinCount = 57;
+    GameController::GetInstance()->run.currentCoins = 820;
+    Lose();
+    const auto balance = engine::ui::inspect::Find("SorrikReward/coinCountText");
+    ASSERT_EQ(balance.size(), 1);
+    EXPECT_EQ(balance.front()->Get<engine::ui::Text>()->GetText(), "877");
+
+    const auto reward = ScreenFactory::Instance()->GetScreen<SorrikReward>();
+    const int gift = reward->RewardType() == SorrikReward::SorrikRewardType::Coins ? reward->ItemCount() : 0;
+    Play("tap collectBtn; until ResultScreen 1");
+    EXPECT_EQ(UserDetail::Profile().coinCount, 877 + gift);
 }
 
 TEST_F(SorrikRunTest, WithoutAHelpOrWithoutTablesTheResultComesAtOnce) {

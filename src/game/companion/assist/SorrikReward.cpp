@@ -8,6 +8,7 @@
 #include "game/backend/profile/UserDetail.h"
 #include "game/companion/assist/SorrikRcData.h"
 #include "game/core/audio/AudioManager.h"
+#include "game/core/flow/GameController.h"
 #include "game/ui/text/Localizer.h"
 
 namespace game {
@@ -38,6 +39,14 @@ std::optional<int> DrawAmount(const std::vector<RewardInfo>& table) {
     return std::nullopt;
 }
 
+/// The gift comes between a lost run and its game over, which is yet to put the run's coins into the profile: they
+/// are the player's all the same.
+int CoinsHeld() {
+    const int unbanked =
+        GameController::IsInState(GameState::Revive) ? GameController::GetInstance()->run.currentCoins : 0;
+    return engine::SaturatingSum(UserDetail::Profile().coinCount, unbanked);
+}
+
 } // namespace
 
 void SorrikReward::Bind(Binder& scene) {
@@ -61,7 +70,7 @@ void SorrikReward::Initialize(Action onComplete, const SorrikRcData& sorrikRcDat
 
 void SorrikReward::InitializeItemCount() {
     const UserData& profile = UserDetail::Profile();
-    coinCountText->SetNumber(profile.coinCount);
+    coinCountText->SetNumber(CoinsHeld());
     featherCountText->SetNumber(profile.FeatherCount);
     carpetCountText->SetNumber(profile.carpetCount);
 }

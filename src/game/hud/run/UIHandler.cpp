@@ -78,17 +78,19 @@ void UIHandler::OnStart() {
 }
 
 void UIHandler::TapToPlay() {
-    if (ShowCoinCollectTutorial({this, &UIHandler::TapToPlayCallback}))
-        return;
-    TapToPlayCallback();
-    AnalyticManager::Report(AnalyticParameterName::TapToPlay);
+    if (!BeginRun({this, &UIHandler::TapToPlayCallback}))
+        AnalyticManager::Report(AnalyticParameterName::TapToPlay);
 }
 
-bool UIHandler::ShowCoinCollectTutorial(Action then) {
-    if (!IsSorrikActive() || UserDetail::Profile().coinCollectTutorialPlayed != 0)
-        return false;
-    ScreenFactory::Instance()->Activate<SorrikCoinCollectTutorial>()->SetOnCloseCallback(std::move(then));
-    return true;
+bool UIHandler::BeginRun(Action intoRun) {
+    // The bird's lesson opens over the HUD, which must not show the last run's score and coins behind it.
+    ZeroCounters();
+    if (IsSorrikActive() && UserDetail::Profile().coinCollectTutorialPlayed == 0) {
+        ScreenFactory::Instance()->Activate<SorrikCoinCollectTutorial>()->SetOnCloseCallback(std::move(intoRun));
+        return true;
+    }
+    intoRun();
+    return false;
 }
 
 void UIHandler::TapToPlayCallback() {
@@ -104,9 +106,7 @@ void UIHandler::TapToPlayCallback() {
 void UIHandler::OpenRun() {
     isRunOpen = true;
     totalRevivesUsedInOneGame = 0;
-    oldScore = 0;
-    coinsText->SetNumber(0);
-    hudScoreText->SetNumber(0);
+    ZeroCounters();
     ShowHighScorePanel(false);
     ShowHeadstartCount();
     ScreenFactory::Instance()->Activate<GamePlayScreen>();
@@ -190,8 +190,7 @@ void UIHandler::AbandonRun() {
 
 void UIHandler::RestartGame() {
     ScreenFactory::Instance()->Deactivate<ResultScreen>();
-    if (!ShowCoinCollectTutorial({this, &UIHandler::RestartGameCallback}))
-        RestartGameCallback();
+    BeginRun({this, &UIHandler::RestartGameCallback});
 }
 
 void UIHandler::RestartGameCallback() {

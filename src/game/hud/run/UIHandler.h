@@ -137,8 +137,9 @@ private:
     void OnCreate() override;
     void OnStart() override;
     bool IsAnyActive(std::initializer_list<ScreenState> states) const;
-    /// Returns whether the bird's lesson is due; if so, `then` follows it.
-    bool ShowCoinCollectTutorial(Action then);
+    /// Where every new run begins: the HUD reads 0 from here on, and `intoRun` follows, after the bird's lesson where
+    /// it is due. Returns whether the lesson came first.
+    bool BeginRun(Action intoRun);
     void TapToPlayCallback();
     void OpenRun();
     void Play();
@@ -161,6 +162,8 @@ private:
 
     // UIHandlerWidgets.cpp
     void BindWidgets(Binder& scene);
+    /// The HUD's score and coins, for a new run.
+    void ZeroCounters();
     void ShowHeadstartCount();
     void RefreshHeadstartButtons();
     Sprite PowerUpIcon(PowerupType type) const;

@@ -177,6 +177,12 @@ Routine UIHandler::RunTimerBar(int slot, PowerupType type) {
     bar.fill->SetFillAmount(0);
 }
 
+void UIHandler::ZeroCounters() {
+    oldScore = 0;
+    coinsText->SetNumber(0);
+    hudScoreText->SetNumber(0);
+}
+
 void UIHandler::SetCoinText(std::string_view text) {
     coinsText->SetText(text);
 }
