@@ -94,6 +94,10 @@ void Scroll::ScrollToStart(const Rect& item) {
     SetOffset(std::clamp(horizontal ? fromStart.x : fromStart.y, 0.0f, range));
 }
 
+bool Scroll::Shows(const Rect& item) const {
+    return !GetRect().ScreenBox().Intersection(item.ScreenBox()).IsEmpty();
+}
+
 bool Scroll::AcceptsDrag(Vec2 direction) const {
     return (std::abs(direction.x) >= std::abs(direction.y)) == horizontal;
 }

@@ -22,6 +22,8 @@ public:
     /// Brings the top of something in the content (its left, in a row) as near to that of the view as it goes, so
     /// that a section opens with its heading and nothing of the section before it.
     void ScrollToStart(const Rect& item);
+    /// Whether some of something in the content lies inside the view, where it was last put.
+    bool Shows(const Rect& item) const;
     void StopMovement() { velocity = 0; }
 
 protected:

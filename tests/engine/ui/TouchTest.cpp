@@ -121,6 +121,26 @@ TEST_F(UiTouch, AListOpensAtTheTopOfARowAsFarAsItGoes) {
     EXPECT_EQ(list.VerticalPosition(), 1);
 }
 
+TEST_F(UiTouch, AListShowsTheRowsInItsViewAsSoonAsItIsScrolled) {
+    Show(R"(<Scroll id="list" size="600 1000" gap="0">
+              <Repeat count="10"><Button id="row${i}" size="600 200"/></Repeat>
+            </Scroll>)");
+    Scroll& list = Get<Scroll>("list");
+    const auto shown = [&] {
+        std::vector<int> rows;
+        for (int row = 0; row < 10; ++row)
+            if (list.Shows(Get<Rect>(fmt::format("row{}", row))))
+                rows.push_back(row);
+        return rows;
+    };
+    list.SetVerticalPosition(1);
+    EXPECT_EQ(shown(), std::vector({0, 1, 2, 3, 4}));
+    list.SetVerticalPosition(0.5f);
+    EXPECT_EQ(shown(), std::vector({2, 3, 4, 5, 6, 7}));
+    list.SetVerticalPosition(0);
+    EXPECT_EQ(shown(), std::vector({5, 6, 7, 8, 9}));
+}
+
 TEST_F(UiTouch, PagesTakeSidewaysDragsFromTheListsOnThem) {
     Show(R"(<Pages id="pages">
               <Repeat count="3"><Scroll id="page${i}"><Panel height="4000"/></Scroll></Repeat>

@@ -1,3 +1,5 @@
+#include "engine/ui/Rect.h"
+#include "engine/ui/Scroll.h"
 #include "game/GameTest.h"
 #include "game/backend/login/FacebookLogin.h"
 #include "game/backend/login/GooglePlayServices.h"
@@ -60,6 +62,36 @@ TEST_F(LeaderboardTest, LinksAGoogleAccountWhileClosed) {
     Play("wait 1; expect screens lacks LoadingScreen; tap leaderboardButton; wait 2; expect texts has Sara");
     EXPECT_EQ(Number("profile.userId"), user);
 }
+
+/// A screen size and a language.
+class VipOfferTest : public test::GameTest, public testing::WithParamInterface<std::tuple<Vec2, std::string>> {};
+
+TEST_P(VipOfferTest, TheOfferOverTheVipListHidesTheRowsBehindItWhole) {
+    const auto& [size, language] = GetParam();
+    settings.screenSize = size;
+    Play(fmt::format("veteran; language {}; tap leaderboardButton; until Leaderboardscreen; wait 1; tap vipBtn; wait 3",
+                     language));
+    const Object& screen = engine::FindSingleton<Leaderboardscreen>()->GetObject();
+    const engine::ui::Box offer = screen.Find("vipOffer")->Get<engine::ui::Rect>()->ScreenBox();
+    const std::vector<engine::ui::Rect*>& rows = screen.Find("scroll")->Get<engine::ui::Scroll>()->Content().Children();
+    ASSERT_GE(rows.size(), 8u);
+    const auto corners = [](const engine::ui::Box& box) {
+        return fmt::format("{},{} to {},{}", box.min.x, box.min.y, box.max.x, box.max.y);
+    };
+    int covered = 0;
+    for (const engine::ui::Rect* row : rows) {
+        const engine::ui::Box box = row->ScreenBox();
+        if (!offer.Contains(box.Centre()))
+            continue;
+        ++covered;
+        EXPECT_EQ(box.Intersection(offer), box) << "row " << corners(box) << ", offer " << corners(offer);
+    }
+    EXPECT_GT(covered, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(SizesAndLanguages, VipOfferTest,
+                         testing::Combine(testing::Values(Vec2(540, 960), Vec2(720, 960)),
+                                          testing::Values("english", "arabic")));
 
 /// The real backend, behind a relay that can change its answers.
 class RelayedLeaderboardTest : public test::GameTest {

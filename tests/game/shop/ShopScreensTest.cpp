@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Inspect.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/Scroll.h"
 #include "engine/ui/Widgets.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/companion/tables/ScriptableObjectLoader.h"
@@ -15,6 +16,7 @@
 #include "game/shop/purchase/StoreUtil.h"
 #include "game/shop/screens/Booster.h"
 #include "game/shop/screens/BundleScreen.h"
+#include "game/shop/screens/ShopOffersScreen.h"
 #include "game/shop/screens/ShopScreen.h"
 #include "game/shop/screens/SpecialRewardScreen.h"
 #include "game/shop/vip/StoreData.h"
@@ -92,6 +94,33 @@ TEST_F(ShopScreensTest, BoosterCardsFadeInOneAfterAnotherAndStopAtTheHighestLeve
     EXPECT_EQ(alpha(5), 0);
     Play("wait 1; tap upgradeBtn; wait 0.1; expect profile.charmLevel == 5; expect profile.coins == 30000");
     Play("expect texts has MAX; tap upgradeBtn; expect profile.charmLevel == 5");
+}
+
+TEST_F(ShopScreensTest, TheOffersInViewFadeInFirstWhereverTheListOpens) {
+    Play("veteran");
+    const auto alphasInView = [] {
+        const auto& list = *engine::FindSingleton<ShopOffersScreen>()->GetComponent<engine::ui::Scroll>();
+        std::vector<float> alphas;
+        for (const engine::ui::Rect* row : list.Content().Children())
+            if (list.Shows(*row))
+                alphas.push_back(row->GetComponent<engine::ui::Group>()->Alpha());
+        return alphas;
+    };
+    const std::pair<const char*, const char*> openings[] = {
+        {"tap featherPanelBtn", "Feather Packs"},
+        {"tap addCoinsButton", "Coin Packs"},
+        {"tap shopButton; wait 1; tap offerBtn", "VIP Club"},
+    };
+    for (const auto& [open, heading] : openings) {
+        Play(fmt::format("home; {}; wait 0.05", open));
+        const std::vector<float> opening = alphasInView();
+        ASSERT_FALSE(opening.empty()) << open;
+        EXPECT_GT(opening.front(), 0) << open;
+        EXPECT_TRUE(std::ranges::is_sorted(opening, std::greater<>())) << open;
+        Play("wait 1.2");
+        EXPECT_THAT(alphasInView(), testing::Each(testing::Gt(0.99f))) << open;
+        Play(fmt::format("expect texts has {}", heading));
+    }
 }
 
 TEST_F(ShopScreensTest, TheOffersFitInBothLanguages) {

@@ -33,8 +33,7 @@ void ShopOffersScreen::Bind(Binder& scene) {
 void ShopOffersScreen::Enable(ShopScreen&) {
     GetObject().SetActive(true);
     InstantiateItems();
-    verticalScrollRect->SetVerticalPosition(1);
-    PlayTransitionEffect(rows);
+    ShowAt(1);
 }
 
 void ShopOffersScreen::Disable() {
@@ -45,7 +44,12 @@ void ShopOffersScreen::Disable() {
 void ShopOffersScreen::ScrollTo(OfferSection section) {
     if (!sections.contains(section))
         throw std::out_of_range("section");
-    verticalScrollRect->SetVerticalPosition(sections.at(section).position);
+    ShowAt(sections.at(section).position);
+}
+
+void ShopOffersScreen::ShowAt(float position) {
+    verticalScrollRect->SetVerticalPosition(position);
+    PlayTransitionEffect(rows, *verticalScrollRect);
 }
 
 void ShopOffersScreen::OnVipPanelClick() {

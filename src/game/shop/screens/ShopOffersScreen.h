@@ -19,7 +19,7 @@ class ShopOffersScreen : public ShopTab {
 public:
     void Enable(ShopScreen& parent) override;
     void Disable() override;
-    /// Throws for a value that is no section.
+    /// The cards then in view fade in first. Throws for a value that is no section.
     void ScrollTo(OfferSection section);
     static void OnVipPanelClick();
 
@@ -35,6 +35,8 @@ private:
 
     void Bind(Binder& scene) override;
     void InstantiateItems();
+    /// At that position of the list, 1 being the top.
+    void ShowAt(float position);
     const Section& AddHeader(OfferSection section);
     template <class Card, class Entry>
     void AddSection(OfferSection section, const std::vector<Entry>& entries);
