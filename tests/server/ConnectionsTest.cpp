@@ -434,7 +434,9 @@ TEST_F(ConnectionsTest, TheOldestWaitingRequestsGiveWayWhenTheyAreTooMany) {
         clients.push_back(std::make_unique<Client>(Port()));
         clients.back()->Send("POST /api HTTP/1.1\r\n");
     }
-    ASSERT_TRUE(Eventually([&] { return clients.back()->State() == "open" && clients.front()->State() == "dropped"; }));
+    // Until the last that must give way has: each gives way to the one that comes a cap's length after it.
+    ASSERT_TRUE(
+        Eventually([&] { return clients[CLIENTS - server::Connections::MAX_WAITING - 1]->State() == "dropped"; }));
     EXPECT_EQ(backend->Waiting().connections, server::Connections::MAX_WAITING);
     for (std::size_t client = 0; client < CLIENTS; client += 7)
         EXPECT_EQ(clients[client]->State(), client < CLIENTS - server::Connections::MAX_WAITING ? "dropped" : "open")
