@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/string.hpp>
@@ -27,14 +28,13 @@ using tcp = asio::ip::tcp;
 
 namespace {
 
-/// Loopback clients send a request at once; this is plenty for a slow one, and bounds what a trickle can hold.
-constexpr auto REQUEST_DEADLINE = std::chrono::seconds{3};
-/// How long a client that does not read its answer may keep its connection.
-constexpr auto ANSWER_TIME_OUT = std::chrono::seconds{3};
 /// Of connections that have more to read, before the others' turn: together about a megabyte.
 constexpr std::size_t READS_A_TURN = 64;
 /// After a failed accept, such as one for want of file descriptors.
 constexpr auto ACCEPT_PAUSE = std::chrono::milliseconds{10};
+/// The most that a refused client may still send before its connection closes: a body too long, say, that it sent
+/// without waiting to be told to continue.
+constexpr std::size_t MAX_DRAINED_BYTES = 4 * Connections::MAX_REQUEST_BYTES;
 
 enum Status {
     WHOLE = 200,
@@ -136,11 +136,13 @@ struct Connections::Connection {
     std::size_t held = 0;
     /// Its place among the waiting requests, while it is one.
     std::optional<std::list<Shared>::iterator> place;
+    /// Until its socket has been closed by the front.
+    bool open = true;
 };
 
-Connections::Connections(const std::string& host, int port, Connections::Answer answerOnWorker)
-    : answer(std::move(answerOnWorker)), maxWaiting(WaitingCapFor(OpenFilesAllowed())), acceptor(io), sweeper(io),
-      acceptPause(io) {
+Connections::Connections(const std::string& host, int port, Connections::Answer answerOnWorker, Options options)
+    : answer(std::move(answerOnWorker)), options(std::move(options)), maxOpen(OpenFilesAllowed() / 2),
+      maxWaiting(std::min(MAX_WAITING, maxOpen)), acceptor(io), sweeper(io), acceptPause(io) {
     try {
         const auto address = *tcp::resolver(io).resolve(host, std::to_string(port)).begin();
         acceptor.open(address.endpoint().protocol());
@@ -153,7 +155,6 @@ Connections::Connections(const std::string& host, int port, Connections::Answer 
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("cannot listen on {}:{}: {}", host, port, error.what()));
     }
-    Accept();
     WithStopSignalsBlocked([this] {
         // The API answers one request at a time; while it does, this thread goes on reading the others.
         workers.emplace(1);
@@ -171,9 +172,12 @@ Connections::~Connections() {
 }
 
 void Connections::Run() {
+    // While every connection that it may hold is with the worker, the front has nothing of its own to wait for.
+    const auto keepRunning = asio::make_work_guard(io);
     // A handler that throws, say for want of memory, costs the connection that it served and not the front.
     for (;;) {
         try {
+            Recover();
             io.run();
             return;
         } catch (const std::exception& error) {
@@ -182,8 +186,14 @@ void Connections::Run() {
     }
 }
 
-std::size_t Connections::WaitingCapFor(std::size_t openFiles) {
-    return std::min(MAX_WAITING, openFiles / 2);
+void Connections::Recover() {
+    if (!accepting && !acceptHeld)
+        Accept();
+    Sweep();
+    if (!unread.empty() && !readingOn) {
+        readingOn = true;
+        asio::post(io, [this] { ReadOn(); });
+    }
 }
 
 int Connections::Port() const {
@@ -191,18 +201,32 @@ int Connections::Port() const {
 }
 
 Unfinished Connections::Waiting() const {
-    return {.connections = waitingCount.load(), .bytes = waitingBytes.load(), .answering = answeringBytes.load()};
+    return {.connections = waitingCount.load(),
+            .bytes = waitingBytes.load(),
+            .answering = answeringBytes.load(),
+            .open = openCount.load()};
+}
+
+bool Connections::RoomToTake() const {
+    return openCount < maxOpen || !waiting.empty();
 }
 
 void Connections::Accept() {
+    // The clients that come meanwhile wait in the system's queue.
+    if (!RoomToTake()) {
+        acceptHeld = true;
+        return;
+    }
+    accepting = true;
     acceptor.async_accept([this](const beast::error_code& error, tcp::socket socket) {
+        accepting = false;
         if (error == asio::error::operation_aborted)
             return;
         if (!error) {
             Arrive(std::move(socket));
             // And all the others that the system has queued meanwhile, or a sign-in would wait behind a flood of them
             // for a turn of every connection each.
-            for (beast::error_code next; !next;) {
+            for (beast::error_code next; !next && RoomToTake();) {
                 tcp::socket another(io);
                 acceptor.accept(another, next);
                 if (!next)
@@ -213,23 +237,35 @@ void Connections::Accept() {
         // Most likely out of file descriptors: the oldest waiting request gives its own up.
         if (!waiting.empty())
             Close(*waiting.front());
+        accepting = true;
         acceptPause.expires_after(ACCEPT_PAUSE);
         acceptPause.async_wait([this](const beast::error_code& paused) {
+            accepting = false;
             if (!paused)
                 Accept();
         });
     });
 }
 
+void Connections::TakeMore() {
+    if (!acceptHeld)
+        return;
+    acceptHeld = false;
+    Accept();
+}
+
 void Connections::Arrive(tcp::socket socket) {
+    if (options.taking)
+        options.taking();
     beast::error_code error;
     socket.set_option(tcp::no_delay(true), error);
     // Reads and short refusals never wait; the answer is written asynchronously.
     socket.non_blocking(true, error);
-    auto connection = std::make_shared<Connection>(std::move(socket), Clock::now() + REQUEST_DEADLINE);
-    // Room for it first, so that the count never goes over the cap.
-    while (waiting.size() >= maxWaiting)
+    auto connection = std::make_shared<Connection>(std::move(socket), Now() + options.patience.request);
+    // Room for it first, so that the counts go over their caps only where no waiting request can give way.
+    while (!waiting.empty() && (waiting.size() >= maxWaiting || openCount >= maxOpen))
         Close(*waiting.front());
+    ++openCount;
     connection->place = waiting.insert(waiting.end(), connection);
     ++waitingCount;
     Sweep();
@@ -247,8 +283,12 @@ void Connections::WaitForBytes(const Shared& connection) {
 // A read at a time, and then the other connections' turn: a flood of big requests would otherwise keep a sign-in
 // waiting behind a megabyte of each.
 void Connections::Read(const Shared& connection) {
-    if (answeringBytes >= MAX_ANSWERING_BYTES)
+    if (answeringBytes >= MAX_ANSWERING_BYTES) {
+        // The request's deadline waits too: its client is not the slow one.
+        if (!holdingSince)
+            holdingSince = Clock::now();
         return parked.push_back(connection);
+    }
     beast::error_code error;
     const std::size_t count = connection->Socket().read_some(asio::buffer(received), error);
     if (error == asio::error::would_block)
@@ -266,7 +306,7 @@ void Connections::Read(const Shared& connection) {
     if (status == WHOLE)
         return HandOver(connection);
     if (status != 0)
-        return Refuse(*connection, status);
+        return Refuse(connection, status);
     unread.push_back(connection);
     if (!readingOn) {
         readingOn = true;
@@ -327,18 +367,24 @@ int Connections::Feed(Connection& connection, std::string_view bytes) {
     return parser.is_done() ? WHOLE : 0;
 }
 
+Connections::Clock::time_point Connections::Now() const {
+    const auto now = Clock::now();
+    return now - heldOff - (holdingSince ? now - *holdingSince : Clock::duration{});
+}
+
+// Nothing falls due while the front holds off reading; it sweeps again as it resumes.
 void Connections::Sweep() {
-    if (sweeping || waiting.empty())
+    if (sweeping || waiting.empty() || holdingSince)
         return;
     sweeping = true;
-    sweeper.expires_at(waiting.front()->deadline);
+    sweeper.expires_at(waiting.front()->deadline + heldOff);
     sweeper.async_wait([this](const beast::error_code& error) {
         sweeping = false;
         if (error)
             return;
-        const auto now = Clock::now();
+        const auto now = Now();
         while (!waiting.empty() && waiting.front()->deadline <= now)
-            Refuse(*waiting.front(), REQUEST_TIMEOUT);
+            Refuse(waiting.front(), REQUEST_TIMEOUT);
         Sweep();
     });
 }
@@ -355,26 +401,45 @@ void Connections::Leave(Connection& connection) {
 }
 
 void Connections::Close(Connection& connection) {
-    beast::error_code error;
-    connection.Socket().close(error);
+    Release(connection);
     connection.parser.reset();
     std::string().swap(connection.head);
     Leave(connection);
 }
 
-/// Only as much as the socket takes at once: a client that is refused gets no more of the server's time.
-void Connections::Refuse(Connection& connection, int status) {
+/// Only as much as the socket takes at once, and then a short drain: a client that is refused gets little more of the
+/// server's time.
+void Connections::Refuse(Shared connection, int status) {
     beast::error_code error;
-    connection.Socket().send(asio::buffer(Response(status, "")), 0, error);
-    Close(connection);
+    connection->Socket().send(asio::buffer(Response(status, "")), 0, error);
+    connection->Socket().shutdown(tcp::socket::shutdown_send, error);
+    connection->parser.reset();
+    std::string().swap(connection->head);
+    Leave(*connection);
+    connection->stream.expires_after(options.patience.refusal);
+    Drain(connection, 0);
+}
+
+void Connections::Drain(const Shared& connection, std::size_t drained) {
+    connection->stream.async_read_some(asio::buffer(received),
+                                       [this, connection, drained](const beast::error_code& error, std::size_t count) {
+                                           if (error || drained + count > MAX_DRAINED_BYTES)
+                                               return Release(*connection);
+                                           Drain(connection, drained + count);
+                                       });
 }
 
 void Connections::Resume() {
+    if (holdingSince) {
+        heldOff += Clock::now() - *holdingSince;
+        holdingSince.reset();
+    }
     std::deque<Shared> resumed;
     resumed.swap(parked);
     for (const Shared& connection : resumed)
         if (connection->place)
             Read(connection);
+    Sweep();
 }
 
 void Connections::HandOver(const Shared& connection) {
@@ -410,15 +475,25 @@ void Connections::HandOver(const Shared& connection) {
 
 void Connections::Write(const Shared& connection, std::string text) {
     auto rest = std::make_shared<std::string>(std::move(text));
-    connection->stream.expires_after(ANSWER_TIME_OUT);
+    connection->stream.expires_after(options.patience.answer);
     asio::async_write(connection->stream, asio::buffer(*rest),
-                      [connection, rest](const beast::error_code&, std::size_t) { Finish(*connection); });
+                      [this, connection, rest](const beast::error_code&, std::size_t) { Finish(*connection); });
 }
 
 void Connections::Finish(Connection& connection) {
     beast::error_code error;
     connection.Socket().shutdown(tcp::socket::shutdown_send, error);
+    Release(connection);
+}
+
+void Connections::Release(Connection& connection) {
+    if (!connection.open)
+        return;
+    connection.open = false;
+    beast::error_code error;
     connection.Socket().close(error);
+    if (openCount.fetch_sub(1) == maxOpen)
+        asio::post(io, [this] { TakeMore(); });
 }
 
 } // namespace server

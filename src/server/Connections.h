@@ -23,7 +23,7 @@ namespace server {
 
 /// The backend's HTTP front, on Boost.Beast over Asio: one thread reads every connection's request until it is whole,
 /// and only then hands it to the worker that answers, so a client that sends slowly costs a buffer and no worker. The
-/// requests that are not whole yet wait in one list in the order in which they came; each has three seconds from its
+/// requests that are not whole yet wait in one list in the order in which they came; each has its patience from its
 /// connection to come whole, and when they are too many, or hold too much together, the oldest gives way.
 class Connections {
 public:
@@ -31,17 +31,20 @@ public:
     static constexpr std::size_t MAX_REQUEST_BYTES = 1 << 20;
     /// The most that its head may hold.
     static constexpr std::size_t MAX_HEAD_BYTES = 64 << 10;
-    /// The most requests that may wait to be whole, and the most bytes that they may hold together: with what each
-    /// connection costs besides, the front stays within a hundred megabytes however many clients come.
+    /// The most requests that may wait to be whole, and the most bytes that they may hold together.
     static constexpr std::size_t MAX_WAITING = 1000;
     static constexpr std::size_t MAX_WAITING_BYTES = 64 << 20;
-    /// Fewer where the process may open fewer files than twice that: the game, whose backend this may be, keeps the
-    /// other half for its saves and its own requests.
-    static std::size_t WaitingCapFor(std::size_t openFiles);
     /// The most that whole requests may hold while they wait for the worker. Past it the front reads nothing more
-    /// until the worker has caught up, so that a flood of whole requests neither piles up in memory nor puts a
-    /// sign-in behind all of them; their clients' bytes wait in the system's buffers, and their deadlines run on.
+    /// until the worker has caught up, so that a flood of whole requests does not pile up in memory; their clients'
+    /// bytes wait in the system's buffers, and their deadlines wait with them. A sign-in that comes meanwhile is
+    /// answered after what the worker already holds.
     static constexpr std::size_t MAX_ANSWERING_BYTES = 32 << 20;
+
+    struct Options {
+        Patience patience;
+        /// Runs as each connection is taken, before it is read; a test makes it throw, as a failed allocation would.
+        std::function<void()> taking;
+    };
 
     /// A whole request; its views live as long as the call that answers it.
     struct Request {
@@ -58,8 +61,10 @@ public:
     /// Runs on the worker, one request at a time.
     using Answer = std::function<Reply(const Request&)>;
 
-    /// Listens on that address (port 0 for any free one) and answers from now on; throws when it cannot listen.
-    Connections(const std::string& host, int port, Answer answer);
+    /// Listens on that address (port 0 for any free one) and answers from now on; throws when it cannot listen. Every
+    /// connection that it holds open counts against half the files that the process may open: the game, whose backend
+    /// this may be, keeps the other half for its saves and its own requests.
+    Connections(const std::string& host, int port, Answer answer, Options options = {});
     /// Closes every connection at once, answered or not, and ends every thread.
     ~Connections();
     Connections(const Connections&) = delete;
@@ -76,7 +81,13 @@ private:
 
     // All of these run on the front's own thread.
     void Run();
+    /// Arms what is not armed and should be: the first accept, and whatever a handler that threw left unarmed.
+    void Recover();
     void Accept();
+    /// Whether a connection may be taken now, at the cost of the oldest waiting request if need be.
+    bool RoomToTake() const;
+    /// Takes connections again, if it had stopped for want of room.
+    void TakeMore();
     void Arrive(boost::asio::ip::tcp::socket socket);
     void WaitForBytes(const Shared& connection);
     void Read(const Shared& connection);
@@ -85,24 +96,40 @@ private:
     void Resume();
     /// 0 while the request is not whole, WHOLE once it is, or else the status to refuse it with.
     int Feed(Connection& connection, std::string_view bytes);
+    /// The time that deadlines are kept by, which stands still while the front holds off reading.
+    Clock::time_point Now() const;
     void Sweep();
     void Leave(Connection& connection);
     void Close(Connection& connection);
-    void Refuse(Connection& connection, int status);
+    void Refuse(Shared connection, int status);
+    /// Reads and drops what a refused client still sends, so that closing does not reset its connection before it
+    /// has read why.
+    void Drain(const Shared& connection, std::size_t drained);
     void HandOver(const Shared& connection);
     void Write(const Shared& connection, std::string text);
-    /// Closes a connection that has been answered. Any thread.
-    static void Finish(Connection& connection);
+    // These run on any thread, on one connection at a time.
+    /// Closes a connection that has been answered.
+    void Finish(Connection& connection);
+    /// Closes its socket, and counts the connection no longer open.
+    void Release(Connection& connection);
 
     const Answer answer;
+    const Options options;
+    const std::size_t maxOpen;
     const std::size_t maxWaiting;
     boost::asio::io_context io;
     boost::asio::ip::tcp::acceptor acceptor;
+    /// While a connection may be taken, or is about to be tried again.
+    bool accepting = false;
+    /// While none may be taken until another has closed.
+    bool acceptHeld = false;
     /// Wakes at the first deadline of the waiting requests.
     boost::asio::steady_timer sweeper;
     bool sweeping = false;
     /// Lets a moment pass before the next connection is taken when taking one failed.
     boost::asio::steady_timer acceptPause;
+    /// Every connection from its arrival until its socket closes. Any thread.
+    std::atomic<std::size_t> openCount = 0;
     /// The requests that are not whole yet, by their arrival and so by their deadline.
     std::list<Shared> waiting;
     std::atomic<std::size_t> waitingCount = 0;
@@ -112,6 +139,9 @@ private:
     bool readingOn = false;
     /// Those that wait for the worker to catch up before they are read.
     std::deque<Shared> parked;
+    /// How long the front has held off reading before, and since when it holds off now.
+    Clock::duration heldOff{};
+    std::optional<Clock::time_point> holdingSince;
     /// Of the whole requests that the worker has yet to answer. Any thread.
     std::atomic<std::size_t> answeringBytes = 0;
     /// What each read of a connection lands in before its parser takes it.

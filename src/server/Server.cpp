@@ -54,9 +54,10 @@ Settings Settings::ForThisBuild(std::filesystem::path dataDir) {
 
 Server::Server(Settings startSettings)
     : settings(std::move(startSettings)), api(std::make_unique<Api>(settings)),
-      http(std::make_unique<Connections>(settings.host, settings.port, [this](const Connections::Request& request) {
-          return Route(settings, *api, request);
-      })) {
+      http(std::make_unique<Connections>(
+          settings.host, settings.port,
+          [this](const Connections::Request& request) { return Route(settings, *api, request); },
+          Connections::Options{.patience = settings.patience})) {
     settings.port = http->Port();
 }
 

@@ -23,6 +23,8 @@ struct Unfinished {
     std::size_t bytes = 0;
     /// What the whole requests hold that wait for their answer.
     std::size_t answering = 0;
+    /// Every connection that the front holds open: these, those being answered, and those being closed.
+    std::size_t open = 0;
 };
 
 /// The local backend. It answers on its own threads from construction to destruction, by the `WallClock`.

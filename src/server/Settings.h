@@ -1,10 +1,22 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
 
 namespace server {
+
+/// How long the backend's front waits on its clients.
+struct Patience {
+    /// For a request to come whole, from its connection on. The time in which the front itself holds off reading, while
+    /// the worker catches up, does not count.
+    std::chrono::milliseconds request{3000};
+    /// For an answer to be read.
+    std::chrono::milliseconds answer{3000};
+    /// For a refused client to stop sending and close, so that its refusal is not lost to a reset.
+    std::chrono::milliseconds refusal{1000};
+};
 
 struct Settings {
     /// With the application key and the version of the game that ships beside the server.
@@ -21,6 +33,7 @@ struct Settings {
     bool debugMethods = false;
     /// While this holds, every request gets HTTP 503. Called on the server's threads.
     std::function<bool()> isDown;
+    Patience patience;
 };
 
 } // namespace server

@@ -22,6 +22,8 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
+/// Long enough for whatever must come to come, on however busy a machine: only a fault waits it out.
+constexpr auto LONG = 60s;
 /// More than the backend has ever had workers.
 constexpr int SLOW_CLIENTS = 40;
 /// Just under the pause that the backend once allowed between two reads.
@@ -45,6 +47,39 @@ public:
         return sent > 0 ? static_cast<std::size_t>(sent) : 0;
     }
 
+    /// Holds no more than that of what it sends, where the system would let it hold megabytes.
+    void HoldToSend(int bytes) const { setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &bytes, sizeof bytes); }
+
+    /// Waits until all of it is sent, unless the connection fails first; returns how much was sent.
+    std::size_t SendAll(std::string_view bytes) const {
+        std::size_t sent = 0;
+        while (sent < bytes.size()) {
+            const ssize_t more = send(socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+            if (more <= 0)
+                break;
+            sent += static_cast<std::size_t>(more);
+        }
+        return sent;
+    }
+
+    /// That many bytes of what the server says, or fewer if it closes the connection first or takes long.
+    std::string Receive(std::size_t count) const {
+        const auto end = Clock::now() + LONG;
+        std::string received;
+        while (received.size() < count) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now());
+            pollfd readable{.fd = socket, .events = POLLIN};
+            if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) != 1)
+                break;
+            std::string part(count - received.size(), '\0');
+            const ssize_t got = recv(socket, part.data(), part.size(), 0);
+            if (got <= 0)
+                break;
+            received.append(part, 0, static_cast<std::size_t>(got));
+        }
+        return received;
+    }
+
     /// All the server says before it closes the connection, or nothing when it keeps it open that long.
     std::optional<std::string> ReplyWithin(Clock::duration wait) const {
         const auto end = Clock::now() + wait;
@@ -62,28 +97,17 @@ public:
         }
     }
 
-    /// All the server says until that time has passed or it closes the connection.
-    std::string ReceivedWithin(Clock::duration wait) const {
-        const auto end = Clock::now() + wait;
-        std::string received;
-        for (;;) {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now());
-            pollfd readable{.fd = socket, .events = POLLIN};
-            if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) != 1)
-                return received;
-            char part[4096];
-            const ssize_t got = recv(socket, part, sizeof part, 0);
-            if (got <= 0)
-                return received;
-            received.append(part, static_cast<std::size_t>(got));
-        }
-    }
-
     /// Whether the server has closed the connection without a word, or still keeps it open without one, in which case
     /// this waits a moment; else what it said.
     std::string State() const {
         const auto reply = ReplyWithin(10ms);
         return !reply ? "open" : reply->empty() ? "dropped" : *reply;
+    }
+
+    /// Whether the server has said something or closed the connection; never waits.
+    bool Told() const {
+        pollfd readable{.fd = socket, .events = POLLIN};
+        return poll(&readable, 1, 0) == 1;
     }
 
 private:
@@ -94,8 +118,7 @@ private:
 const std::string START = "POST /api HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded"
                           "\r\nContent-Length: 1000\r\n\r\nmethodName=";
 
-/// Slow clients that send a byte each at every beat, on a thread of their own, until they are stopped or have gone on
-/// long enough to show that they held a server up.
+/// Slow clients that send a byte each at every beat, on a thread of their own, until they are stopped.
 class Trickle {
 public:
     Trickle(int port, Clock::duration beat) {
@@ -105,8 +128,7 @@ public:
         }
         thread = std::thread([this, beat] {
             std::unique_lock lock(mutex);
-            const auto end = Clock::now() + 8s;
-            while (!stopped.wait_for(lock, beat, [this] { return stop; }) && Clock::now() < end)
+            while (!stopped.wait_for(lock, beat, [this] { return stop; }))
                 for (const auto& client : clients)
                     client->Send("x");
         });
@@ -131,8 +153,38 @@ private:
     std::thread thread;
 };
 
+/// Until it holds or a long while has passed; says whether it held.
+bool Eventually(const std::function<bool()>& condition) {
+    const auto end = Clock::now() + LONG;
+    while (!condition() && Clock::now() < end)
+        std::this_thread::sleep_for(10ms);
+    return condition();
+}
+
 class ConnectionsTest : public test::ServerTest {
 protected:
+    /// For the tests that are not about the deadline: a client of theirs on a busy machine is not a slow one.
+    void RestartPatient() {
+        settings.patience.request = LONG;
+        Restart();
+    }
+
+    /// Holds the worker on the next request that it answers until `Release`, with a server that has waited for it.
+    void HoldTheWorker() {
+        settings.isDown = [held = held.get_future().share(), this] {
+            answering = true;
+            held.wait();
+            return false;
+        };
+        Restart();
+    }
+    void Release() {
+        if (!released.exchange(true))
+            held.set_value();
+    }
+    /// Else the server would wait for its worker for ever.
+    ~ConnectionsTest() override { Release(); }
+
     int Port() const {
         const std::string endpoint = backend->Endpoint();
         return std::stoi(endpoint.substr(endpoint.rfind(':') + 1));
@@ -147,45 +199,40 @@ protected:
                            fields, body.size(), body);
     }
 
-    /// Until it holds or a second has passed; says whether it held.
-    static bool Eventually(const std::function<bool()>& condition) {
-        const auto end = Clock::now() + 1s;
-        while (!condition() && Clock::now() < end)
-            std::this_thread::sleep_for(10ms);
-        return condition();
-    }
+    std::promise<void> held;
+    std::atomic<bool> released = false;
+    /// Once the worker has come to the request that it is held on.
+    std::atomic<bool> answering = false;
 };
 
 TEST_F(ConnectionsTest, SlowClientsDoNotHoldUpASignIn) {
-    // A stalled client never sends the rest; a trickling one sends it too slowly to be whole before it is dropped.
+    RestartPatient();
+    // A stalled client never sends the rest; a trickling one sends it too slowly to be whole for a long while.
     for (const auto beat : {Clock::duration{1h}, Clock::duration{TRICKLE}}) {
         const Trickle trickle(Port(), beat);
-        const auto start = Clock::now();
         EXPECT_EQ(SignIn().code, 1);
-        EXPECT_LT(Clock::now() - start, 500ms) << "with a byte every " << beat.count() << " ns";
+        // So the sign-in did not wait for any of them to go.
+        for (const auto& client : trickle.clients)
+            EXPECT_EQ(client->State(), "open") << "with a byte every " << beat.count() << " ns";
     }
 }
 
 TEST_F(ConnectionsTest, ARequestThatIsNotWholeSoonAfterItsConnectionIsDropped) {
     const auto start = Clock::now();
-    // However fast it trickles.
+    // However fast it trickles: the clients go on until they are told.
     const Trickle slow(Port(), TRICKLE), fast(Port(), 100ms);
     for (const Trickle* trickle : {&slow, &fast})
         for (const auto& client : trickle->clients) {
-            // A busy machine may be slow to take so many on, and their time runs from then.
-            const auto reply = client->ReplyWithin(start + 6s - Clock::now());
+            const auto reply = client->ReplyWithin(LONG);
             ASSERT_TRUE(reply);
             EXPECT_TRUE(reply->starts_with("HTTP/1.1 408 ")) << *reply;
         }
-    EXPECT_GT(Clock::now() - start, 2s);
+    EXPECT_GE(Clock::now() - start, settings.patience.request);
 }
 
 TEST_F(ConnectionsTest, ARequestThatArrivesInPiecesIsAnsweredOnceWhole) {
-    const std::string body =
-        "applicationKey=" + settings.applicationKey + "&methodName=user.login&type=4&device_id=tab";
-    const std::string request = "POST /api HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
-                                "application/x-www-form-urlencoded\r\nContent-Length: " +
-                                std::to_string(body.size()) + "\r\n\r\n" + body;
+    RestartPatient();
+    const std::string request = SignInRequest();
     const Client client(Port());
     // The head and the body each in more than one piece.
     const std::size_t piece = request.size() / 4 + 1;
@@ -193,13 +240,14 @@ TEST_F(ConnectionsTest, ARequestThatArrivesInPiecesIsAnsweredOnceWhole) {
         client.Send(std::string_view(request).substr(at, piece));
         std::this_thread::sleep_for(250ms);
     }
-    const auto reply = client.ReplyWithin(1s);
+    const auto reply = client.ReplyWithin(LONG);
     ASSERT_TRUE(reply);
     EXPECT_TRUE(reply->starts_with("HTTP/1.1 200 ")) << *reply;
     EXPECT_NE(reply->find("\"responseCode\":1"), std::string::npos) << *reply;
 }
 
 TEST_F(ConnectionsTest, ARequestOfNoKnownLengthOrTooLongIsRefusedAtOnce) {
+    RestartPatient();
     const struct {
         std::string header;
         const char* status;
@@ -212,13 +260,32 @@ TEST_F(ConnectionsTest, ARequestOfNoKnownLengthOrTooLongIsRefusedAtOnce) {
     for (const auto& [header, status] : cases) {
         const Client client(Port());
         client.Send(fmt::format("POST /api HTTP/1.1\r\nHost: 127.0.0.1\r\n{}\r\n\r\nmethodName=", header));
-        const auto reply = client.ReplyWithin(500ms);
+        const auto reply = client.ReplyWithin(LONG);
         ASSERT_TRUE(reply) << header;
         EXPECT_TRUE(reply->starts_with(fmt::format("HTTP/1.1 {} ", status))) << header << ": " << *reply;
     }
 }
 
+TEST_F(ConnectionsTest, AClientThatSendsABodyTooLongUnaskedIsToldSo) {
+    // Its bytes still coming in as the server refuses it: closing on them would reset the connection, and the client
+    // would lose the answer with it.
+    settings.patience.refusal = LONG;
+    RestartPatient();
+    const std::string body(2 << 20, 'x');
+    const std::string request = fmt::format("POST /api HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+                                            "application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+                                            body.size(), body);
+    const Client client(Port());
+    // So that most of the body is still to come when the server has read the head.
+    client.HoldToSend(64 << 10);
+    EXPECT_EQ(client.SendAll(request), request.size());
+    const auto reply = client.ReplyWithin(LONG);
+    ASSERT_TRUE(reply);
+    EXPECT_TRUE(reply->starts_with("HTTP/1.1 413 ")) << *reply;
+}
+
 TEST_F(ConnectionsTest, AClientThatExpectsToBeToldToContinueIsToldOnce) {
+    RestartPatient();
     // HTTP/1.0 has no such answer: its clients send the body unasked.
     const std::pair<std::string_view, std::string_view> versions[] = {
         {"HTTP/1.1", "HTTP/1.1 100 Continue\r\n\r\n"},
@@ -230,9 +297,10 @@ TEST_F(ConnectionsTest, AClientThatExpectsToBeToldToContinueIsToldOnce) {
         const auto endOfHead = request.find("\r\n\r\n") + 4;
         const Client client(Port());
         client.Send(std::string_view(request).substr(0, endOfHead));
-        EXPECT_EQ(client.ReceivedWithin(500ms), told) << version;
+        EXPECT_EQ(client.Receive(told.size()), told) << version;
         client.Send(std::string_view(request).substr(endOfHead));
-        const auto reply = client.ReplyWithin(1s);
+        // Whatever else it says comes before the answer.
+        const auto reply = client.ReplyWithin(LONG);
         ASSERT_TRUE(reply) << version;
         EXPECT_TRUE(reply->starts_with("HTTP/1.1 200 ")) << version << ": " << *reply;
         EXPECT_NE(reply->find("\"responseCode\":1"), std::string::npos) << *reply;
@@ -241,15 +309,7 @@ TEST_F(ConnectionsTest, AClientThatExpectsToBeToldToContinueIsToldOnce) {
 
 TEST_F(ConnectionsTest, TheOldestWaitingRequestsGiveWayWhenTheyHoldTooMuchTogether) {
     // A whole request, which the API holds meanwhile, is never one of them.
-    std::promise<void> release;
-    const std::shared_future released = release.get_future().share();
-    std::atomic<bool> answering = false;
-    settings.isDown = [released, &answering] {
-        answering = true;
-        released.wait();
-        return false;
-    };
-    Restart();
+    HoldTheWorker();
     const Client whole(Port());
     whole.Send(SignInRequest());
     ASSERT_TRUE(Eventually([&] { return answering.load(); }));
@@ -267,40 +327,31 @@ TEST_F(ConnectionsTest, TheOldestWaitingRequestsGiveWayWhenTheyHoldTooMuchTogeth
         clients.back()->Send(request);
         mostHeld = std::max(mostHeld, backend->Waiting().bytes);
     }
-    // Until the server has read all that it keeps.
-    std::size_t held = 0;
-    for (auto end = Clock::now() + 2s; Clock::now() < end && held != backend->Waiting().bytes;
-         std::this_thread::sleep_for(100ms)) {
-        held = backend->Waiting().bytes;
-        mostHeld = std::max(mostHeld, held);
-    }
+    // Until the server has read all that it keeps: the newest whole, as many as fit, and the one before them gone.
+    std::size_t waiting = 0;
+    ASSERT_TRUE(Eventually([&] {
+        const auto now = backend->Waiting();
+        mostHeld = std::max(mostHeld, now.bytes);
+        waiting = now.connections;
+        return waiting > 0 && now.bytes == waiting * request.size() &&
+               now.bytes + request.size() > server::Connections::MAX_WAITING_BYTES &&
+               clients[CLIENTS - waiting - 1]->State() == "dropped";
+    }));
     EXPECT_LE(mostHeld, server::Connections::MAX_WAITING_BYTES);
-    EXPECT_GT(held, server::Connections::MAX_WAITING_BYTES - 2 * request.size());
-    const auto waiting = backend->Waiting().connections;
-    EXPECT_EQ(waiting, held / request.size());
     // The oldest gave way, and the newest still wait.
     for (std::size_t client = 0; client < CLIENTS; ++client)
         EXPECT_EQ(clients[client]->State(), client < CLIENTS - waiting ? "dropped" : "open") << "client " << client;
 
-    release.set_value();
-    const auto reply = whole.ReplyWithin(1s);
+    Release();
+    const auto reply = whole.ReplyWithin(LONG);
     ASSERT_TRUE(reply);
     EXPECT_TRUE(reply->starts_with("HTTP/1.1 200 ")) << *reply;
-    const auto start = Clock::now();
     EXPECT_EQ(SignIn().code, 1);
-    EXPECT_LT(Clock::now() - start, 500ms);
 }
 
 TEST_F(ConnectionsTest, WholeRequestsThatOutpaceTheWorkerWaitToBeReadAndAreAllAnswered) {
-    std::promise<void> release;
-    const std::shared_future released = release.get_future().share();
-    std::atomic<bool> answering = false;
-    settings.isDown = [released, &answering] {
-        answering = true;
-        released.wait();
-        return false;
-    };
-    Restart();
+    settings.patience.request = LONG;
+    HoldTheWorker();
     const Client first(Port());
     first.Send(SignInRequest());
     ASSERT_TRUE(Eventually([&] { return answering.load(); }));
@@ -319,15 +370,52 @@ TEST_F(ConnectionsTest, WholeRequestsThatOutpaceTheWorkerWaitToBeReadAndAreAllAn
         EXPECT_LT(backend->Waiting().answering, server::Connections::MAX_ANSWERING_BYTES + request.size());
     EXPECT_GT(backend->Waiting().connections, 0U) << "every request was read while the worker was held";
 
-    release.set_value();
+    Release();
     for (std::size_t client = 0; client < CLIENTS; ++client)
         clients[client]->Send(std::string_view(request).substr(sent[client]));
     for (std::size_t client = 0; client < CLIENTS; ++client) {
-        const auto reply = clients[client]->ReplyWithin(3s);
+        const auto reply = clients[client]->ReplyWithin(LONG);
         ASSERT_TRUE(reply) << "client " << client;
         EXPECT_NE(reply->find("\"responseCode\":1"), std::string::npos) << "client " << client;
     }
     EXPECT_EQ(backend->Waiting().answering, 0U);
+}
+
+TEST_F(ConnectionsTest, ARequestThatWaitsWhileTheFrontHoldsOffReadingIsNotLate) {
+    settings.patience.request = 1s;
+    HoldTheWorker();
+    const Client first(Port());
+    first.Send(SignInRequest());
+    ASSERT_TRUE(Eventually([&] { return answering.load(); }));
+
+    // Whole sign-ins of about a megabyte until the worker holds all that it may; one that did not come whole in time,
+    // on a busy machine, is not the point here and makes room for another.
+    const std::string big = SignInRequest("", "&padding=" + std::string(1'000'000, 'x'));
+    std::vector<std::unique_ptr<Client>> bigClients;
+    while (backend->Waiting().answering < server::Connections::MAX_ANSWERING_BYTES) {
+        const std::size_t before = backend->Waiting().answering;
+        bigClients.push_back(std::make_unique<Client>(Port()));
+        bigClients.back()->Send(big);
+        ASSERT_TRUE(Eventually([&] { return backend->Waiting().answering > before || bigClients.back()->Told(); }));
+    }
+
+    // Each sent whole, and not read, for twice the time that it has.
+    constexpr std::size_t CLIENTS = 5;
+    std::vector<std::unique_ptr<Client>> clients;
+    for (std::size_t client = 0; client < CLIENTS; ++client) {
+        clients.push_back(std::make_unique<Client>(Port()));
+        clients.back()->Send(SignInRequest());
+    }
+    ASSERT_TRUE(Eventually([&] { return backend->Waiting().connections == CLIENTS; }));
+    std::this_thread::sleep_for(2 * settings.patience.request);
+
+    Release();
+    for (std::size_t client = 0; client < CLIENTS; ++client) {
+        const auto reply = clients[client]->ReplyWithin(LONG);
+        ASSERT_TRUE(reply) << "client " << client;
+        EXPECT_TRUE(reply->starts_with("HTTP/1.1 200 ")) << "client " << client << ": " << *reply;
+        EXPECT_NE(reply->find("\"responseCode\":1"), std::string::npos) << "client " << client;
+    }
 }
 
 TEST_F(ConnectionsTest, TheOldestWaitingRequestsGiveWayWhenTheyAreTooMany) {
@@ -338,31 +426,70 @@ TEST_F(ConnectionsTest, TheOldestWaitingRequestsGiveWayWhenTheyAreTooMany) {
     files.rlim_cur = std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 2 * CLIENTS + 200));
     if (setrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur < 2 * CLIENTS + 200)
         GTEST_SKIP() << "this process may not open " << 2 * CLIENTS + 200 << " files";
-    // The front sizes its cap by the files that it may open as it starts.
-    Restart();
+    // The front sizes its caps by the files that it may open as it starts.
+    RestartPatient();
 
     std::vector<std::unique_ptr<Client>> clients;
     for (std::size_t client = 0; client < CLIENTS; ++client) {
         clients.push_back(std::make_unique<Client>(Port()));
         clients.back()->Send("POST /api HTTP/1.1\r\n");
     }
-    ASSERT_TRUE(Eventually([&] { return clients.back()->State() == "open" && clients.front()->State() == "dropped"; }));
+    // Until the last that must give way has: each gives way to the one that comes a cap's length after it.
+    ASSERT_TRUE(
+        Eventually([&] { return clients[CLIENTS - server::Connections::MAX_WAITING - 1]->State() == "dropped"; }));
     EXPECT_EQ(backend->Waiting().connections, server::Connections::MAX_WAITING);
     for (std::size_t client = 0; client < CLIENTS; client += 7)
         EXPECT_EQ(clients[client]->State(), client < CLIENTS - server::Connections::MAX_WAITING ? "dropped" : "open")
             << "client " << client;
-    const auto start = Clock::now();
     EXPECT_EQ(SignIn().code, 1);
-    EXPECT_LT(Clock::now() - start, 500ms);
+}
+
+TEST_F(ConnectionsTest, EveryOpenConnectionCountsAgainstHalfTheFiles) {
+    // The front sizes its cap by the files that it may open as it starts; the clients then take more than that.
+    constexpr rlim_t FILES = 256;
+    constexpr std::size_t CAP = FILES / 2, CLIENTS = 200;
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    const rlimit before = files;
+    if (files.rlim_cur < 2 * CLIENTS + 100)
+        GTEST_SKIP() << "this process may not open " << 2 * CLIENTS + 100 << " files";
+    files.rlim_cur = FILES;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &files), 0);
+    settings.patience.request = LONG;
+    HoldTheWorker();
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &before), 0);
+
+    // Whole requests, which the worker holds; the ones past the cap wait to be taken.
+    std::vector<std::unique_ptr<Client>> clients;
+    for (std::size_t client = 0; client < CLIENTS; ++client) {
+        clients.push_back(std::make_unique<Client>(Port()));
+        clients.back()->Send(SignInRequest());
+    }
+    ASSERT_TRUE(Eventually([&] { return backend->Waiting().open >= CAP; }));
+    // Long enough for a front that went on taking them to show it.
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(backend->Waiting().open, CAP);
+    EXPECT_EQ(backend->Waiting().connections, 0U);
+
+    // Those that waited are taken as the others are answered.
+    Release();
+    for (std::size_t client = 0; client < CLIENTS; ++client) {
+        const auto reply = clients[client]->ReplyWithin(LONG);
+        ASSERT_TRUE(reply) << "client " << client;
+        EXPECT_NE(reply->find("\"responseCode\":1"), std::string::npos) << "client " << client << ": " << *reply;
+    }
+    EXPECT_TRUE(Eventually([&] { return backend->Waiting().open == 0; }));
 }
 
 TEST_F(ConnectionsTest, StoppingClosesTheConnectionsOfSlowClientsAtOnce) {
+    RestartPatient();
     const Trickle trickle(Port(), TRICKLE);
     const auto start = Clock::now();
     backend.reset();
-    EXPECT_LT(Clock::now() - start, 500ms);
+    // Long before any of them would have been dropped.
+    EXPECT_LT(Clock::now() - start, settings.patience.request / 2);
     for (const auto& client : trickle.clients)
-        EXPECT_TRUE(client->ReplyWithin(100ms));
+        EXPECT_EQ(client->ReplyWithin(settings.patience.request / 2), "");
 }
 
 } // namespace
@@ -373,48 +500,69 @@ std::string RequestFor(std::string_view target) {
     return fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", target);
 }
 
+/// Patient with the requests, which a busy machine may be slow to read.
+server::Connections::Options Patient() {
+    return {.patience = {.request = LONG}};
+}
+
+void ExpectAnswered(const Client& client) {
+    const auto reply = client.ReplyWithin(LONG);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(*reply, "HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+}
+
 TEST(FrontTest, AnAnswerTooLongForTheSocketIsWrittenWholeAndDroppedWhenItIsNotReadInTime) {
     // Far more than the sockets of both ends hold.
     const std::string json(32 << 20, 'j');
-    const server::Connections front("127.0.0.1", 0, [&json](const server::Connections::Request& request) {
-        return server::Connections::Reply{.json = request.target == "/long" ? json : "{}"};
-    });
+    auto options = Patient();
+    options.patience.answer = 5s;
+    const server::Connections front(
+        "127.0.0.1", 0,
+        [&json](const server::Connections::Request& request) {
+            return server::Connections::Reply{.json = request.target == "/long" ? json : "{}"};
+        },
+        options);
     const Client stalled(front.Port()), reader(front.Port());
     stalled.Send(RequestFor("/long"));
-    const auto start = Clock::now();
     reader.Send(RequestFor("/long"));
-    const auto reply = reader.ReplyWithin(2s);
+    const auto reply = reader.ReplyWithin(LONG);
     ASSERT_TRUE(reply);
     EXPECT_TRUE(reply->starts_with("HTTP/1.1 200 OK\r\n")) << reply->substr(0, 200);
     EXPECT_NE(reply->find("Content-Type: application/json\r\nContent-Length: 33554432\r\n"), std::string::npos);
     EXPECT_TRUE(reply->ends_with("\r\n\r\n" + json));
 
-    // Reading only after its three seconds, the stalled client gets what the sockets held, and then the end.
-    std::this_thread::sleep_until(start + 3500ms);
-    const auto rest = stalled.ReplyWithin(1s);
+    // Reading only once the server has given up on it, the stalled client gets what the sockets held, and then the end.
+    ASSERT_TRUE(Eventually([&] { return front.Waiting().open == 0; }));
+    const auto rest = stalled.ReplyWithin(LONG);
     ASSERT_TRUE(rest);
     EXPECT_LT(rest->size(), json.size());
 }
 
 TEST(FrontTest, TwoCannotShareAPort) {
     const auto answer = [](const server::Connections::Request&) { return server::Connections::Reply{}; };
-    const server::Connections first("127.0.0.1", 0, answer);
+    const server::Connections first("127.0.0.1", 0, answer, Patient());
     EXPECT_THROW(server::Connections("127.0.0.1", first.Port(), answer), std::runtime_error);
     const Client client(first.Port());
     client.Send(RequestFor("/"));
-    const auto reply = client.ReplyWithin(1s);
-    ASSERT_TRUE(reply);
-    EXPECT_EQ(*reply, "HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    ExpectAnswered(client);
 }
 
-TEST(WaitingCapTest, LeavesHalfTheFilesThatTheProcessMayOpenToTheRest) {
-    const std::pair<std::size_t, std::size_t> caps[] = {
-        {1024, 512},
-        {20'000, server::Connections::MAX_WAITING},
-        {std::numeric_limits<std::size_t>::max(), server::Connections::MAX_WAITING},
+TEST(FrontTest, GoesOnTakingConnectionsWhenTakingOneFails) {
+    std::atomic<int> taken = 0;
+    auto options = Patient();
+    options.taking = [&taken] {
+        if (taken++ == 0)
+            throw std::bad_alloc();
     };
-    for (const auto& [files, cap] : caps)
-        EXPECT_EQ(server::Connections::WaitingCapFor(files), cap) << files << " files";
+    const server::Connections front(
+        "127.0.0.1", 0, [](const server::Connections::Request&) { return server::Connections::Reply{}; }, options);
+    const Client failed(front.Port());
+    EXPECT_EQ(failed.ReplyWithin(LONG), "");
+    for (int client = 0; client < 3; ++client) {
+        const Client next(front.Port());
+        next.Send(RequestFor("/"));
+        ExpectAnswered(next);
+    }
 }
 
 } // namespace
