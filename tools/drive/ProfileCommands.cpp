@@ -50,8 +50,12 @@ void Set(Call& call) {
             field = name;
 
     UserData& profile = game::UserDetail::Profile();
-    if (std::string error; !engine::ReadJson(Json::Object({{std::string(field), call.Rest()}}), profile, error))
+    const std::string value = call.Rest();
+    if (std::string error; !engine::ReadJson(Json::Object({{std::string(field), value}}), profile, error))
         throw Failure("{}", error);
+    // A test that means a damaged count writes it into the file, where the game has to cope with it.
+    if (!profile.TakeMendedCounts().empty())
+        throw Failure("{} cannot hold {}", path, value);
     game::EventConstants::ItemsModified.Broadcast();
 }
 

@@ -15,9 +15,12 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/storage/JsonValue.h"
 
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -28,6 +31,33 @@ Json ToJson(const T& value);
 /// Reads over what `value` holds. On a mismatch `error` tells where, and `value` may be partly read.
 template <class T>
 bool ReadJson(const Json& json, T& value, std::string& error);
+
+namespace detail {
+
+template <class T>
+concept JsonCount = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
+
+/// Reads any value, and returns false when it had to be mended to fit [lowest, the type's largest].
+template <JsonCount T>
+bool ReadCount(const Json& json, T& value, T lowest) {
+    constexpr T LARGEST = std::numeric_limits<T>::max();
+    if constexpr (std::is_integral_v<T>) {
+        if (const auto number = json.AsInteger()) {
+            const bool fits = std::cmp_greater_equal(*number, lowest) && std::in_range<T>(*number);
+            value = fits ? static_cast<T>(*number) : std::cmp_less(*number, lowest) ? lowest : LARGEST;
+            return fits;
+        }
+    }
+    const std::optional<double> number = json.AsReal();
+    // A whole count cannot have come out of a fraction, so the fraction is the damage.
+    const double read = !number ? lowest : std::is_integral_v<T> ? std::trunc(*number) : *number;
+    value = read <= lowest ? lowest : read >= LARGEST ? LARGEST : static_cast<T>(read);
+    return number && !std::is_integral_v<T> && lowest <= read && read <= LARGEST;
+}
+
+} // namespace detail
+
+class JsonCounts;
 
 /// What a record's `Fields` is given.
 class JsonFields {
@@ -43,6 +73,19 @@ public:
             error->insert(0, std::string(name) + ": ");
         return *this;
     }
+    /// A number that is never below `lowest`, such as a count of what a player owns, which a damaged or hand-edited
+    /// file may hold as anything. It reads as its whole part held to [lowest, the type's largest], and what is no
+    /// number at all as `lowest`; so mended, its name goes into `mended`, and the record reads on.
+    template <detail::JsonCount T>
+    JsonFields& Count(std::string_view name, T& value, std::vector<std::string>& mended, T lowest = 0) {
+        if (target)
+            target->Set(name, ToJson(value));
+        else if (const Json& json = (*source)[name]; !json.IsNull() && !detail::ReadCount(json, value, lowest))
+            mended.emplace_back(name);
+        return *this;
+    }
+    /// `Count` for a run of fields: `f.Counts(mended)("coins", coins)("lamps", lamps);`
+    JsonCounts Counts(std::vector<std::string>& mended, int lowest = 0);
     bool IsReading() const { return source != nullptr; }
 
 private:
@@ -50,6 +93,27 @@ private:
     const Json* source = nullptr;
     std::string* error = nullptr;
 };
+
+class JsonCounts {
+public:
+    JsonCounts(JsonFields& fields, std::vector<std::string>& mended, int lowest)
+        : fields(fields), mended(mended), lowest(lowest) {}
+
+    template <detail::JsonCount T>
+    JsonCounts& operator()(std::string_view name, T& value) {
+        fields.Count(name, value, mended, static_cast<T>(lowest));
+        return *this;
+    }
+
+private:
+    JsonFields& fields;
+    std::vector<std::string>& mended;
+    int lowest;
+};
+
+inline JsonCounts JsonFields::Counts(std::vector<std::string>& mended, int lowest) {
+    return {*this, mended, lowest};
+}
 
 namespace detail {
 

@@ -74,14 +74,16 @@ TEST_F(HttpTest, ASilentServerTimesOutAndAnAbortIsAnsweredOnce) {
 }
 
 TEST_F(HttpTest, LatencyPassesInStepsAndCanOutlastATimeOut) {
-    Http::SetLatency(3);
-    Send({.url = server.Url(), .timeoutSeconds = 5});
-    Send({.url = server.Url(), .timeoutSeconds = 2});
+    // The transfer itself must also finish within the time-outs, on the wall clock of a machine that may be busy: so
+    // they are minutes, which steps pass in no time.
+    Http::SetLatency(300);
+    Send({.url = server.Url(), .timeoutSeconds = 500});
+    Send({.url = server.Url(), .timeoutSeconds = 200});
     Settle();
-    Run(2.5f);
+    Run(250);
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_EQ(replies[0].outcome, Outcome::TimedOut);
-    Run(1);
+    Run(100);
     EXPECT_TRUE(replies.at(1).IsSuccess());
 }
 

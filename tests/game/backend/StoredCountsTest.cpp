@@ -2,27 +2,73 @@
 #include "game/GameTest.h"
 #include "game/backend/profile/UserDetail.h"
 
+#include <limits>
+
 namespace {
 
-using StoredCountsTest = test::GameTest;
+using engine::Json;
+
+class StoredCountsTest : public test::GameTest {
+protected:
+    const std::filesystem::path save = folder.Path() / "User_data_7/userdata_1.dat";
+
+    /// Leaves a profile on the disk alone, for the next launch to bring back.
+    Json SavedProfile() {
+        Play("until MainMenuScreen; net off; set profile.highScore 4321; set profile.totalGameplay 17");
+        driver->Quit();
+        return Json::Parse(engine::ReadFile(save).value()).ValueOr({});
+    }
+};
 
 TEST_F(StoredCountsTest, ACountBelowZeroReadsAsZeroAndTheRestOfTheProfileIsKept) {
     const char* const counts[] = {
         "coinCount", "FeatherCount",  "carpetCount",      "headStartCount", "magnetCount",
         "xp",        "goldLampCount", "maxOutAnyPowerup", "lifetimeCoins",  "lifetimeDistance"};
-    // Only the disk is to bring the profile back.
-    Play("until MainMenuScreen; net off; set profile.highScore 4321");
-    driver->Quit();
-    const std::filesystem::path save = folder.Path() / "User_data_7/userdata_1.dat";
-    engine::Json profile = engine::Json::Parse(engine::ReadFile(save).value()).ValueOr({});
+    Json profile = SavedProfile();
     for (const char* count : counts)
         profile.Set(count, -100);
     engine::WriteFile(save, profile.Dump());
 
     Play("relaunch; until MainMenuScreen; expect profile.highScore == 4321");
-    const engine::Json loaded = engine::ToJson(game::UserDetail::Profile());
+    const Json loaded = engine::ToJson(game::UserDetail::Profile());
     for (const char* count : counts)
         EXPECT_EQ(loaded[count].AsReal(), 0) << count;
+}
+
+TEST_F(StoredCountsTest, ACountNoPlayCanReachReadsAsTheNearestOneItCanAndTheRestOfTheProfileIsKept) {
+    constexpr double MOST = std::numeric_limits<int>::max();
+    const struct {
+        const char* field;
+        Json stored;
+        double loaded;
+    } cases[] = {
+        {"coinCount", 1.5, 1},
+        {"FeatherCount", std::int64_t{2147483648}, MOST},
+        {"carpetCount", 1e308, MOST},
+        {"headStartCount", -3, 0},
+        {"xp", -0.5, 0},
+        {"magnetCount", "many", 0},
+        {"goldLampCount", true, 0},
+        {"maxOutAnyPowerup", Json::Array(), 0},
+        {"remaining_vip_auto_revive", Json::Object(), 0},
+        {"totalDistanceTravelled", "250", 250},
+        // The largest float, as the file writes it.
+        {"lifetimeDistance", 1e308, 3.4028235e38},
+        {"lifetimePowerUps", 7.0, 7},
+        {"level", 0, 1},
+    };
+    Json profile = SavedProfile();
+    for (const auto& count : cases)
+        profile.Set(count.field, count.stored);
+    engine::WriteFile(save, profile.Dump());
+
+    Play("relaunch; until MainMenuScreen; expect profile.highScore == 4321; expect profile.totalGameplay == 17");
+    EXPECT_TRUE(engine::FileExists(save));
+    const Json loaded = engine::ToJson(game::UserDetail::Profile());
+    for (const auto& count : cases)
+        EXPECT_EQ(loaded[count.field].AsReal(), count.loaded) << count.field;
+    // What a test arranges is played as it is, so it may not be mended.
+    EXPECT_THROW(Play("set profile.coins -5"), drive::Failure);
 }
 
 } // namespace

@@ -43,8 +43,9 @@ std::optional<UserData> SaveGameData::RetrieveuserDetail(const std::filesystem::
         return std::nullopt;
     }
     // The rest of the profile is sound, and the player keeps it.
-    if (const auto cleared = data->ClearNegativeCounts(); !cleared.empty())
-        engine::log::Warning("{} holds counts below zero, now read as 0: {}", path.string(), fmt::join(cleared, ", "));
+    if (const auto mended = data->TakeMendedCounts(); !mended.empty())
+        engine::log::Warning("{} holds damaged counts, now read as the nearest sound values: {}", path.string(),
+                             fmt::join(mended, ", "));
     return data;
 }
 

@@ -55,8 +55,9 @@ public:
 
     /// What the save file holds: everything but the credentials.
     void Fields(engine::JsonFields& f);
-    /// Sets to 0 each count that a damaged or hand-edited file has below zero, and names them.
-    std::vector<std::string_view> ClearNegativeCounts();
+    /// The counts that the last reading found damaged (below zero, a fraction, too large or no number) and read
+    /// as the nearest sound value.
+    std::vector<std::string> TakeMendedCounts();
 
     // Identity, as the server knows it.
     std::string userName;
@@ -173,6 +174,7 @@ private:
     int lifetimeCoins = 0;
     int lifetimePowerUps = 0;
     float lifetimeDistance = 0;
+    std::vector<std::string> mendedCounts;
 };
 
 } // namespace game
