@@ -1,6 +1,7 @@
 """Each program refuses a data folder that cannot be one, or that it cannot write to, before it starts anything: it
 says why on standard error, exits with a failure, and leaves what is there as it was. The superuser writes anywhere, so
-it runs the programs on the read-only folder as nobody.
+it runs the programs on the read-only folder as nobody. The game refuses its folder by default only for a name that is
+too long.
 
 usage: data_dir_names.py GAME SERVER DRIVER
 """
@@ -24,23 +25,27 @@ def arguments(game, server, driver):
 
 
 def expect_refused(program, extra, folder, reason, root, user=None):
+    expect_refused_on([program, "--data-dir", folder, *extra], f"--data-dir {folder!r}", f"--data-dir: {reason}",
+                      root, user=user)
+
+
+def expect_refused_on(command, where, said, root, user=None, **variables):
     before = sorted(os.listdir(root))
-    environment = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
+    environment = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy", **variables)
+    name = os.path.basename(command[0])
     try:
-        run = subprocess.run([program, "--data-dir", folder, *extra], cwd=root, env=environment,
-                             stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=TIMEOUT_S,
-                             user=user)
+        run = subprocess.run(command, cwd=root, env=environment, stdin=subprocess.DEVNULL, capture_output=True,
+                             text=True, timeout=TIMEOUT_S, user=user)
     except subprocess.TimeoutExpired:
-        sys.exit(f"{os.path.basename(program)} started on --data-dir {folder!r}")
-    name = os.path.basename(program)
+        sys.exit(f"{name} started on {where}")
     if run.returncode == 0:
-        sys.exit(f"{name} succeeded on --data-dir {folder!r}")
-    if f"--data-dir: {reason}" not in run.stderr:
-        sys.exit(f"{name} on --data-dir {folder!r} did not say \"{reason}\" but:\n{run.stderr}")
+        sys.exit(f"{name} succeeded on {where}")
+    if said not in run.stderr:
+        sys.exit(f"{name} on {where} did not say \"{said}\" but:\n{run.stderr}")
     if run.stdout:
-        sys.exit(f"{name} on --data-dir {folder!r} began to answer:\n{run.stdout}")
+        sys.exit(f"{name} on {where} began to answer:\n{run.stdout}")
     if sorted(os.listdir(root)) != before:
-        sys.exit(f"{name} on --data-dir {folder!r} left {sorted(os.listdir(root))}")
+        sys.exit(f"{name} on {where} left {sorted(os.listdir(root))}")
 
 
 def deep_below(root, length):
@@ -90,6 +95,12 @@ def main(game, server, driver):
                 expect_refused(program, extra, folder, reason, root)
             for folder, reason in read_only_cases:
                 expect_refused(program, extra, folder, reason, root, user)
+        # The game's folder by default is refused only for its name: one that it cannot write to is played in
+        # without keeping anything.
+        data_home = deep_below(root, 482 - len("/sorrik"))
+        expect_refused_on([game], f"XDG_DATA_HOME {data_home!r}",
+                          f"sorrik: {data_home}/sorrik is too long a name for a data folder, which takes at most 481 "
+                          "bytes; name another with --data-dir", root, XDG_DATA_HOME=data_home)
         with open(file) as text:
             if text.read() != "someone's notes":
                 sys.exit("the file named as a data folder was changed")

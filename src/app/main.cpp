@@ -32,15 +32,20 @@ int main(int argc, char** argv) try {
 
     CLI::App commandLine("Sorrik, an endless runner. Swipe or use the arrow keys; Escape goes back.", "sorrik");
     commandLine.set_version_flag("--version", "Sorrik " SORRIK_VERSION);
-    commandLine.add_option("--data-dir", options.dataDir, "Where progress is kept")
-        ->capture_default_str()
-        ->check(engine::FolderFault, "FOLDER");
+    // A folder that is named must be one that can be kept in. In the one by default, which the player never chose, a
+    // game that cannot write plays on and says that progress is not being kept; but a name that is too long would
+    // have the built-in backend fail.
+    const CLI::Option* dataDir = commandLine.add_option("--data-dir", options.dataDir, "Where progress is kept")
+                                     ->capture_default_str()
+                                     ->check(engine::FolderFault, "FOLDER");
     commandLine.add_option("--endpoint", options.endpoint, "Use this backend instead of the built-in one")
         ->check(CheckEndpoint, "URL");
     commandLine.add_flag("--offline", offline, "Play as if there were no network");
     CLI::Option* developer = commandLine.add_flag("--developer", options.developer, "Switch on the debug tools");
     commandLine.add_option("--scene", options.scene, "Open one of the tool scenes")->needs(developer);
     CLI11_PARSE(commandLine, argc, argv);
+    if (std::string fault = engine::FolderNameFault(options.dataDir); !dataDir->count() && !fault.empty())
+        throw std::runtime_error(fault + "; name another with --data-dir");
 
     engine::log::SetConsoleLevel(options.developer ? engine::log::Level::Info : engine::log::Level::Warning);
     engine::Http::SetOnline(!offline);

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <SQLiteCpp/Backup.h>
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
@@ -13,7 +14,9 @@
 
 #include <array>
 #include <bit>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <functional>
 
@@ -43,15 +46,17 @@ const std::array JOURNALS{
     Journal{"-journal", {"\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8}},
 };
 
-bool HasOtherNames(const fs::path& file) {
-    std::error_code error;
-    const std::uintmax_t names = fs::hard_link_count(file, error);
-    return !error && names > 1;
-}
+/// What one look at a regular file in the database's place tells; nothing for anything else.
+struct Names {
+    bool others = false;
+    bool isThisUsers = false;
+};
 
-bool IsThisUsers(const fs::path& file) {
+Names NamesOf(const fs::path& file) {
     struct stat about {};
-    return lstat(file.c_str(), &about) == 0 && about.st_uid == geteuid();
+    if (lstat(file.c_str(), &about) != 0 || !S_ISREG(about.st_mode))
+        return {};
+    return {.others = about.st_nlink > 1, .isThisUsers = about.st_uid == geteuid()};
 }
 
 bool BeginsWith(const fs::path& file, std::string_view start) {
@@ -102,12 +107,21 @@ bool HoldsTheTables(const fs::path& file, const std::string& tables) {
 void SetAsideUnlessOwnFile(const fs::path& file, const std::function<bool()>& isOfItsKind) {
     std::error_code error;
     const fs::file_status status = fs::symlink_status(file, error);
+    const Names names = NamesOf(file);
     if (fs::is_symlink(status))
         engine::SetFileAside(file, "it is a link");
-    else if (fs::is_regular_file(status) && HasOtherNames(file) && !(IsThisUsers(file) && isOfItsKind()))
+    else if (names.others && !(names.isThisUsers && isOfItsKind()))
         engine::SetFileAside(file, "it is a hard link to a file that is not the backend's");
     else
         engine::SetAsideUnlessRegular(file);
+}
+
+/// A journal with other names that is left beside a database set aside is another database's, which SQLite would
+/// read into the new file and write into.
+void SetLinkedJournalsAside(const fs::path& file) {
+    for (const Journal& journal : JOURNALS)
+        if (const fs::path name = file.string() + journal.suffix; NamesOf(name).others)
+            engine::SetFileAside(name, "the database that it was kept beside is set aside, and it has other names");
 }
 
 /// SQLite would make it with the process's usual permissions, and its journals then take the same.
@@ -115,6 +129,35 @@ void CreateForOwnerAlone(const fs::path& file) {
     const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (descriptor >= 0)
         close(descriptor);
+}
+
+/// Written where it lies, a database with other names would change under all of them, as under a backup of the folder
+/// by hard links; and each name has journals of its own for the one file, so that backends on two names would lose
+/// each other's writes with no fault to show for it. The backend goes on with a copy of its own, taken as this name's
+/// journals have it, and leaves the other names the file and their journals as they were.
+void TakeACopyOfItsOwn(const fs::path& file) {
+    const fs::path copy = file.string() + ".copy";
+    engine::RemoveFile(copy);
+    const int descriptor = open(copy.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        throw std::runtime_error(fmt::format("cannot make {}: {}", copy.string(), std::strerror(errno)));
+    close(descriptor);
+    try {
+        SQLite::Database source(file.string(), SQLite::OPEN_READONLY, BUSY_TIMEOUT_MS);
+        SQLite::Database target(copy.string(), SQLite::OPEN_READWRITE);
+        // A copy that fails is thrown away whole, and needs no journal of its own.
+        target.exec("PRAGMA journal_mode = OFF");
+        if (const int result = SQLite::Backup(target, source).executeStep(); result != SQLITE_DONE)
+            throw SQLite::Exception(sqlite3_errstr(result), result);
+    } catch (const SQLite::Exception& error) {
+        engine::RemoveFile(copy);
+        throw std::runtime_error(
+            fmt::format("cannot take a copy of {}, which has other names: {}", file.string(), error.what()));
+    }
+    fs::rename(copy, file);
+    // What this name's journals held is in the copy; the other names keep theirs.
+    for (const Journal& journal : JOURNALS)
+        fs::remove(file.string() + journal.suffix);
 }
 
 void Bind(SQLite::Statement& statement, int index, const Json& value) {
@@ -149,6 +192,10 @@ Database::Database(const fs::path& file, const std::string& tables) : file(file)
         SetAsideUnlessOwnFile(journal, [&journal, start] { return BeginsWith(journal, start); });
     }
     SetAsideUnlessOwnFile(file, [&] { return !tables.empty() && HoldsTheTables(file, tables); });
+    if (NamesOf(file).others)
+        TakeACopyOfItsOwn(file);
+    else if (!engine::FileExists(file))
+        SetLinkedJournalsAside(file);
     CreateForOwnerAlone(file);
     try {
         Open();
@@ -176,7 +223,8 @@ void Database::Open() {
 void Database::StartAfresh(std::string_view reason) {
     connection.reset();
     engine::SetFileAside(file, reason);
-    // SQLite takes nothing from the damaged file's journals into an empty one.
+    // SQLite takes nothing from the damaged file's own journals into an empty one.
+    SetLinkedJournalsAside(file);
     CreateForOwnerAlone(file);
     Open();
 }

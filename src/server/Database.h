@@ -30,7 +30,9 @@ public:
     /// Makes the tables of the script that are missing. A damaged file, or one whose tables are of another layout,
     /// whatever else it may be, is set aside and a new one begun. The file is the owner's alone, and so is its folder
     /// when this makes it; a folder that is there already, which others may share, keeps its permissions. A hard link
-    /// in its place is taken for the file only when it is this user's and holds tables of the script.
+    /// in its place is taken for the file only when it is this user's and holds tables of the script, and then it goes
+    /// on in a copy of its own, so that the file's other names are left as they were. Throws when that copy cannot be
+    /// made.
     explicit Database(const std::filesystem::path& file, const std::string& tables = "");
     ~Database();
 

@@ -311,6 +311,51 @@ TEST_F(AccountsTest, ABackupByHardLinksOfARunningBackendKeepsItsDatabase) {
         EXPECT_THAT(entry.path().filename().string(), testing::Not(testing::HasSubstr(".damaged")));
 }
 
+TEST_F(AccountsTest, PlayOnADatabaseWithOtherNamesLeavesThemAsTheyWere) {
+    namespace fs = std::filesystem;
+    SignIn("tablet");
+    const Json guest = SignIn()["user_id"];
+    const fs::path backup = folder.Path() / "backup";
+    fs::create_directory(backup);
+    // Another connection keeps the log and its index from being folded in and removed as the backend stops.
+    const server::Database holding(folder.Path() / "backend.sqlite");
+    backend.reset();
+    for (const char* file : {"backend.sqlite", "backend.sqlite-wal", "backend.sqlite-shm"})
+        fs::create_hard_link(folder.Path() / file, backup / file);
+    // The log's index is only ever what its readers make of the log.
+    const auto backupsBytes = [&backup] {
+        return std::pair(engine::ReadFile(backup / "backend.sqlite"), engine::ReadFile(backup / "backend.sqlite-wal"));
+    };
+    const auto before = backupsBytes();
+    Restart();
+    EXPECT_EQ(SignIn()["user_id"], guest);
+    SignIn("laptop");
+    EXPECT_TRUE(backupsBytes() == before) << "the backup changed with the folder";
+    backend.reset();
+}
+
+TEST_F(AccountsTest, TheJournalsOfAnotherDatabaseGoAsideWithIt) {
+    namespace fs = std::filesystem;
+    const fs::path notes = folder.Path() / "notes.sqlite";
+    // It stays open, so that what it holds stays in its log.
+    server::Database theirs(notes);
+    theirs.RunScript("CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('mine')");
+    const auto notesBytes = [&notes] {
+        return std::pair(engine::ReadFile(notes), engine::ReadFile(notes.string() + "-wal"));
+    };
+    const auto before = notesBytes();
+    backend.reset();
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        engine::RemoveFile(folder.Path() / ("backend.sqlite" + std::string(suffix)));
+        fs::create_hard_link(notes.string() + suffix, folder.Path() / ("backend.sqlite" + std::string(suffix)));
+    }
+    Restart();
+    EXPECT_EQ(SignIn().code, 1);
+    EXPECT_EQ(Get("user.getDetail").code, 1);
+    EXPECT_TRUE(notesBytes() == before) << "the backend wrote into the notes";
+    EXPECT_EQ(theirs.First("SELECT text FROM notes").Text("text"), "mine");
+}
+
 TEST_F(AccountsTest, AHardLinkToADatabaseThatIsNotTheBackendsIsSetAsideAndTheFileLeftAsItWas) {
     namespace fs = std::filesystem;
     std::vector<std::pair<const char*, std::function<fs::path()>>> cases = {

@@ -93,7 +93,12 @@ void DataFolder::LockTheLockFile() {
 void DataFolder::RefuseSecondCopy() {
     // A constructor that throws runs no destructor.
     CloseDescriptors();
-    throw std::runtime_error(fmt::format("another copy of the game is using {}", root.string()));
+    // A backup of the folder by hard links shares the lock file, which copies from before the folder was locked still
+    // hold, and so also the refusal.
+    std::error_code error;
+    const bool isShared = fs::hard_link_count(root / "lock", error) > 1 && !error;
+    throw std::runtime_error(fmt::format("another copy of the game is using {}{}", root.string(),
+                                         isShared ? " or a folder linked to it" : ""));
 }
 
 void DataFolder::CloseDescriptors() {

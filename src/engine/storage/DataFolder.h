@@ -13,7 +13,9 @@ public:
     static std::filesystem::path DefaultLocation();
     /// Makes and locks the folder for as long as the world lives; call it before anything else uses the world.
     /// Throws, with a message for the player, when another copy of the game holds it. A folder that cannot be written
-    /// to counts as a failed write (`IsWritingFailing`), and the game goes on without keeping anything.
+    /// to counts as a failed write (`IsWritingFailing`), and the game goes on without keeping anything: so it does in
+    /// the folder by default, while one that the player names is refused before this (`FolderFault`), as is any whose
+    /// name is too long for what is kept in it (`FolderNameFault`).
     static void Open(const std::filesystem::path& location);
     static bool IsOpen();
     /// A file or folder in it; a name that ends in "/" is a folder. Throws for a name that leads out of it. Whatever

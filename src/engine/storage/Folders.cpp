@@ -14,6 +14,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// "saves/" names the folder "saves".
+fs::path Named(const fs::path& folder) {
+    return folder.has_filename() ? folder : folder.parent_path();
+}
+
 /// The path itself or the nearest folder above it that is there; the current folder when nothing of it is.
 fs::path NearestThere(fs::path path) {
     std::error_code error;
@@ -22,13 +27,12 @@ fs::path NearestThere(fs::path path) {
     return path.empty() ? "." : path;
 }
 
-/// Files are opened by their full name, which SQLite takes up to 512 bytes long, and the deepest file kept in a data
-/// folder, a journal of the backend's database, lies this far below it: "/backend/backend.sqlite-journal".
+/// SQLite takes the full name of a file up to 512 bytes long, and the deepest of its files in a data folder, the
+/// backend database's journal, lies this far below it: "/backend/backend.sqlite-journal".
 constexpr std::size_t LONGEST_FULL_NAME = 512;
 constexpr std::size_t DEEPEST_INSIDE = std::string_view("/backend/backend.sqlite-journal").size();
 constexpr std::size_t LONGEST_FOLDER = LONGEST_FULL_NAME - DEEPEST_INSIDE;
 
-/// Empty when the system takes the folder's name, and the names of what is kept in it.
 std::string LengthFault(const fs::path& folder, const fs::path& there) {
     const long longestName = pathconf(there.c_str(), _PC_NAME_MAX);
     const std::size_t nameLimit = longestName > 0 ? static_cast<std::size_t>(longestName) : NAME_MAX;
@@ -50,14 +54,18 @@ bool MayWriteIn(const fs::path& folder) {
 
 } // namespace
 
+std::string FolderNameFault(const fs::path& folder) {
+    const fs::path named = Named(folder);
+    return LengthFault(named, NearestThere(named));
+}
+
 std::string FolderFault(const fs::path& folder) {
     if (folder.empty())
         return "an empty name is no folder";
-    // "saves/" names the folder "saves".
-    const fs::path named = folder.has_filename() ? folder : folder.parent_path();
-    const fs::path there = NearestThere(named);
-    if (std::string fault = LengthFault(named, there); !fault.empty())
+    if (std::string fault = FolderNameFault(folder); !fault.empty())
         return fault;
+    const fs::path named = Named(folder);
+    const fs::path there = NearestThere(named);
     std::error_code error;
     // A link is followed: one that leads to a folder will do.
     const fs::file_status status = fs::status(there, error);

@@ -53,6 +53,16 @@ TEST_F(DataFolderTest, HoldsForAsLongAsTheFirstCopyRunsWhateverBecomesOfTheLockF
     EXPECT_NO_THROW(DataFolder second(folder.Path() / "removed"));
 }
 
+TEST_F(DataFolderTest, ACopyRefusedOnABackupByHardLinksIsToldOfTheFolderLinkedToIt) {
+    const fs::path root = OpenFresh("game");
+    const fs::path backup = folder.Path() / "backup";
+    fs::create_directory(backup);
+    fs::create_hard_link(root / "lock", backup / "lock");
+    EXPECT_THAT([&] { DataFolder second(backup); },
+                testing::ThrowsMessage<std::runtime_error>(testing::StrEq(
+                    "another copy of the game is using " + backup.string() + " or a folder linked to it")));
+}
+
 TEST_F(DataFolderTest, WhatStandsInThePlaceOfAFolderIsSetAsideAndTheFolderMadeAnew) {
     const Change blockers[] = {
         {"a file", [](const fs::path& place) { engine::WriteFile(place, "not a folder"); }},

@@ -137,8 +137,9 @@ private:
     void OnCreate() override;
     void OnStart() override;
     bool IsAnyActive(std::initializer_list<ScreenState> states) const;
-    /// Where every new run begins: the HUD reads 0 from here on, and `intoRun` follows, after the bird's lesson where
-    /// it is due. Returns whether the lesson came first.
+    /// Where a run is asked for, from the menu or after a game over: the HUD reads 0 from here on, and `intoRun`
+    /// follows, after the bird's lesson where it is due. Returns whether the lesson came first. A run started from the
+    /// scene (`StartGame`) comes to `OpenRun` without it.
     bool BeginRun(Action intoRun);
     void TapToPlayCallback();
     void OpenRun();
