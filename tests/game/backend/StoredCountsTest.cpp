@@ -3,6 +3,7 @@
 #include "game/backend/profile/UserDetail.h"
 
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -12,9 +13,9 @@ class StoredCountsTest : public test::GameTest {
 protected:
     const std::filesystem::path save = folder.Path() / "User_data_7/userdata_1.dat";
 
-    /// Leaves a profile on the disk alone, for the next launch to bring back.
-    Json SavedProfile() {
-        Play("until MainMenuScreen; net off; set profile.highScore 4321; set profile.totalGameplay 17");
+    /// Leaves a profile on the disk alone, for the next launch to bring back; `before` makes the player.
+    Json SavedProfile(const std::string& before = "") {
+        Play("until MainMenuScreen; " + before + "net off; set profile.highScore 4321; set profile.totalGameplay 17");
         driver->Quit();
         return Json::Parse(engine::ReadFile(save).value()).ValueOr({});
     }
@@ -69,6 +70,19 @@ TEST_F(StoredCountsTest, ACountNoPlayCanReachReadsAsTheNearestOneItCanAndTheRest
         EXPECT_EQ(loaded[count.field].AsReal(), count.loaded) << count.field;
     // What a test arranges is played as it is, so it may not be mended.
     EXPECT_THROW(Play("set profile.coins -5"), drive::Failure);
+}
+
+TEST_F(StoredCountsTest, LevelsAtTheTopOfTheirRangePlayAsTheLastOnes) {
+    Json profile = SavedProfile("veteran; ");
+    for (const char* level : {"level", "charmLevel", "speedLevel"})
+        profile.Set(level, 1e308);
+    profile.Set("xp", 1e308);
+    engine::WriteFile(save, profile.Dump());
+
+    // The home screen, the Sorrik's screens and a run's experience each look past the levels that the player has.
+    Play("relaunch; home; expect profile.level == 2147483647; tap sorrikFeedBtn; wait 1; back; "
+         "home; start; auto 20; until ResultScreen 60");
+    EXPECT_EQ(game::UserDetail::Profile().level, std::numeric_limits<int>::max());
 }
 
 } // namespace

@@ -14,8 +14,8 @@ void UserData::UpdateXp(int uXP) {
     const SorrikLevelScriptableObject& levels = ScriptableObjectLoader::Instance()->SorrikLevelData();
     const int oldLevel = level;
     int reward = 0;
-    for (auto next = levels.GetSorrikLevelData(level + 1); next && next->Xp <= xp;
-         next = levels.GetSorrikLevelData(level + 1)) {
+    for (auto next = levels.GetSorrikLevelData(engine::SaturatingSum(level, 1)); next && next->Xp <= xp;
+         next = levels.GetSorrikLevelData(engine::SaturatingSum(level, 1))) {
         ++level;
         reward += next->SkillPoint;
     }

@@ -1,5 +1,6 @@
 #include "game/companion/care/SorrikProfile.h"
 
+#include "engine/base/Saturating.h"
 #include "engine/ui/Widgets.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/companion/care/SorrikFeeding.h"
@@ -81,7 +82,7 @@ void SorrikProfile::InitializeXp() {
     levelCountTxt->SetText(fmt::format("{}\n{}", Localizer::GetLocalizedValue("LEVEL"), profile.level));
 
     const auto reached = levels.GetSorrikLevelData(profile.level);
-    const auto next = levels.GetSorrikLevelData(profile.level + 1);
+    const auto next = levels.GetSorrikLevelData(engine::SaturatingSum(profile.level, 1));
     if (!reached || !next) {
         xpTxt->SetKey("MAX");
         xpImgFill->SetFillAmount(1);

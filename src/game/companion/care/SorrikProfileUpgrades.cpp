@@ -1,5 +1,6 @@
 #include "game/companion/care/SorrikProfile.h"
 
+#include "engine/base/Saturating.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Widgets.h"
 #include "game/backend/profile/UserDetail.h"
@@ -59,7 +60,8 @@ void SorrikProfile::ShowAttribute(AttributeType attribute) {
     for (int pip = 0; pip < std::ssize(row.levelImgs); ++pip)
         row.levelImgs.at(pip)->SetActive(pip < level);
 
-    row.cost = ScriptableObjectLoader::Instance()->SorrikUpgradeCostData().GetSorrikUpgradeCost(level + 1);
+    row.cost = ScriptableObjectLoader::Instance()->SorrikUpgradeCostData().GetSorrikUpgradeCost(
+        engine::SaturatingSum(level, 1));
     row.upgradePanel->SetActive(row.cost.has_value());
     row.upgradeBtn->SetInteractable(row.cost.has_value());
     row.upgradeMaxedOutPanel->SetActive(!row.cost);

@@ -1,5 +1,6 @@
 #include "game/services/notifications/LocalNotificationManager.h"
 
+#include "engine/base/Saturating.h"
 #include "engine/scene/Binder.h"
 #include "engine/storage/Preferences.h"
 #include "game/backend/profile/UserDetail.h"
@@ -70,7 +71,8 @@ bool LocalNotificationManager::CanSorrikLevelUp() {
     if (!hub || !hub->isGamePlayed)
         return false;
     const UserData& profile = UserDetail::Profile();
-    const auto next = ScriptableObjectLoader::Instance()->SorrikLevelData().GetSorrikLevelData(profile.level + 1);
+    const auto next = ScriptableObjectLoader::Instance()->SorrikLevelData().GetSorrikLevelData(
+        engine::SaturatingSum(profile.level, 1));
     return next && next->Xp - profile.xp <= next->Xp * CLOSE_TO_LEVEL_PERCENT / 100;
 }
 

@@ -1,5 +1,6 @@
 #include "game/track/powerups/PowerUpUtils.h"
 
+#include "engine/base/Saturating.h"
 #include "engine/base/Strings.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/companion/tables/ScriptableObjectLoader.h"
@@ -40,7 +41,7 @@ void PowerUpUtils::UpdateAnalytics(AttributeType attribute) {
 }
 
 std::optional<SorrikUpgradeCostData> PowerUpUtils::NextUpgradeCost(int level) {
-    return Costs().GetSorrikUpgradeCost(level + 1);
+    return Costs().GetSorrikUpgradeCost(engine::SaturatingSum(level, 1));
 }
 
 bool PowerUpUtils::CanAffordUpgradeFrom(int level) {
