@@ -324,6 +324,7 @@ TEST_F(ConnectionsTest, AClientThatExpectsToBeToldToContinueIsToldOnce) {
 
 TEST_F(ConnectionsTest, TheOldestWaitingRequestsGiveWayWhenTheyHoldTooMuchTogether) {
     // A whole request, which the API holds meanwhile, is never one of them.
+    settings.patience.request = LONG;
     HoldTheWorker();
     const Client whole(Port());
     whole.Send(SignInRequest());
