@@ -118,6 +118,9 @@ private:
 const std::string START = "POST /api HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded"
                           "\r\nContent-Length: 1000\r\n\r\nmethodName=";
 
+/// A request that is refused as soon as its head has come.
+constexpr std::string_view REFUSED = "GET / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n";
+
 /// Slow clients that send a byte each at every beat, on a thread of their own, until they are stopped.
 class Trickle {
 public:
@@ -546,7 +549,7 @@ TEST_F(ConnectionsTest, RefusedClientsThatStaySilentGiveWayToASignIn) {
     std::vector<std::unique_ptr<Client>> refused;
     for (std::size_t client = 0; client <= CAP; ++client) {
         refused.push_back(std::make_unique<Client>(Port()));
-        refused.back()->Send("GET / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n");
+        refused.back()->Send(REFUSED);
         ASSERT_TRUE(Eventually([&] { return refused.back()->Told(); })) << "client " << client;
     }
     const Client signIn(Port());
@@ -634,7 +637,7 @@ TEST(FrontTest, ARefusedClientIsClosedOnceItHasSentTooMuchOrTakenTooLong) {
         const server::Connections front(
             "127.0.0.1", 0, [](const server::Connections::Request&) { return server::Connections::Reply{}; }, options);
         const Client client(front.Port());
-        client.Send("GET / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n");
+        client.Send(REFUSED);
         ASSERT_TRUE(Eventually([&] { return client.Told(); })) << what;
         EXPECT_TRUE(Eventually([&] {
             if (sends)
