@@ -18,6 +18,8 @@
 #include <limits>
 #include <new>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace server {
 
@@ -98,6 +100,19 @@ std::string Response(int status, std::string_view json) {
                        json.empty() ? "" : "Content-Type: application/json\r\n", json.size(), json);
 }
 
+/// What the API says to it, or an internal error when it fails.
+Connections::Reply AnswerOf(const Connections::Answer& answer, const http::request<Body>& request) {
+    try {
+        const auto& body = request.body();
+        return answer({.method = ViewOf(request.method_string()),
+                       .target = ViewOf(request.target()),
+                       .contentType = ViewOf(request[http::field::content_type]),
+                       .body = {body.data(), body.size()}});
+    } catch (const std::exception&) {
+        return {.status = INTERNAL_ERROR};
+    }
+}
+
 std::size_t OpenFilesAllowed() {
     rlimit files{};
     if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY)
@@ -136,6 +151,10 @@ struct Connections::Connection {
     std::size_t held = 0;
     /// Its place among the waiting requests, while it is one.
     std::optional<std::list<Shared>::iterator> place;
+    /// While it waits for the worker to catch up before it is read.
+    bool parked = false;
+    /// Its place among the refused connections that are being drained, while it is one.
+    std::optional<std::list<Shared>::iterator> drainPlace;
     /// Until its socket has been closed by the front.
     bool open = true;
 };
@@ -169,6 +188,7 @@ Connections::~Connections() {
     workers->join();
     // The connections still waiting, being answered or being written close as their owners go, the io_context last.
     waiting.clear();
+    draining.clear();
 }
 
 void Connections::Run() {
@@ -187,13 +207,14 @@ void Connections::Run() {
 }
 
 void Connections::Recover() {
-    if (!accepting && !acceptHeld)
+    // A connection that closed as the handler threw may have made room without a word.
+    if (!accepting && (!acceptHeld || RoomToTake())) {
+        acceptHeld = false;
         Accept();
-    Sweep();
-    if (!unread.empty() && !readingOn) {
-        readingOn = true;
-        asio::post(io, [this] { ReadOn(); });
     }
+    Sweep();
+    if (!unread.empty())
+        ReadOnLater();
 }
 
 int Connections::Port() const {
@@ -208,7 +229,17 @@ Unfinished Connections::Waiting() const {
 }
 
 bool Connections::RoomToTake() const {
-    return openCount < maxOpen || !waiting.empty();
+    return openCount < maxOpen || !draining.empty() || !waiting.empty();
+}
+
+bool Connections::GiveWay() {
+    if (!draining.empty())
+        EndDrain(*draining.front());
+    else if (!waiting.empty())
+        Close(*waiting.front());
+    else
+        return false;
+    return true;
 }
 
 void Connections::Accept() {
@@ -217,34 +248,38 @@ void Connections::Accept() {
         acceptHeld = true;
         return;
     }
-    accepting = true;
-    acceptor.async_accept([this](const beast::error_code& error, tcp::socket socket) {
+    // A connection is taken only once it has come, and only if there is room for it then: what could have given way
+    // when this was armed may have become whole or been closed since.
+    acceptor.async_wait(tcp::acceptor::wait_read, [this](const beast::error_code& error) {
         accepting = false;
-        if (error == asio::error::operation_aborted)
-            return;
-        if (!error) {
-            Arrive(std::move(socket));
-            // And all the others that the system has queued meanwhile, or a sign-in would wait behind a flood of them
-            // for a turn of every connection each.
-            for (beast::error_code next; !next && RoomToTake();) {
-                tcp::socket another(io);
-                acceptor.accept(another, next);
-                if (!next)
-                    Arrive(std::move(another));
-            }
-            return Accept();
-        }
-        // Most likely out of file descriptors: the oldest waiting request gives its own up.
-        if (!waiting.empty())
-            Close(*waiting.front());
-        accepting = true;
-        acceptPause.expires_after(ACCEPT_PAUSE);
-        acceptPause.async_wait([this](const beast::error_code& paused) {
-            accepting = false;
-            if (!paused)
-                Accept();
-        });
+        if (error != asio::error::operation_aborted)
+            TakeQueued();
     });
+    accepting = true;
+}
+
+void Connections::TakeQueued() {
+    // All that the system has queued, or a sign-in would wait behind a flood of them for a turn of every connection
+    // each.
+    beast::error_code error;
+    while (RoomToTake()) {
+        tcp::socket socket(io);
+        acceptor.accept(socket, error);
+        if (error)
+            break;
+        Arrive(std::move(socket));
+    }
+    if (!error || error == asio::error::would_block)
+        return Accept();
+    // Most likely out of file descriptors: the connection that loses least by it gives its own up.
+    GiveWay();
+    acceptPause.expires_after(ACCEPT_PAUSE);
+    acceptPause.async_wait([this](const beast::error_code& paused) {
+        accepting = false;
+        if (!paused)
+            Accept();
+    });
+    accepting = true;
 }
 
 void Connections::TakeMore() {
@@ -262,9 +297,12 @@ void Connections::Arrive(tcp::socket socket) {
     // Reads and short refusals never wait; the answer is written asynchronously.
     socket.non_blocking(true, error);
     auto connection = std::make_shared<Connection>(std::move(socket), Now() + options.patience.request);
-    // Room for it first, so that the counts go over their caps only where no waiting request can give way.
-    while (!waiting.empty() && (waiting.size() >= maxWaiting || openCount >= maxOpen))
+    // Room for it first. It was taken only because there was room or something could give way, so no count goes
+    // over its cap.
+    while (waiting.size() >= maxWaiting)
         Close(*waiting.front());
+    while (openCount >= maxOpen && GiveWay()) {
+    }
     ++openCount;
     connection->place = waiting.insert(waiting.end(), connection);
     ++waitingCount;
@@ -287,7 +325,9 @@ void Connections::Read(const Shared& connection) {
         // The request's deadline waits too: its client is not the slow one.
         if (!holdingSince)
             holdingSince = Clock::now();
-        return parked.push_back(connection);
+        // It stays among the waiting requests, and gives way as they do.
+        connection->parked = true;
+        return;
     }
     beast::error_code error;
     const std::size_t count = connection->Socket().read_some(asio::buffer(received), error);
@@ -308,10 +348,14 @@ void Connections::Read(const Shared& connection) {
     if (status != 0)
         return Refuse(connection, status);
     unread.push_back(connection);
-    if (!readingOn) {
-        readingOn = true;
-        asio::post(io, [this] { ReadOn(); });
-    }
+    ReadOnLater();
+}
+
+void Connections::ReadOnLater() {
+    if (readingOn)
+        return;
+    asio::post(io, [this] { ReadOn(); });
+    readingOn = true;
 }
 
 // A few reads at a time, and then whatever else has come meanwhile, such as a new connection: so a sign-in waits for
@@ -324,10 +368,8 @@ void Connections::ReadOn() {
         if (connection->place)
             Read(connection);
     }
-    if (!unread.empty() && !readingOn) {
-        readingOn = true;
-        asio::post(io, [this] { ReadOn(); });
-    }
+    if (!unread.empty())
+        ReadOnLater();
 }
 
 int Connections::Feed(Connection& connection, std::string_view bytes) {
@@ -376,7 +418,6 @@ Connections::Clock::time_point Connections::Now() const {
 void Connections::Sweep() {
     if (sweeping || waiting.empty() || holdingSince)
         return;
-    sweeping = true;
     sweeper.expires_at(waiting.front()->deadline + heldOff);
     sweeper.async_wait([this](const beast::error_code& error) {
         sweeping = false;
@@ -387,6 +428,7 @@ void Connections::Sweep() {
             Refuse(waiting.front(), REQUEST_TIMEOUT);
         Sweep();
     });
+    sweeping = true;
 }
 
 void Connections::Leave(Connection& connection) {
@@ -416,6 +458,7 @@ void Connections::Refuse(Shared connection, int status) {
     connection->parser.reset();
     std::string().swap(connection->head);
     Leave(*connection);
+    connection->drainPlace = draining.insert(draining.end(), connection);
     connection->stream.expires_after(options.patience.refusal);
     Drain(connection, 0);
 }
@@ -424,9 +467,19 @@ void Connections::Drain(const Shared& connection, std::size_t drained) {
     connection->stream.async_read_some(asio::buffer(received),
                                        [this, connection, drained](const beast::error_code& error, std::size_t count) {
                                            if (error || drained + count > MAX_DRAINED_BYTES)
-                                               return Release(*connection);
+                                               return EndDrain(*connection);
                                            Drain(connection, drained + count);
                                        });
+}
+
+void Connections::EndDrain(Connection& connection) {
+    Release(connection);
+    if (!connection.drainPlace)
+        return;
+    const auto place = *connection.drainPlace;
+    connection.drainPlace.reset();
+    // Last, since the list may hold the last owner of the connection.
+    draining.erase(place);
 }
 
 void Connections::Resume() {
@@ -434,8 +487,10 @@ void Connections::Resume() {
         heldOff += Clock::now() - *holdingSince;
         holdingSince.reset();
     }
-    std::deque<Shared> resumed;
-    resumed.swap(parked);
+    std::vector<Shared> resumed;
+    for (const Shared& connection : waiting)
+        if (std::exchange(connection->parked, false))
+            resumed.push_back(connection);
     for (const Shared& connection : resumed)
         if (connection->place)
             Read(connection);
@@ -446,31 +501,37 @@ void Connections::HandOver(const Shared& connection) {
     Leave(*connection);
     const std::size_t size = connection->held;
     answeringBytes += size;
-    asio::post(*workers, [this, connection, size, request = connection->parser->release()] {
-        Reply reply;
-        try {
-            const auto& body = request.body();
-            reply = answer({.method = ViewOf(request.method_string()),
-                            .target = ViewOf(request.target()),
-                            .contentType = ViewOf(request[http::field::content_type]),
-                            .body = {body.data(), body.size()}});
-        } catch (const std::exception&) {
-            reply = {.status = INTERNAL_ERROR};
-        }
-        // Once a request has been answered, what it held is no longer the worker's to catch up with.
-        if (const std::size_t before = answeringBytes.fetch_sub(size);
-            before >= MAX_ANSWERING_BYTES && before - size < MAX_ANSWERING_BYTES)
-            asio::post(io, [this] { Resume(); });
-        std::string text = Response(reply.status, reply.json);
-        // Nothing else uses the connection now. Most answers fit in what the socket takes at once; the front's own
-        // thread, busy with many clients perhaps, only writes the rest.
-        beast::error_code error;
-        const std::size_t sent = connection->Socket().send(asio::buffer(text), 0, error);
-        if ((error && error != asio::error::would_block) || sent == text.size())
-            return Finish(*connection);
-        text.erase(0, sent);
-        asio::post(io, [this, connection, text = std::move(text)]() mutable { Write(connection, std::move(text)); });
-    });
+    try {
+        asio::post(*workers, [this, connection, size, request = connection->parser->release()] {
+            const Reply reply = AnswerOf(answer, request);
+            try {
+                // Once a request has been answered, what it held is no longer the worker's to catch up with.
+                if (const std::size_t before = answeringBytes.fetch_sub(size);
+                    before >= MAX_ANSWERING_BYTES && before - size < MAX_ANSWERING_BYTES)
+                    asio::post(io, [this] { Resume(); });
+                Send(connection, Response(reply.status, reply.json));
+            } catch (const std::exception& error) {
+                // Out of memory, most likely: the connection goes unanswered, and the worker goes on with the next.
+                engine::log::Error("The backend could not answer a request: {}", error.what());
+                Release(*connection);
+            }
+        });
+    } catch (const std::exception& error) {
+        answeringBytes -= size;
+        engine::log::Error("The backend could not hand a request over: {}", error.what());
+        Release(*connection);
+    }
+}
+
+void Connections::Send(const Shared& connection, std::string text) {
+    // Nothing else uses the connection now. Most answers fit in what the socket takes at once; the front's own thread,
+    // busy with many clients perhaps, only writes the rest.
+    beast::error_code error;
+    const std::size_t sent = connection->Socket().send(asio::buffer(text), 0, error);
+    if ((error && error != asio::error::would_block) || sent == text.size())
+        return Finish(*connection);
+    text.erase(0, sent);
+    asio::post(io, [this, connection, text = std::move(text)]() mutable { Write(connection, std::move(text)); });
 }
 
 void Connections::Write(const Shared& connection, std::string text) {

@@ -24,7 +24,9 @@ namespace server {
 /// The backend's HTTP front, on Boost.Beast over Asio: one thread reads every connection's request until it is whole,
 /// and only then hands it to the worker that answers, so a client that sends slowly costs a buffer and no worker. The
 /// requests that are not whole yet wait in one list in the order in which they came; each has its patience from its
-/// connection to come whole, and when they are too many, or hold too much together, the oldest gives way.
+/// connection to come whole, and when they are too many, or hold too much together, the oldest gives way. Refused
+/// connections, drained for a moment before they close, wait in a list of their own, and give way before any request
+/// when the open connections are at their cap.
 class Connections {
 public:
     /// The most that a request's body may hold.
@@ -36,8 +38,9 @@ public:
     static constexpr std::size_t MAX_WAITING_BYTES = 64 << 20;
     /// The most that whole requests may hold while they wait for the worker. Past it the front reads nothing more
     /// until the worker has caught up, so that a flood of whole requests does not pile up in memory; their clients'
-    /// bytes wait in the system's buffers, and their deadlines wait with them. A sign-in that comes meanwhile is
-    /// answered after what the worker already holds.
+    /// bytes wait in the system's buffers. Meanwhile the deadline of every waiting request stands still, that of a
+    /// client that is merely slow too, since none of them is read. A sign-in that comes meanwhile is answered after
+    /// what the worker already holds.
     static constexpr std::size_t MAX_ANSWERING_BYTES = 32 << 20;
 
     struct Options {
@@ -84,14 +87,21 @@ private:
     /// Arms what is not armed and should be: the first accept, and whatever a handler that threw left unarmed.
     void Recover();
     void Accept();
-    /// Whether a connection may be taken now, at the cost of the oldest waiting request if need be.
+    /// Whether a connection may be taken now, at the cost of another that gives way if need be.
     bool RoomToTake() const;
+    /// Closes the oldest refused connection that is being drained, or else the oldest waiting request; returns
+    /// whether there was one.
+    bool GiveWay();
+    /// Takes the connections that the system has queued, while there is room for them.
+    void TakeQueued();
     /// Takes connections again, if it had stopped for want of room.
     void TakeMore();
     void Arrive(boost::asio::ip::tcp::socket socket);
     void WaitForBytes(const Shared& connection);
     void Read(const Shared& connection);
     void ReadOn();
+    /// Gives the connections that have more to read their turn once whatever else has come meanwhile has had its own.
+    void ReadOnLater();
     /// Reads on the connections that waited for the worker to catch up.
     void Resume();
     /// 0 while the request is not whole, WHOLE once it is, or else the status to refuse it with.
@@ -105,9 +115,12 @@ private:
     /// Reads and drops what a refused client still sends, so that closing does not reset its connection before it
     /// has read why.
     void Drain(const Shared& connection, std::size_t drained);
+    void EndDrain(Connection& connection);
     void HandOver(const Shared& connection);
     void Write(const Shared& connection, std::string text);
     // These run on any thread, on one connection at a time.
+    /// Writes an answer, on the front's own thread what the socket does not take at once.
+    void Send(const Shared& connection, std::string text);
     /// Closes a connection that has been answered.
     void Finish(Connection& connection);
     /// Closes its socket, and counts the connection no longer open.
@@ -137,8 +150,8 @@ private:
     /// The connections that may have more to read, in turn.
     std::deque<Shared> unread;
     bool readingOn = false;
-    /// Those that wait for the worker to catch up before they are read.
-    std::deque<Shared> parked;
+    /// The refused connections whose clients may still send, in the order in which they were refused.
+    std::list<Shared> draining;
     /// How long the front has held off reading before, and since when it holds off now.
     Clock::duration heldOff{};
     std::optional<Clock::time_point> holdingSince;

@@ -118,6 +118,9 @@ private:
 const std::string START = "POST /api HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded"
                           "\r\nContent-Length: 1000\r\n\r\nmethodName=";
 
+/// A request that is refused as soon as its head has come.
+constexpr std::string_view REFUSED = "GET / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n";
+
 /// Slow clients that send a byte each at every beat, on a thread of their own, until they are stopped.
 class Trickle {
 public:
@@ -181,6 +184,21 @@ protected:
     void Release() {
         if (!released.exchange(true))
             held.set_value();
+    }
+
+    /// Restarts the server with `restart` while this process may open only these files, so that the front sizes its
+    /// cap by them; afterwards the clients may open more. False when this process may not open that many for them.
+    static bool WithFiles(rlim_t files, rlim_t clients, const std::function<void()>& restart) {
+        rlimit limit{};
+        getrlimit(RLIMIT_NOFILE, &limit);
+        const rlimit before = limit;
+        if (limit.rlim_cur < 2 * clients + 100)
+            return false;
+        limit.rlim_cur = files;
+        if (setrlimit(RLIMIT_NOFILE, &limit) != 0)
+            return false;
+        restart();
+        return setrlimit(RLIMIT_NOFILE, &before) == 0;
     }
     /// Else the server would wait for its worker for ever.
     ~ConnectionsTest() override { Release(); }
@@ -309,6 +327,7 @@ TEST_F(ConnectionsTest, AClientThatExpectsToBeToldToContinueIsToldOnce) {
 
 TEST_F(ConnectionsTest, TheOldestWaitingRequestsGiveWayWhenTheyHoldTooMuchTogether) {
     // A whole request, which the API holds meanwhile, is never one of them.
+    settings.patience.request = LONG;
     HoldTheWorker();
     const Client whole(Port());
     whole.Send(SignInRequest());
@@ -444,26 +463,28 @@ TEST_F(ConnectionsTest, TheOldestWaitingRequestsGiveWayWhenTheyAreTooMany) {
     EXPECT_EQ(SignIn().code, 1);
 }
 
-TEST_F(ConnectionsTest, EveryOpenConnectionCountsAgainstHalfTheFiles) {
-    // The front sizes its cap by the files that it may open as it starts; the clients then take more than that.
-    constexpr rlim_t FILES = 256;
-    constexpr std::size_t CAP = FILES / 2, CLIENTS = 200;
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    const rlimit before = files;
-    if (files.rlim_cur < 2 * CLIENTS + 100)
-        GTEST_SKIP() << "this process may not open " << 2 * CLIENTS + 100 << " files";
-    files.rlim_cur = FILES;
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &files), 0);
-    settings.patience.request = LONG;
-    HoldTheWorker();
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &before), 0);
+/// The front's cap on open connections, with the files that it is given for it.
+constexpr rlim_t FILES = 256;
+constexpr std::size_t CAP = FILES / 2;
 
-    // Whole requests, which the worker holds; the ones past the cap wait to be taken.
+TEST_F(ConnectionsTest, EveryOpenConnectionCountsAgainstHalfTheFiles) {
+    constexpr std::size_t CLIENTS = 200;
+    settings.patience.request = LONG;
+    if (!WithFiles(FILES, CLIENTS, [this] { HoldTheWorker(); }))
+        GTEST_SKIP() << "this process may not open " << FILES << " files and then " << 2 * CLIENTS + 100;
+
+    // Whole requests, which the worker holds; the ones past the cap wait to be taken. Each of the first is handed over
+    // before the next comes, or the front could rightly drop one still unread at the cap.
     std::vector<std::unique_ptr<Client>> clients;
     for (std::size_t client = 0; client < CLIENTS; ++client) {
         clients.push_back(std::make_unique<Client>(Port()));
         clients.back()->Send(SignInRequest());
+        if (client < CAP)
+            ASSERT_TRUE(Eventually([&] {
+                const auto now = backend->Waiting();
+                return now.open == client + 1 && now.connections == 0;
+            })) << "client "
+                << client;
     }
     ASSERT_TRUE(Eventually([&] { return backend->Waiting().open >= CAP; }));
     // Long enough for a front that went on taking them to show it.
@@ -479,6 +500,68 @@ TEST_F(ConnectionsTest, EveryOpenConnectionCountsAgainstHalfTheFiles) {
         EXPECT_NE(reply->find("\"responseCode\":1"), std::string::npos) << "client " << client << ": " << *reply;
     }
     EXPECT_TRUE(Eventually([&] { return backend->Waiting().open == 0; }));
+}
+
+TEST_F(ConnectionsTest, ClientsThatPauseBeforeTheirRequestsAreNotTakenPastTheCap) {
+    constexpr std::size_t MORE = 30;
+    settings.patience.request = LONG;
+    if (!WithFiles(FILES, CAP + MORE, [this] { HoldTheWorker(); }))
+        GTEST_SKIP() << "this process may not open " << FILES << " files and then " << 2 * (CAP + MORE) + 100;
+
+    // Each is taken while it has sent nothing yet, and so could give way; then its request comes whole and can not.
+    std::vector<std::unique_ptr<Client>> clients;
+    std::size_t mostOpen = 0;
+    for (std::size_t client = 0; client < CAP + MORE; ++client) {
+        clients.push_back(std::make_unique<Client>(Port()));
+        if (client < CAP)
+            ASSERT_TRUE(Eventually([&] { return backend->Waiting().open == client + 1; })) << "client " << client;
+        else
+            std::this_thread::sleep_for(20ms);
+        mostOpen = std::max(mostOpen, backend->Waiting().open);
+        clients.back()->Send(SignInRequest());
+        if (client < CAP)
+            ASSERT_TRUE(Eventually([&] { return backend->Waiting().connections == 0; })) << "client " << client;
+        else
+            std::this_thread::sleep_for(20ms);
+        mostOpen = std::max(mostOpen, backend->Waiting().open);
+    }
+    // Long enough for a front that went on taking them to show it.
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(backend->Waiting().open, CAP);
+    EXPECT_LE(mostOpen, CAP);
+
+    Release();
+    for (std::size_t client = 0; client < CAP + MORE; ++client) {
+        const auto reply = clients[client]->ReplyWithin(LONG);
+        ASSERT_TRUE(reply) << "client " << client;
+        EXPECT_NE(reply->find("\"responseCode\":1"), std::string::npos) << "client " << client << ": " << *reply;
+    }
+}
+
+TEST_F(ConnectionsTest, RefusedClientsThatStaySilentGiveWayToASignIn) {
+    // Far longer than the test waits for the sign-in: only giving way lets it in.
+    settings.patience.refusal = std::chrono::hours{1};
+    settings.patience.request = LONG;
+    if (!WithFiles(FILES, CAP + 2, [this] { Restart(); }))
+        GTEST_SKIP() << "this process may not open " << FILES << " files and then " << 2 * (CAP + 2) + 100;
+
+    // More than the front may hold, each refused before the next comes, and then silent with its connection open.
+    std::vector<std::unique_ptr<Client>> refused;
+    for (std::size_t client = 0; client <= CAP; ++client) {
+        refused.push_back(std::make_unique<Client>(Port()));
+        refused.back()->Send(REFUSED);
+        ASSERT_TRUE(Eventually([&] { return refused.back()->Told(); })) << "client " << client;
+    }
+    const Client signIn(Port());
+    signIn.Send(SignInRequest());
+    const auto reply = signIn.ReplyWithin(LONG);
+    ASSERT_TRUE(reply);
+    EXPECT_NE(reply->find("\"responseCode\":1"), std::string::npos) << *reply;
+    // The oldest gave way, after it had been told why it was refused.
+    const auto told = refused.front()->ReplyWithin(LONG);
+    ASSERT_TRUE(told);
+    EXPECT_TRUE(told->starts_with("HTTP/1.1 411 ")) << *told;
+    EXPECT_LE(backend->Waiting().open, CAP);
 }
 
 TEST_F(ConnectionsTest, StoppingClosesTheConnectionsOfSlowClientsAtOnce) {
@@ -536,6 +619,32 @@ TEST(FrontTest, AnAnswerTooLongForTheSocketIsWrittenWholeAndDroppedWhenItIsNotRe
     const auto rest = stalled.ReplyWithin(LONG);
     ASSERT_TRUE(rest);
     EXPECT_LT(rest->size(), json.size());
+}
+
+TEST(FrontTest, ARefusedClientIsClosedOnceItHasSentTooMuchOrTakenTooLong) {
+    const struct {
+        const char* client;
+        std::chrono::milliseconds refusal;
+        bool sends;
+    } cases[] = {
+        {"sending without end", std::chrono::hours{1}, true},
+        {"silent", 100ms, false},
+    };
+    const std::string more(256 << 10, 'x');
+    for (const auto& [what, refusal, sends] : cases) {
+        auto options = Patient();
+        options.patience.refusal = refusal;
+        const server::Connections front(
+            "127.0.0.1", 0, [](const server::Connections::Request&) { return server::Connections::Reply{}; }, options);
+        const Client client(front.Port());
+        client.Send(REFUSED);
+        ASSERT_TRUE(Eventually([&] { return client.Told(); })) << what;
+        EXPECT_TRUE(Eventually([&] {
+            if (sends)
+                client.SendSome(more);
+            return front.Waiting().open == 0;
+        })) << what;
+    }
 }
 
 TEST(FrontTest, TwoCannotShareAPort) {
