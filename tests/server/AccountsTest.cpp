@@ -2,6 +2,7 @@
 
 #include "engine/storage/Files.h"
 #include "server/Database.h"
+#include "support/OtherUser.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -396,6 +397,60 @@ TEST_F(AccountsTest, AHardLinkToADatabaseThatIsNotTheBackendsIsSetAsideAndTheFil
     }
 }
 
+TEST_F(AccountsTest, AStrangersLinkThatCannotBeSetAsideInASharedFolderStopsTheBackendAndChangesNothing) {
+    namespace fs = std::filesystem;
+    const passwd* const player = geteuid() == 0 ? getpwnam("nobody") : nullptr;
+    if (!player)
+        GTEST_SKIP() << "Only the superuser can give a link away, and there must be a user \"nobody\" to play as";
+    constexpr uid_t STRANGER = 1;
+    backend.reset();
+    // So that the player reaches what is made inside.
+    chmod(folder.Path().c_str(), 0711);
+    const fs::path shared = folder.Path() / "shared";
+    const fs::path file = shared / "backend.sqlite";
+    const auto notesOf = [](const fs::path& notes, uid_t owner) {
+        server::Database(notes).RunScript("CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('mine')");
+        EXPECT_EQ(chown(notes.c_str(), owner, owner), 0);
+        chmod(notes.c_str(), 0644);
+        return notes;
+    };
+    const std::pair<const char*, std::function<fs::path()>> cases[] = {
+        {"a symbolic link to the player's own file",
+         [&] {
+             const fs::path notes = notesOf(folder.Path() / "players.sqlite", player->pw_uid);
+             fs::create_symlink(notes, file);
+             EXPECT_EQ(lchown(file.c_str(), STRANGER, STRANGER), 0);
+             return notes;
+         }},
+        {"a hard link to the stranger's file",
+         [&] {
+             const fs::path notes = notesOf(folder.Path() / "strangers.sqlite", STRANGER);
+             fs::create_hard_link(notes, file);
+             return notes;
+         }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        engine::RemoveFile(shared);
+        fs::create_directory(shared);
+        // Anyone may make files in it, and only a file's owner may rename it.
+        chmod(shared.c_str(), 01777);
+        const fs::path target = make();
+        const auto before = std::pair(engine::ReadFile(target), fs::status(target).permissions());
+        EXPECT_TRUE(test::HoldsFor(*player, shared, [&file] {
+            try {
+                server::Database database(file, "CREATE TABLE IF NOT EXISTS accounts (id INTEGER)");
+                return false;
+            } catch (const std::runtime_error& error) {
+                return std::string_view(error.what()).starts_with("cannot use " + file.string());
+            }
+        })) << "the backend started on the link, or failed for another reason";
+        EXPECT_TRUE(std::pair(engine::ReadFile(target), fs::status(target).permissions()) == before);
+        for (const fs::directory_entry& entry : fs::directory_iterator(shared))
+            EXPECT_EQ(entry.path(), file) << "it left a file behind";
+    }
+}
+
 TEST_F(AccountsTest, AJournalThatIsNoRegularFileIsSetAsideAndTheDatabaseKept) {
     const Json guest = SignIn()["user_id"];
     for (const std::string journal : {"backend.sqlite-wal", "backend.sqlite-shm", "backend.sqlite-journal"}) {
@@ -432,6 +487,15 @@ TEST_F(AccountsTest, TheDatabaseAndAFolderMadeForItAreTheOwnersAlone) {
     EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all);
     for (const char* file : {"backend.sqlite", "backend.sqlite-wal"})
         EXPECT_EQ(fs::status(made / file).permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
+}
+
+TEST_F(AccountsTest, AFolderReachedByALinkHoldsTheDatabase) {
+    const Json guest = SignIn()["user_id"];
+    backend.reset();
+    settings.dataDir = folder.Path() / "linked";
+    std::filesystem::create_directory_symlink(folder.Path(), settings.dataDir);
+    Restart();
+    EXPECT_EQ(SignIn()["user_id"], guest);
 }
 
 TEST_F(AccountsTest, TheDatabaseIsTheOwnersAloneFromTheMomentItIsOpened) {
