@@ -170,10 +170,16 @@ void CreateForOwnerAlone(const fs::path& file) {
         throw Refusal(file, why);
 }
 
-/// Written where it lies, a database with other names would change under all of them, as under a backup of the folder
-/// by hard links; and each name has journals of its own for the one file, so that backends on two names would lose
-/// each other's writes with no fault to show for it. The backend goes on with a copy of its own, taken as this name's
-/// journals have it, and leaves the other names the file and their journals as they were.
+/// Written where they lie, a database or journals with other names would change under all of them, as under a backup
+/// of the folder by hard links; and each name has journals of its own for the one file, so that backends on two names
+/// would lose each other's writes with no fault to show for it. The backend goes on with a copy of its own, taken as
+/// this name's journals have it, and leaves the other names the file and their log as they were.
+bool HasOtherNames(const fs::path& file) {
+    return NamesOf(file).others || std::ranges::any_of(JOURNALS, [&file](const Journal& journal) {
+               return NamesOf(file.string() + journal.suffix).others;
+           });
+}
+
 void TakeACopyOfItsOwn(const fs::path& file) {
     const fs::path copy = file.string() + ".copy";
     engine::RemoveFile(copy);
@@ -192,7 +198,7 @@ void TakeACopyOfItsOwn(const fs::path& file) {
     } catch (const std::exception& error) {
         engine::RemoveFile(copy);
         throw std::runtime_error(
-            fmt::format("cannot take a copy of {}, which has other names: {}", file.string(), error.what()));
+            fmt::format("cannot take a copy of {}, whose files have other names: {}", file.string(), error.what()));
     }
     // What this name's journals held is in the copy; the other names keep theirs.
     for (const Journal& journal : JOURNALS)
@@ -239,7 +245,7 @@ Database::Database(const fs::path& named, const std::string& tables) : file(InTh
     SetAsideUnlessOwnFile(file, [&] { return !tables.empty() && HoldsTheTables(file, tables); });
     if (!engine::FileExists(file))
         SetLinkedJournalsAside(file);
-    else if (NamesOf(file).others)
+    else if (HasOtherNames(file))
         TakeACopyOfItsOwn(file);
     CreateForOwnerAlone(file);
     try {

@@ -312,27 +312,44 @@ TEST_F(AccountsTest, ABackupByHardLinksOfARunningBackendKeepsItsDatabase) {
         EXPECT_THAT(entry.path().filename().string(), testing::Not(testing::HasSubstr(".damaged")));
 }
 
-TEST_F(AccountsTest, PlayOnADatabaseWithOtherNamesLeavesThemAsTheyWere) {
+TEST_F(AccountsTest, PlayOnADatabaseOrJournalsWithOtherNamesLeavesThemAsTheyWere) {
     namespace fs = std::filesystem;
-    SignIn("tablet");
-    const Json guest = SignIn()["user_id"];
-    const fs::path backup = folder.Path() / "backup";
-    fs::create_directory(backup);
-    // Another connection keeps the log and its index from being folded in and removed as the backend stops.
-    const server::Database holding(folder.Path() / "backend.sqlite");
-    backend.reset();
-    for (const char* file : {"backend.sqlite", "backend.sqlite-wal", "backend.sqlite-shm"})
-        fs::create_hard_link(folder.Path() / file, backup / file);
-    // The log's index is only ever what its readers make of the log.
-    const auto backupsBytes = [&backup] {
-        return std::pair(engine::ReadFile(backup / "backend.sqlite"), engine::ReadFile(backup / "backend.sqlite-wal"));
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"the database and its journals", {"backend.sqlite", "backend.sqlite-wal", "backend.sqlite-shm"}},
+        // As a stop between putting the copy in the database's place and removing the journals leaves them.
+        {"only its journals", {"backend.sqlite-wal", "backend.sqlite-shm"}},
     };
-    const auto before = backupsBytes();
-    Restart();
-    EXPECT_EQ(SignIn()["user_id"], guest);
-    SignIn("laptop");
-    EXPECT_TRUE(backupsBytes() == before) << "the backup changed with the folder";
-    backend.reset();
+    for (const auto& [name, linked] : cases) {
+        SCOPED_TRACE(name);
+        backend.reset();
+        engine::RemoveFile(folder.Path());
+        fs::create_directory(folder.Path());
+        Restart();
+        SignIn("tablet");
+        const Json guest = SignIn()["user_id"];
+        const fs::path backup = folder.Path() / "backup";
+        fs::create_directory(backup);
+        // Another connection keeps the log and its index from being folded in and removed as the backend stops, so
+        // that the guest is in the log alone.
+        const server::Database holding(folder.Path() / "backend.sqlite");
+        backend.reset();
+        for (const std::string file : {"backend.sqlite", "backend.sqlite-wal", "backend.sqlite-shm"})
+            if (std::ranges::count(linked, file))
+                fs::create_hard_link(folder.Path() / file, backup / file);
+            else
+                fs::copy_file(folder.Path() / file, backup / file);
+        // The log's index is only ever what its readers make of the log.
+        const auto backupsBytes = [&backup] {
+            return std::pair(engine::ReadFile(backup / "backend.sqlite"),
+                             engine::ReadFile(backup / "backend.sqlite-wal"));
+        };
+        const auto before = backupsBytes();
+        Restart();
+        EXPECT_EQ(SignIn()["user_id"], guest);
+        SignIn("laptop");
+        EXPECT_TRUE(backupsBytes() == before) << "the backup changed with the folder";
+        backend.reset();
+    }
 }
 
 TEST_F(AccountsTest, TheJournalsOfAnotherDatabaseGoAsideWithIt) {
