@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cerrno>
@@ -90,20 +91,47 @@ std::string LayoutFault(SQLite::Database& database, const std::string& tables, b
     return holdsOne || !anyOfThem ? "" : "it holds none of the backend's tables";
 }
 
-/// Read as it is, without changing anything in it.
+/// SQLite's own flag, for which its C++ wrapper has no name: the file is not opened through a link.
+constexpr int NO_LINK = SQLITE_OPEN_NOFOLLOW;
+
+/// Read as it is, without changing anything in it but the log's index.
 bool HoldsTheTables(const fs::path& file, const std::string& tables) {
     try {
-        SQLite::Database database(file.string(), SQLite::OPEN_READONLY);
+        SQLite::Database database(file.string(), SQLite::OPEN_READONLY | NO_LINK);
         return LayoutFault(database, tables, true).empty();
     } catch (const SQLite::Exception&) {
         return false;
     }
 }
 
+/// Why what is in a file's place must not be opened, were it still there once it has been set aside; empty when it may.
+std::string Obstacle(const struct stat& about) {
+    if (S_ISLNK(about.st_mode))
+        return "it is a link";
+    if (!S_ISREG(about.st_mode))
+        return "it is not a regular file";
+    if (about.st_nlink > 1 && about.st_uid != geteuid())
+        return "it is a hard link to another user's file";
+    return "";
+}
+
+std::runtime_error Refusal(const fs::path& file, std::string_view why) {
+    return std::runtime_error(fmt::format("cannot use {}: {}", file.string(), why));
+}
+
+/// In a shared folder whose sticky bit keeps each user's files to that user, another user's link cannot be renamed;
+/// the backend must then not start at all.
+void RefuseWhatIsInTheWay(const fs::path& file) {
+    struct stat about {};
+    if (lstat(file.c_str(), &about) == 0)
+        if (const std::string why = Obstacle(about); !why.empty())
+            throw Refusal(file, why + ", and it cannot be set aside");
+}
+
 /// A link in its place, which anyone may leave in a shared folder, could have the backend change the permissions of
 /// another file and write into it. A symbolic link is set aside, and so is a hard link unless the file is the owner's
 /// and of its kind, as in a backup of the folder by hard links; the file that a link leads to is left as it was. Like
-/// a link, whatever else is no regular file is set aside.
+/// a link, whatever else is no regular file is set aside. Throws when such a file cannot be.
 void SetAsideUnlessOwnFile(const fs::path& file, const std::function<bool()>& isOfItsKind) {
     std::error_code error;
     const fs::file_status status = fs::symlink_status(file, error);
@@ -114,6 +142,7 @@ void SetAsideUnlessOwnFile(const fs::path& file, const std::function<bool()>& is
         engine::SetFileAside(file, "it is a hard link to a file that is not the backend's");
     else
         engine::SetAsideUnlessRegular(file);
+    RefuseWhatIsInTheWay(file);
 }
 
 /// A journal with other names that is left beside a database set aside is another database's, which SQLite would
@@ -124,17 +153,33 @@ void SetLinkedJournalsAside(const fs::path& file) {
             engine::SetFileAside(name, "the database that it was kept beside is set aside, and it has other names");
 }
 
-/// SQLite would make it with the process's usual permissions, and its journals then take the same.
+/// SQLite would make it with the process's usual permissions, and its journals then take the same; that of an older
+/// build may have other permissions. They are changed through the file opened, never by its name, so that a link put
+/// in its place since it was looked at changes nothing.
 void CreateForOwnerAlone(const fs::path& file) {
-    const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (descriptor >= 0)
-        close(descriptor);
+    RefuseWhatIsInTheWay(file);
+    const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        throw Refusal(file, std::strerror(errno));
+    struct stat about {};
+    std::string why = fstat(descriptor, &about) != 0 ? std::strerror(errno) : Obstacle(about);
+    if (why.empty() && fchmod(descriptor, S_IRUSR | S_IWUSR) != 0)
+        why = std::strerror(errno);
+    close(descriptor);
+    if (!why.empty())
+        throw Refusal(file, why);
 }
 
-/// Written where it lies, a database with other names would change under all of them, as under a backup of the folder
-/// by hard links; and each name has journals of its own for the one file, so that backends on two names would lose
-/// each other's writes with no fault to show for it. The backend goes on with a copy of its own, taken as this name's
-/// journals have it, and leaves the other names the file and their journals as they were.
+/// Written where they lie, a database or journals with other names would change under all of them, as under a backup
+/// of the folder by hard links; and each name has journals of its own for the one file, so that backends on two names
+/// would lose each other's writes with no fault to show for it. The backend goes on with a copy of its own, taken as
+/// this name's journals have it, and leaves the other names the file and their log as they were.
+bool HasOtherNames(const fs::path& file) {
+    return NamesOf(file).others || std::ranges::any_of(JOURNALS, [&file](const Journal& journal) {
+               return NamesOf(file.string() + journal.suffix).others;
+           });
+}
+
 void TakeACopyOfItsOwn(const fs::path& file) {
     const fs::path copy = file.string() + ".copy";
     engine::RemoveFile(copy);
@@ -143,18 +188,18 @@ void TakeACopyOfItsOwn(const fs::path& file) {
         throw std::runtime_error(fmt::format("cannot make {}: {}", copy.string(), std::strerror(errno)));
     close(descriptor);
     try {
-        SQLite::Database source(file.string(), SQLite::OPEN_READONLY, BUSY_TIMEOUT_MS);
-        SQLite::Database target(copy.string(), SQLite::OPEN_READWRITE);
+        SQLite::Database source(file.string(), SQLite::OPEN_READONLY | NO_LINK, BUSY_TIMEOUT_MS);
+        SQLite::Database target(copy.string(), SQLite::OPEN_READWRITE | NO_LINK);
         // A copy that fails is thrown away whole, and needs no journal of its own.
         target.exec("PRAGMA journal_mode = OFF");
         if (const int result = SQLite::Backup(target, source).executeStep(); result != SQLITE_DONE)
             throw SQLite::Exception(sqlite3_errstr(result), result);
-    } catch (const SQLite::Exception& error) {
+        fs::rename(copy, file);
+    } catch (const std::exception& error) {
         engine::RemoveFile(copy);
         throw std::runtime_error(
-            fmt::format("cannot take a copy of {}, which has other names: {}", file.string(), error.what()));
+            fmt::format("cannot take a copy of {}, whose files have other names: {}", file.string(), error.what()));
     }
-    fs::rename(copy, file);
     // What this name's journals held is in the copy; the other names keep theirs.
     for (const Journal& journal : JOURNALS)
         fs::remove(file.string() + journal.suffix);
@@ -179,12 +224,18 @@ Json ValueOf(const SQLite::Column& column) {
     return column.isFloat() ? Json(column.getDouble()) : Json(column.getString());
 }
 
-} // namespace
-
-Database::Database(const fs::path& file, const std::string& tables) : file(file) {
+/// Its name in the folder that a link to the folder leads to, for SQLite refuses a name with a link anywhere in it, and
+/// a folder reached by a link is the player's to choose. Makes the folder when it is missing.
+fs::path InTheFolderItself(const fs::path& file) {
     // It holds who has which account.
     if (fs::create_directories(file.parent_path()))
         fs::permissions(file.parent_path(), fs::perms::owner_all);
+    return fs::canonical(file.parent_path()) / file.filename();
+}
+
+} // namespace
+
+Database::Database(const fs::path& named, const std::string& tables) : file(InTheFolderItself(named)) {
     // A pipe, a device or a folder in its place or in a journal's would never be a database, nor let one open. The
     // journals go first, since telling whether the file is the backend's reads them.
     for (const auto& [suffix, start] : JOURNALS) {
@@ -192,10 +243,10 @@ Database::Database(const fs::path& file, const std::string& tables) : file(file)
         SetAsideUnlessOwnFile(journal, [&journal, start] { return BeginsWith(journal, start); });
     }
     SetAsideUnlessOwnFile(file, [&] { return !tables.empty() && HoldsTheTables(file, tables); });
-    if (NamesOf(file).others)
-        TakeACopyOfItsOwn(file);
-    else if (!engine::FileExists(file))
+    if (!engine::FileExists(file))
         SetLinkedJournalsAside(file);
+    else if (HasOtherNames(file))
+        TakeACopyOfItsOwn(file);
     CreateForOwnerAlone(file);
     try {
         Open();
@@ -211,10 +262,8 @@ Database::Database(const fs::path& file, const std::string& tables) : file(file)
 Database::~Database() = default;
 
 void Database::Open() {
-    connection = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                                    BUSY_TIMEOUT_MS);
-    // That of an older build may have other permissions. The journals that SQLite makes later take the file's.
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    connection = std::make_unique<SQLite::Database>(
+        file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | NO_LINK, BUSY_TIMEOUT_MS);
     RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     if (First("PRAGMA quick_check(1)").Text("quick_check") != "ok")
         throw SQLite::Exception("its pages do not add up", SQLITE_CORRUPT);
@@ -222,7 +271,8 @@ void Database::Open() {
 
 void Database::StartAfresh(std::string_view reason) {
     connection.reset();
-    engine::SetFileAside(file, reason);
+    if (!engine::SetFileAside(file, reason))
+        throw Refusal(file, fmt::format("{}, and it cannot be set aside", reason));
     // SQLite takes nothing from the damaged file's own journals into an empty one.
     SetLinkedJournalsAside(file);
     CreateForOwnerAlone(file);

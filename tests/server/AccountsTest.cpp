@@ -2,6 +2,7 @@
 
 #include "engine/storage/Files.h"
 #include "server/Database.h"
+#include "support/OtherUser.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -311,27 +312,44 @@ TEST_F(AccountsTest, ABackupByHardLinksOfARunningBackendKeepsItsDatabase) {
         EXPECT_THAT(entry.path().filename().string(), testing::Not(testing::HasSubstr(".damaged")));
 }
 
-TEST_F(AccountsTest, PlayOnADatabaseWithOtherNamesLeavesThemAsTheyWere) {
+TEST_F(AccountsTest, PlayOnADatabaseOrJournalsWithOtherNamesLeavesThemAsTheyWere) {
     namespace fs = std::filesystem;
-    SignIn("tablet");
-    const Json guest = SignIn()["user_id"];
-    const fs::path backup = folder.Path() / "backup";
-    fs::create_directory(backup);
-    // Another connection keeps the log and its index from being folded in and removed as the backend stops.
-    const server::Database holding(folder.Path() / "backend.sqlite");
-    backend.reset();
-    for (const char* file : {"backend.sqlite", "backend.sqlite-wal", "backend.sqlite-shm"})
-        fs::create_hard_link(folder.Path() / file, backup / file);
-    // The log's index is only ever what its readers make of the log.
-    const auto backupsBytes = [&backup] {
-        return std::pair(engine::ReadFile(backup / "backend.sqlite"), engine::ReadFile(backup / "backend.sqlite-wal"));
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"the database and its journals", {"backend.sqlite", "backend.sqlite-wal", "backend.sqlite-shm"}},
+        // As a stop between putting the copy in the database's place and removing the journals leaves them.
+        {"only its journals", {"backend.sqlite-wal", "backend.sqlite-shm"}},
     };
-    const auto before = backupsBytes();
-    Restart();
-    EXPECT_EQ(SignIn()["user_id"], guest);
-    SignIn("laptop");
-    EXPECT_TRUE(backupsBytes() == before) << "the backup changed with the folder";
-    backend.reset();
+    for (const auto& [name, linked] : cases) {
+        SCOPED_TRACE(name);
+        backend.reset();
+        engine::RemoveFile(folder.Path());
+        fs::create_directory(folder.Path());
+        Restart();
+        SignIn("tablet");
+        const Json guest = SignIn()["user_id"];
+        const fs::path backup = folder.Path() / "backup";
+        fs::create_directory(backup);
+        // Another connection keeps the log and its index from being folded in and removed as the backend stops, so
+        // that the guest is in the log alone.
+        const server::Database holding(folder.Path() / "backend.sqlite");
+        backend.reset();
+        for (const std::string file : {"backend.sqlite", "backend.sqlite-wal", "backend.sqlite-shm"})
+            if (std::ranges::count(linked, file))
+                fs::create_hard_link(folder.Path() / file, backup / file);
+            else
+                fs::copy_file(folder.Path() / file, backup / file);
+        // The log's index is only ever what its readers make of the log.
+        const auto backupsBytes = [&backup] {
+            return std::pair(engine::ReadFile(backup / "backend.sqlite"),
+                             engine::ReadFile(backup / "backend.sqlite-wal"));
+        };
+        const auto before = backupsBytes();
+        Restart();
+        EXPECT_EQ(SignIn()["user_id"], guest);
+        SignIn("laptop");
+        EXPECT_TRUE(backupsBytes() == before) << "the backup changed with the folder";
+        backend.reset();
+    }
 }
 
 TEST_F(AccountsTest, TheJournalsOfAnotherDatabaseGoAsideWithIt) {
@@ -396,6 +414,60 @@ TEST_F(AccountsTest, AHardLinkToADatabaseThatIsNotTheBackendsIsSetAsideAndTheFil
     }
 }
 
+TEST_F(AccountsTest, AStrangersLinkThatCannotBeSetAsideInASharedFolderStopsTheBackendAndChangesNothing) {
+    namespace fs = std::filesystem;
+    const passwd* const player = geteuid() == 0 ? getpwnam("nobody") : nullptr;
+    if (!player)
+        GTEST_SKIP() << "Only the superuser can give a link away, and there must be a user \"nobody\" to play as";
+    constexpr uid_t STRANGER = 1;
+    backend.reset();
+    // So that the player reaches what is made inside.
+    chmod(folder.Path().c_str(), 0711);
+    const fs::path shared = folder.Path() / "shared";
+    const fs::path file = shared / "backend.sqlite";
+    const auto notesOf = [](const fs::path& notes, uid_t owner) {
+        server::Database(notes).RunScript("CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('mine')");
+        EXPECT_EQ(chown(notes.c_str(), owner, owner), 0);
+        chmod(notes.c_str(), 0644);
+        return notes;
+    };
+    const std::pair<const char*, std::function<fs::path()>> cases[] = {
+        {"a symbolic link to the player's own file",
+         [&] {
+             const fs::path notes = notesOf(folder.Path() / "players.sqlite", player->pw_uid);
+             fs::create_symlink(notes, file);
+             EXPECT_EQ(lchown(file.c_str(), STRANGER, STRANGER), 0);
+             return notes;
+         }},
+        {"a hard link to the stranger's file",
+         [&] {
+             const fs::path notes = notesOf(folder.Path() / "strangers.sqlite", STRANGER);
+             fs::create_hard_link(notes, file);
+             return notes;
+         }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        engine::RemoveFile(shared);
+        fs::create_directory(shared);
+        // Anyone may make files in it, and only a file's owner may rename it.
+        chmod(shared.c_str(), 01777);
+        const fs::path target = make();
+        const auto before = std::pair(engine::ReadFile(target), fs::status(target).permissions());
+        EXPECT_TRUE(test::HoldsFor(*player, shared, [&file] {
+            try {
+                server::Database database(file, "CREATE TABLE IF NOT EXISTS accounts (id INTEGER)");
+                return false;
+            } catch (const std::runtime_error& error) {
+                return std::string_view(error.what()).starts_with("cannot use " + file.string());
+            }
+        })) << "the backend started on the link, or failed for another reason";
+        EXPECT_TRUE(std::pair(engine::ReadFile(target), fs::status(target).permissions()) == before);
+        for (const fs::directory_entry& entry : fs::directory_iterator(shared))
+            EXPECT_EQ(entry.path(), file) << "it left a file behind";
+    }
+}
+
 TEST_F(AccountsTest, AJournalThatIsNoRegularFileIsSetAsideAndTheDatabaseKept) {
     const Json guest = SignIn()["user_id"];
     for (const std::string journal : {"backend.sqlite-wal", "backend.sqlite-shm", "backend.sqlite-journal"}) {
@@ -432,6 +504,15 @@ TEST_F(AccountsTest, TheDatabaseAndAFolderMadeForItAreTheOwnersAlone) {
     EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all);
     for (const char* file : {"backend.sqlite", "backend.sqlite-wal"})
         EXPECT_EQ(fs::status(made / file).permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
+}
+
+TEST_F(AccountsTest, AFolderReachedByALinkHoldsTheDatabase) {
+    const Json guest = SignIn()["user_id"];
+    backend.reset();
+    settings.dataDir = folder.Path() / "linked";
+    std::filesystem::create_directory_symlink(folder.Path(), settings.dataDir);
+    Restart();
+    EXPECT_EQ(SignIn()["user_id"], guest);
 }
 
 TEST_F(AccountsTest, TheDatabaseIsTheOwnersAloneFromTheMomentItIsOpened) {

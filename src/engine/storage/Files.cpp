@@ -124,13 +124,17 @@ void RemoveFile(const fs::path& file) {
     fs::remove_all(file, ignored);
 }
 
-void SetFileAside(const fs::path& file, std::string_view reason) {
+bool SetFileAside(const fs::path& file, std::string_view reason) {
     fs::path aside = file.string() + ".damaged";
     for (int copy = 2; copy <= MAX_DAMAGED_COPIES && FileExists(aside); ++copy)
         aside = fmt::format("{}.damaged{}", file.string(), copy);
-    std::error_code ignored;
-    fs::rename(file, aside, ignored);
-    log::Warning("{} is damaged ({}); it is kept as {}", file.string(), reason, aside.filename().string());
+    std::error_code error;
+    fs::rename(file, aside, error);
+    if (error)
+        log::Warning("{} is damaged ({}), and cannot be set aside: {}", file.string(), reason, error.message());
+    else
+        log::Warning("{} is damaged ({}); it is kept as {}", file.string(), reason, aside.filename().string());
+    return !error;
 }
 
 void SetAsideUnlessRegular(const fs::path& file) {
