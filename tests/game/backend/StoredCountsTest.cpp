@@ -1,6 +1,8 @@
 #include "engine/storage/Files.h"
 #include "game/GameTest.h"
 #include "game/backend/profile/UserDetail.h"
+#include "game/core/flow/GameController.h"
+#include "game/core/runner/PlayerController.h"
 
 #include <limits>
 #include <string>
@@ -72,17 +74,40 @@ TEST_F(StoredCountsTest, ACountNoPlayCanReachReadsAsTheNearestOneItCanAndTheRest
     EXPECT_THROW(Play("set profile.coins -5"), drive::Failure);
 }
 
-TEST_F(StoredCountsTest, LevelsAtTheTopOfTheirRangePlayAsTheLastOnes) {
+/// The members of `profile` that a reading holds to a count: those that it mends when they are far too large.
+std::vector<std::string> CountsIn(const Json& profile) {
+    std::vector<std::string> counts;
+    for (const auto& [name, value] : profile.Members()) {
+        Json probe = Json::Object({{name, 1e308}});
+        game::UserData read;
+        std::string error;
+        engine::ReadJson(probe, read, error);
+        if (!read.TakeMendedCounts().empty())
+            counts.push_back(name);
+    }
+    return counts;
+}
+
+TEST_F(StoredCountsTest, EveryCountAtTheTopOfItsRangePlaysAsTheLargest) {
     Json profile = SavedProfile("veteran; ");
-    for (const char* level : {"level", "charmLevel", "speedLevel"})
-        profile.Set(level, 1e308);
-    profile.Set("xp", 1e308);
+    const std::vector<std::string> counts = CountsIn(profile);
+    ASSERT_THAT(counts, ::testing::IsSupersetOf({"coinCount", "level", "charmLevel", "coinsPending", "goldLampCount"}));
+    for (const std::string& count : counts)
+        profile.Set(count, 1e308);
     engine::WriteFile(save, profile.Dump());
 
-    // The home screen, the Sorrik's screens and a run's experience each look past the levels that the player has.
-    Play("relaunch; home; expect profile.level == 2147483647; tap sorrikFeedBtn; wait 1; back; "
-         "home; start; auto 20; until ResultScreen 60");
+    // The home screen, the Sorrik's screens and the shop's tabs each look past the levels that the player has.
+    Play("relaunch; home; expect profile.level == 2147483647; tap sorrikFeedBtn; wait 1; back; home; "
+         "tap shopButton; wait 1; tap boosterBtn; wait 1; tap characterBtn; wait 1; tap offerBtn; wait 1; back; home");
+    // A run adds its coins and power-ups to the totals still to be told, and its items of the day to today's.
+    Play("start; until Playing");
+    game::GameController& game = *game::GameController::GetInstance();
+    game.CoinEvent();
+    game.PowerupEvent(game::PowerupType::CoinMagnet);
+    game::GameController::Runner()->KillPlayer(game::PlayerController::PlayerCollisionResult::HitBarricade);
+    Play("until ReviveScreen; wait 0.5; tap liveReviveBtn; until Playing 4; auto 60; until ResultScreen 60; wait 2");
     EXPECT_EQ(game::UserDetail::Profile().level, std::numeric_limits<int>::max());
+    EXPECT_EQ(game::UserDetail::Profile().coinCount, std::numeric_limits<int>::max());
 }
 
 } // namespace
