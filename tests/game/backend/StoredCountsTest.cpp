@@ -23,6 +23,30 @@ protected:
     }
 };
 
+/// `record` with the member at `path` ("powerUps.duration") set to `value`; in a list, that of its first item.
+Json With(Json record, std::string_view path, const Json& value) {
+    const auto dot = path.find('.');
+    const std::string_view name = path.substr(0, dot);
+    if (record.IsArray()) {
+        Json list = Json::Array();
+        for (const Json& item : record.Items())
+            list.Add(list.Items().empty() ? With(item, path, value) : item);
+        return list;
+    }
+    record.Set(name, dot == std::string_view::npos ? value : With(record[name], path.substr(dot + 1), value));
+    return record;
+}
+
+/// The number at `path` in `record`, taking the first item of each list on the way.
+std::optional<double> At(const Json& record, std::string_view path) {
+    if (record.IsArray())
+        return record.Items().empty() ? std::nullopt : At(record.Items().front(), path);
+    if (path.empty())
+        return record.AsReal();
+    const auto dot = path.find('.');
+    return At(record[path.substr(0, dot)], dot == std::string_view::npos ? "" : path.substr(dot + 1));
+}
+
 TEST_F(StoredCountsTest, ACountBelowZeroReadsAsZeroAndTheRestOfTheProfileIsKept) {
     const char* const counts[] = {
         "coinCount", "FeatherCount",  "carpetCount",      "headStartCount", "magnetCount",
@@ -59,17 +83,33 @@ TEST_F(StoredCountsTest, ACountNoPlayCanReachReadsAsTheNearestOneItCanAndTheRest
         {"lifetimeDistance", 1e308, 3.4028235e38},
         {"lifetimePowerUps", 7.0, 7},
         {"level", 0, 1},
+        {"scoremutliplier", 2.5, 2},
+        {"dailyRewardTime", std::int64_t{2147483648}, MOST},
+        {"casualOutfitPurchasePendingToUpdate", 1.5, 1},
+        // The records within the profile, and its lists and maps of counts.
+        {"powerUps.duration", 1e308, 3.4028235e38},
+        {"powerUps.level", std::int64_t{2147483648}, 5},
+        {"userCharacterDetails.user_count", 1.5, 1},
+        {"sessionManager.maxSessionTime", 1e308, MOST},
+        {"sessionManager.gameplaySessionTime", Json::Array({90.5, 30}), 90},
+        {"powerupLevel.3", 2.5, 2},
     };
     Json profile = SavedProfile();
     for (const auto& count : cases)
-        profile.Set(count.field, count.stored);
+        profile = With(std::move(profile), count.field, count.stored);
     engine::WriteFile(save, profile.Dump());
 
     Play("relaunch; until MainMenuScreen; expect profile.highScore == 4321; expect profile.totalGameplay == 17");
     EXPECT_TRUE(engine::FileExists(save));
     const Json loaded = engine::ToJson(game::UserDetail::Profile());
     for (const auto& count : cases)
-        EXPECT_EQ(loaded[count.field].AsReal(), count.loaded) << count.field;
+        EXPECT_EQ(At(loaded, count.field), count.loaded) << count.field;
+    // The warning names each by its path.
+    game::UserData read;
+    std::string error;
+    EXPECT_TRUE(engine::ReadJson(profile, read, error)) << error;
+    EXPECT_THAT(read.TakeMendedCounts(), ::testing::IsSupersetOf({"powerUps.duration", "sessionManager.maxSessionTime",
+                                                                  "powerupLevel", "coinCount"}));
     // What a test arranges is played as it is, so it may not be mended.
     EXPECT_THROW(Play("set profile.coins -5"), drive::Failure);
 }
