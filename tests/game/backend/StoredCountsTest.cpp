@@ -110,8 +110,9 @@ TEST_F(StoredCountsTest, ACountNoPlayCanReachReadsAsTheNearestOneItCanAndTheRest
     EXPECT_TRUE(engine::ReadJson(profile, read, error)) << error;
     EXPECT_THAT(read.TakeMendedCounts(), ::testing::IsSupersetOf({"powerUps.duration", "sessionManager.maxSessionTime",
                                                                   "powerupLevel", "coinCount"}));
-    // What a test arranges is played as it is, so it may not be mended.
+    // What a test arranges is played as it is, so it may not be mended, and a refused value changes nothing.
     EXPECT_THROW(Play("set profile.coins -5"), drive::Failure);
+    EXPECT_EQ(game::UserDetail::Profile().coinCount, 1);
 }
 
 /// The members of `profile` that a reading holds to a count: those that it mends when they are far too large.
