@@ -49,13 +49,17 @@ void Set(Call& call) {
         if (field == shortName)
             field = name;
 
-    UserData& profile = game::UserDetail::Profile();
+    // Tried on a copy first, so that a refused value leaves the profile as it was.
     const std::string value = call.Rest();
-    if (std::string error; !engine::ReadJson(Json::Object({{std::string(field), value}}), profile, error))
+    const Json change = Json::Object({{std::string(field), value}});
+    UserData trial = game::UserDetail::Profile();
+    if (std::string error; !engine::ReadJson(change, trial, error))
         throw Failure("{}", error);
     // A test that means a damaged count writes it into the file, where the game has to cope with it.
-    if (!profile.TakeMendedCounts().empty())
+    if (!trial.TakeMendedCounts().empty())
         throw Failure("{} cannot hold {}", path, value);
+    std::string error;
+    engine::ReadJson(change, game::UserDetail::Profile(), error);
     game::EventConstants::ItemsModified.Broadcast();
 }
 

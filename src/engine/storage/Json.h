@@ -15,6 +15,7 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/storage/JsonValue.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -55,6 +56,52 @@ bool ReadCount(const Json& json, T& value, T lowest) {
     return number && !std::is_integral_v<T> && lowest <= read && read <= LARGEST;
 }
 
+/// Where a reading names the counts that it mends, and the path of the record being read, such as "powerUps.".
+struct JsonMends {
+    std::vector<std::string>* names = nullptr;
+    std::string path;
+
+    JsonMends Below(std::string_view name) const {
+        return names ? JsonMends{names, path + std::string(name) + "."} : JsonMends{};
+    }
+    void Add(std::string_view name) const {
+        if (std::string named = path + std::string(name); std::ranges::find(*names, named) == names->end())
+            names->push_back(std::move(named));
+    }
+};
+
+template <class T>
+bool Read(const Json& json, T& value, std::string& error, const JsonMends& mends);
+
+template <class T>
+concept JsonCountList = !std::is_same_v<T, std::string> && JsonCount<typename T::value_type> && requires(T & list) {
+    list.push_back({});
+};
+template <class T>
+concept JsonCountMap = JsonCount<typename T::mapped_type>;
+
+/// Reads each count of a list, or each value of a map, and returns false when one had to be mended. A key that is no
+/// key goes into `error`.
+template <class Counts, class Lowest>
+bool ReadCounts(const Json& json, Counts& counts, Lowest lowest, std::string& error) {
+    bool sound = true;
+    counts.clear();
+    if constexpr (JsonCountMap<Counts>) {
+        for (const auto& [name, member] : json.Members()) {
+            typename Counts::key_type key{};
+            if (!Read(Json(name), key, error, {})) {
+                error.insert(0, name + ": ");
+                return true;
+            }
+            sound = ReadCount(member, counts[key], static_cast<typename Counts::mapped_type>(lowest)) && sound;
+        }
+    } else {
+        for (const Json& item : json.Items())
+            sound = ReadCount(item, counts.emplace_back(), static_cast<typename Counts::value_type>(lowest)) && sound;
+    }
+    return sound;
+}
+
 } // namespace detail
 
 class JsonCounts;
@@ -63,56 +110,78 @@ class JsonCounts;
 class JsonFields {
 public:
     explicit JsonFields(Json& target) : target(&target) {}
-    JsonFields(const Json& source, std::string& error) : source(&source), error(&error) {}
+    JsonFields(const Json& source, std::string& error, detail::JsonMends mends = {})
+        : source(&source), error(&error), mends(std::move(mends)) {}
 
     template <class T>
     JsonFields& operator()(std::string_view name, T& value) {
         if (target)
             target->Set(name, ToJson(value));
-        else if (error->empty() && !ReadJson((*source)[name], value, *error))
+        else if (error->empty() && !detail::Read((*source)[name], value, *error, mends.Below(name)))
             error->insert(0, std::string(name) + ": ");
         return *this;
     }
-    /// A number that is never below `lowest`, such as a count of what a player owns, which a damaged or hand-edited
-    /// file may hold as anything. It reads as its whole part held to [lowest, the type's largest], and what is no
-    /// number at all as `lowest`; so mended, its name goes into `mended`, and the record reads on.
-    template <detail::JsonCount T>
-    JsonFields& Count(std::string_view name, T& value, std::vector<std::string>& mended, T lowest = 0) {
-        if (target)
-            target->Set(name, ToJson(value));
-        else if (const Json& json = (*source)[name]; !json.IsNull() && !detail::ReadCount(json, value, lowest))
-            mended.emplace_back(name);
+    /// From here on, the counts that this record and the records within it mend are named in `names`, by their path
+    /// ("coins", "powerUps.duration"). Until a record above has done so, a count is read as any other field.
+    JsonFields& NameMendedCounts(std::vector<std::string>& names) {
+        if (source)
+            mends = {&names, mends.path};
         return *this;
     }
-    /// `Count` for a run of fields: `f.Counts(mended)("coins", coins)("lamps", lamps);`
-    JsonCounts Counts(std::vector<std::string>& mended, int lowest = 0);
+    /// A number that is never below `lowest`, such as a count of what a player owns, which a damaged or hand-edited
+    /// file may hold as anything; or a list of them, or a map to them. Each reads as its whole part held to [lowest,
+    /// the type's largest], and what is no number at all as `lowest`; so mended, its name is given to the names of
+    /// `NameMendedCounts`, and the record reads on.
+    template <class T, class Lowest = int>
+    requires detail::JsonCount<T> || detail::JsonCountList<T> || detail::JsonCountMap<T> JsonFields&
+    Count(std::string_view name, T& value, Lowest lowest = 0) {
+        const Json* json = source ? &(*source)[name] : nullptr;
+        if (target || !mends.names || json->IsNull())
+            return (*this)(name, value);
+        bool sound = false;
+        if constexpr (detail::JsonCount<T>) {
+            sound = detail::ReadCount(*json, value, static_cast<T>(lowest));
+        } else if (detail::JsonCountMap<T> ? !json->IsObject() : !json->IsArray()) {
+            // What is not even a list is no count that was damaged, but a record that is.
+            return (*this)(name, value);
+        } else {
+            const bool wasSound = error->empty();
+            sound = detail::ReadCounts(*json, value, lowest, *error);
+            if (wasSound && !error->empty())
+                error->insert(0, std::string(name) + ": ");
+        }
+        if (!sound)
+            mends.Add(name);
+        return *this;
+    }
+    /// `Count` for a run of fields: `f.Counts()("coins", coins)("lamps", lamps);`
+    JsonCounts Counts(int lowest = 0);
     bool IsReading() const { return source != nullptr; }
 
 private:
     Json* target = nullptr;
     const Json* source = nullptr;
     std::string* error = nullptr;
+    detail::JsonMends mends;
 };
 
 class JsonCounts {
 public:
-    JsonCounts(JsonFields& fields, std::vector<std::string>& mended, int lowest)
-        : fields(fields), mended(mended), lowest(lowest) {}
+    JsonCounts(JsonFields& fields, int lowest) : fields(fields), lowest(lowest) {}
 
-    template <detail::JsonCount T>
+    template <class T>
     JsonCounts& operator()(std::string_view name, T& value) {
-        fields.Count(name, value, mended, static_cast<T>(lowest));
+        fields.Count(name, value, lowest);
         return *this;
     }
 
 private:
     JsonFields& fields;
-    std::vector<std::string>& mended;
     int lowest;
 };
 
-inline JsonCounts JsonFields::Counts(std::vector<std::string>& mended, int lowest) {
-    return {*this, mended, lowest};
+inline JsonCounts JsonFields::Counts(int lowest) {
+    return {*this, lowest};
 }
 
 namespace detail {
@@ -132,6 +201,11 @@ concept JsonShared = requires {
 template <class T>
 concept JsonOptional = requires(T& value) {
     value.has_value();
+};
+template <class T>
+concept JsonList = requires(T& list) {
+    typename T::value_type;
+    list.clear();
 };
 template <class T>
 concept JsonScalar = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>;
@@ -162,11 +236,11 @@ std::optional<T> ReadScalar(const Json& json) {
 }
 
 template <class Map>
-bool ReadMap(const Json& json, Map& map, std::string& error) {
+bool ReadMap(const Json& json, Map& map, std::string& error, const JsonMends& mends) {
     map.clear();
     for (const auto& [name, member] : json.Members()) {
         typename Map::key_type key{};
-        if (!ReadJson(Json(name), key, error) || !ReadJson(member, map[key], error)) {
+        if (!Read(Json(name), key, error, {}) || !Read(member, map[key], error, mends)) {
             error.insert(0, name + ": ");
             return false;
         }
@@ -175,11 +249,11 @@ bool ReadMap(const Json& json, Map& map, std::string& error) {
 }
 
 template <class List>
-bool ReadList(const Json& json, List& list, std::string& error) {
+bool ReadList(const Json& json, List& list, std::string& error, const JsonMends& mends) {
     list.clear();
     for (const Json& source : json.Items()) {
         typename List::value_type item{};
-        if (!ReadJson(source, item, error)) {
+        if (!Read(source, item, error, mends)) {
             error.insert(0, "item " + std::to_string(list.size()) + ": ");
             return false;
         }
@@ -218,6 +292,11 @@ Json ToJson(const T& value) {
 
 template <class T>
 bool ReadJson(const Json& json, T& value, std::string& error) {
+    return detail::Read(json, value, error, {});
+}
+
+template <class T>
+bool detail::Read(const Json& json, T& value, std::string& error, const JsonMends& mends) {
     if (json.IsNull())
         return true;
     if constexpr (std::is_same_v<T, Json>) {
@@ -230,19 +309,22 @@ bool ReadJson(const Json& json, T& value, std::string& error) {
     } else if constexpr (detail::JsonRecord<T>) {
         if (!json.IsObject())
             return detail::JsonMismatch(json, error);
-        JsonFields fields(json, error);
+        JsonFields fields(json, error, mends);
         value.Fields(fields);
         return error.empty();
     } else if constexpr (detail::JsonShared<T>) {
         value = std::make_shared<typename T::element_type>();
-        return ReadJson(json, *value, error);
+        return Read(json, *value, error, mends);
     } else if constexpr (detail::JsonOptional<T>) {
         value = typename T::value_type();
-        return ReadJson(json, *value, error);
+        return Read(json, *value, error, mends);
     } else if constexpr (detail::JsonMap<T>) {
-        return json.IsObject() ? detail::ReadMap(json, value, error) : detail::JsonMismatch(json, error);
+        return json.IsObject() ? detail::ReadMap(json, value, error, mends) : detail::JsonMismatch(json, error);
+    } else if constexpr (detail::JsonList<T>) {
+        return json.IsArray() ? detail::ReadList(json, value, error, mends) : detail::JsonMismatch(json, error);
     } else {
-        return json.IsArray() ? detail::ReadList(json, value, error) : detail::JsonMismatch(json, error);
+        // A type of the game's own that reads itself.
+        return ReadJson(json, value, error);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "engine/storage/Files.h"
 #include "game/GameTest.h"
 #include "game/backend/profile/UserDetail.h"
+#include "game/core/flow/GameController.h"
+#include "game/core/runner/PlayerController.h"
 
 #include <limits>
 #include <string>
@@ -20,6 +22,30 @@ protected:
         return Json::Parse(engine::ReadFile(save).value()).ValueOr({});
     }
 };
+
+/// `record` with the member at `path` ("powerUps.duration") set to `value`; in a list, that of its first item.
+Json With(Json record, std::string_view path, const Json& value) {
+    const auto dot = path.find('.');
+    const std::string_view name = path.substr(0, dot);
+    if (record.IsArray()) {
+        Json list = Json::Array();
+        for (const Json& item : record.Items())
+            list.Add(list.Items().empty() ? With(item, path, value) : item);
+        return list;
+    }
+    record.Set(name, dot == std::string_view::npos ? value : With(record[name], path.substr(dot + 1), value));
+    return record;
+}
+
+/// The number at `path` in `record`, taking the first item of each list on the way.
+std::optional<double> At(const Json& record, std::string_view path) {
+    if (record.IsArray())
+        return record.Items().empty() ? std::nullopt : At(record.Items().front(), path);
+    if (path.empty())
+        return record.AsReal();
+    const auto dot = path.find('.');
+    return At(record[path.substr(0, dot)], dot == std::string_view::npos ? "" : path.substr(dot + 1));
+}
 
 TEST_F(StoredCountsTest, ACountBelowZeroReadsAsZeroAndTheRestOfTheProfileIsKept) {
     const char* const counts[] = {
@@ -57,32 +83,72 @@ TEST_F(StoredCountsTest, ACountNoPlayCanReachReadsAsTheNearestOneItCanAndTheRest
         {"lifetimeDistance", 1e308, 3.4028235e38},
         {"lifetimePowerUps", 7.0, 7},
         {"level", 0, 1},
+        {"scoremutliplier", 2.5, 2},
+        {"dailyRewardTime", std::int64_t{2147483648}, MOST},
+        {"casualOutfitPurchasePendingToUpdate", 1.5, 1},
+        // The records within the profile, and its lists and maps of counts.
+        {"powerUps.duration", 1e308, 3.4028235e38},
+        {"powerUps.level", std::int64_t{2147483648}, 5},
+        {"userCharacterDetails.user_count", 1.5, 1},
+        {"sessionManager.maxSessionTime", 1e308, MOST},
+        {"sessionManager.gameplaySessionTime", Json::Array({90.5, 30}), 90},
+        {"powerupLevel.3", 2.5, 2},
     };
     Json profile = SavedProfile();
     for (const auto& count : cases)
-        profile.Set(count.field, count.stored);
+        profile = With(std::move(profile), count.field, count.stored);
     engine::WriteFile(save, profile.Dump());
 
     Play("relaunch; until MainMenuScreen; expect profile.highScore == 4321; expect profile.totalGameplay == 17");
     EXPECT_TRUE(engine::FileExists(save));
     const Json loaded = engine::ToJson(game::UserDetail::Profile());
     for (const auto& count : cases)
-        EXPECT_EQ(loaded[count.field].AsReal(), count.loaded) << count.field;
-    // What a test arranges is played as it is, so it may not be mended.
+        EXPECT_EQ(At(loaded, count.field), count.loaded) << count.field;
+    // The warning names each by its path.
+    game::UserData read;
+    std::string error;
+    EXPECT_TRUE(engine::ReadJson(profile, read, error)) << error;
+    EXPECT_THAT(read.TakeMendedCounts(), ::testing::IsSupersetOf({"powerUps.duration", "sessionManager.maxSessionTime",
+                                                                  "powerupLevel", "coinCount"}));
+    // What a test arranges is played as it is, so it may not be mended, and a refused value changes nothing.
     EXPECT_THROW(Play("set profile.coins -5"), drive::Failure);
+    EXPECT_EQ(game::UserDetail::Profile().coinCount, 1);
 }
 
-TEST_F(StoredCountsTest, LevelsAtTheTopOfTheirRangePlayAsTheLastOnes) {
+/// The members of `profile` that a reading holds to a count: those that it mends when they are far too large.
+std::vector<std::string> CountsIn(const Json& profile) {
+    std::vector<std::string> counts;
+    for (const auto& [name, value] : profile.Members()) {
+        Json probe = Json::Object({{name, 1e308}});
+        game::UserData read;
+        std::string error;
+        engine::ReadJson(probe, read, error);
+        if (!read.TakeMendedCounts().empty())
+            counts.push_back(name);
+    }
+    return counts;
+}
+
+TEST_F(StoredCountsTest, EveryCountAtTheTopOfItsRangePlaysAsTheLargest) {
     Json profile = SavedProfile("veteran; ");
-    for (const char* level : {"level", "charmLevel", "speedLevel"})
-        profile.Set(level, 1e308);
-    profile.Set("xp", 1e308);
+    const std::vector<std::string> counts = CountsIn(profile);
+    ASSERT_THAT(counts, ::testing::IsSupersetOf({"coinCount", "level", "charmLevel", "coinsPending", "goldLampCount"}));
+    for (const std::string& count : counts)
+        profile.Set(count, 1e308);
     engine::WriteFile(save, profile.Dump());
 
-    // The home screen, the Sorrik's screens and a run's experience each look past the levels that the player has.
-    Play("relaunch; home; expect profile.level == 2147483647; tap sorrikFeedBtn; wait 1; back; "
-         "home; start; auto 20; until ResultScreen 60");
+    // The home screen, the Sorrik's screens and the shop's tabs each look past the levels that the player has.
+    Play("relaunch; home; expect profile.level == 2147483647; tap sorrikFeedBtn; wait 1; back; home; "
+         "tap shopButton; wait 1; tap boosterBtn; wait 1; tap characterBtn; wait 1; tap offerBtn; wait 1; back; home");
+    // A run adds its coins and power-ups to the totals still to be told, and its items of the day to today's.
+    Play("start; until Playing");
+    game::GameController& game = *game::GameController::GetInstance();
+    game.CoinEvent();
+    game.PowerupEvent(game::PowerupType::CoinMagnet);
+    game::GameController::Runner()->KillPlayer(game::PlayerController::PlayerCollisionResult::HitBarricade);
+    Play("until ReviveScreen; wait 0.5; tap liveReviveBtn; until Playing 4; auto 60; until ResultScreen 60; wait 2");
     EXPECT_EQ(game::UserDetail::Profile().level, std::numeric_limits<int>::max());
+    EXPECT_EQ(game::UserDetail::Profile().coinCount, std::numeric_limits<int>::max());
 }
 
 } // namespace

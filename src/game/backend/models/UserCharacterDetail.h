@@ -24,8 +24,8 @@ struct UserCharacterDetail {
 
     void Fields(engine::JsonFields& f) {
         f("character_id", character_id)("character_id_detail", character_id_detail)("character_name", character_name);
-        f("character_description", character_description)("max_count", max_count)("unlock_type", unlock_type);
-        f("unlock_type_description", unlock_type_description)("user_count", user_count);
+        f("character_description", character_description).Count("max_count", max_count)("unlock_type", unlock_type);
+        f("unlock_type_description", unlock_type_description).Count("user_count", user_count);
         f("is_character_unlocked", is_character_unlocked)("is_Uploaded", is_Uploaded);
     }
 };
@@ -41,7 +41,7 @@ struct UserOutfitDetail {
 
     void Fields(engine::JsonFields& f) {
         f("outfit_id", outfit_id)("outfit_id_detail", outfit_id_detail)("outfit_name", outfit_name);
-        f("outfit_description", outfit_description)("max_count", max_count)("outfit_count", outfit_count);
+        f("outfit_description", outfit_description).Counts()("max_count", max_count)("outfit_count", outfit_count);
         f("is_outfit_unlocked", is_outfit_unlocked);
     }
 };

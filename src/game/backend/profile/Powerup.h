@@ -33,7 +33,7 @@ struct Powerup {
     }
 
     void Fields(engine::JsonFields& f) {
-        f("level", level)("powerupType", powerupType)("duration", duration);
+        f.Count("level", level)("powerupType", powerupType).Count("duration", duration);
         f("powerupName", powerupName)("description", description);
     }
 };

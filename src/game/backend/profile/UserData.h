@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Saturating.h"
 #include "engine/time/DateTime.h"
 #include "game/backend/models/UserCharacterDetail.h"
 #include "game/backend/profile/Powerup.h"
@@ -20,7 +21,9 @@ class UserData {
 public:
     using CityFlags = std::map<GameplayRoadTheme, bool>;
 
-    int LampCount() const { return bronzeLampCount + silverLampCount + goldLampCount; }
+    int LampCount() const {
+        return engine::SaturatingSum(engine::SaturatingSum(bronzeLampCount, silverLampCount), goldLampCount);
+    }
     bool IsMenuTutorialCompleted() const { return menuTutorialPlayed == 1; }
     void MakeMenuTutorialCompleted() { menuTutorialPlayed = 1; }
     /// The top VIP tier brings it.

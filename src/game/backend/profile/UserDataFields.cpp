@@ -12,9 +12,10 @@ constexpr int FIRST_LEVEL = 1;
 void UserData::Fields(engine::JsonFields& f) {
     if (f.IsReading())
         mendedCounts.clear();
-    // Each is earned, bought, spent or counted, and never owed. One that a file holds damaged must not cost the player
-    // the rest of the profile.
-    engine::JsonCounts count = f.Counts(mendedCounts);
+    // Each count is earned, bought, spent or counted, and never owed, here and in the records below. One that a file
+    // holds damaged must not cost the player the rest of the profile.
+    f.NameMendedCounts(mendedCounts);
+    engine::JsonCounts count = f.Counts();
     f("userName", userName)("facebookAccessToken", facebookAccessToken)("googleId", googleId);
     f("gameCenterId", gameCenterId)("country", country)("loginType", loginType)("userId", userId);
     f("isFbLinked", isFbLinked)("isStoredInDataBase", isStoredInDataBase);
@@ -26,23 +27,23 @@ void UserData::Fields(engine::JsonFields& f) {
     f("isRemoveAdPurchased", isRemoveAdPurchased)("isRiyadWorldPurchased", isRiyadWorldPurchased);
     f("outfitDetail", outfitDetail)("userCharacterDetails", userCharacterDetails);
     f("environmentDetails", environmentDetails)("environmentUnlockedViewDetails", environmentUnlockedViewDetails);
-    f("powerUps", powerUps)("powerUpsUpgraded", powerUpsUpgraded)("powerupLevel", powerupLevel);
+    f("powerUps", powerUps)("powerUpsUpgraded", powerUpsUpgraded);
+    count("powerupLevel", powerupLevel);
     count("powerupProgressCount", powerupProgressCount);
     count("xp", xp);
-    f.Counts(mendedCounts, FIRST_LEVEL)("level", level);
+    f.Count("level", level, FIRST_LEVEL);
     f("sorrikActivatedTime", sorrikActivatedTime);
     count("charmLevel", charmLevel)("enduranceLevel", enduranceLevel)("gripLevel", gripLevel);
     count("focusLevel", focusLevel)("powerLevel", powerLevel)("speedLevel", speedLevel);
     count("highScore", highScore)("highestDistanceTravelled", highestDistanceTravelled);
-    count("totalDistanceTravelled", totalDistanceTravelled);
-    f("scoremutliplier", scoremutliplier);
+    count("totalDistanceTravelled", totalDistanceTravelled)("scoremutliplier", scoremutliplier);
     count("powerUpsCollected", powerUpsCollected)("magnetCount", magnetCount)("scoreBoosterCount", scoreBoosterCount);
     count("superJumpCount", superJumpCount)("maxGameSessionTime", maxGameSessionTime);
     count("totalGameSessionTime", totalGameSessionTime)("maxReviveUsedInSingleGame", maxReviveUsedInSingleGame);
     count("totalGameplay", totalGameplay);
     f("sessionManager", sessionManager);
-    f("dayValue", dayValue)("dailyRewardTime", dailyRewardTime);
-    count("dailyRewardDaycount", dailyRewardDaycount);
+    f("dayValue", dayValue);
+    count("dailyRewardTime", dailyRewardTime)("dailyRewardDaycount", dailyRewardDaycount);
     count("collectedItemCount", collectedItemCount)("pendingItemCount", pendingItemCount);
     count("bronzeLampCount", bronzeLampCount)("silverLampCount", silverLampCount)("goldLampCount", goldLampCount);
     f("coinMaxAchievementReached", coinMaxAchievementReached);
@@ -50,7 +51,7 @@ void UserData::Fields(engine::JsonFields& f) {
     f("distanceMaxAchievementReached", distanceMaxAchievementReached)("isUpgradeonePowerup", isUpgradeonePowerup);
     count("upgradeOnePowerup", upgradeOnePowerup)("maxOutAnyPowerup", maxOutAnyPowerup);
     count("maxOutAllPowerupCount", maxOutAllPowerupCount);
-    f("casualOutfitPurchasePendingToUpdate", casualOutfitPurchasePendingToUpdate);
+    count("casualOutfitPurchasePendingToUpdate", casualOutfitPurchasePendingToUpdate);
     f("is_vip_user", is_vip_user)("vip_type", vip_type);
     count("remaining_vip_auto_revive", remaining_vip_auto_revive);
     f("currentVipData", currentVipData);

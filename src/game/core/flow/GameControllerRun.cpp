@@ -135,7 +135,7 @@ void GameController::PlayerEvent(PlayerEventType type, PlayerController& runner)
 
 void GameController::CoinEvent() {
     engine::AddSaturating(run.currentCoins, coinValue * coinMultiplier * sorrikMultiplier);
-    ++coinCollectedCount;
+    engine::AddSaturating(coinCollectedCount, 1);
     ShowCoins();
 
     const PlayerController& runner = *playerController;
@@ -186,7 +186,7 @@ void GameController::ApplyPowerup(PowerupType type) {
     PlayerController& runner = *playerController;
     const auto collect = [&](AudioClip AudioManager::*sound) {
         AudioManager::Play(sound);
-        ++totalPowerupCollected;
+        engine::AddSaturating(totalPowerupCollected, 1);
         engine::AddSaturating(profile.powerUpsCollected, 1);
     };
 

@@ -1,5 +1,6 @@
 #include "game/hud/result/ResultScreen.h"
 
+#include "engine/base/Saturating.h"
 #include "game/backend/login/DataSyncPopup.h"
 #include "game/backend/login/FacebookLogin.h"
 #include "game/backend/login/GooglePlayServices.h"
@@ -67,7 +68,7 @@ void ResultScreen::RefreshFriendsHighScore() {
 bool ResultScreen::CanCollectDailyReward() {
     const UserData& profile = UserDetail::Profile();
     return !DailyRewardTimer::isClaimed &&
-           profile.collectedItemCount + profile.pendingItemCount >= ITEMS_FOR_DAILY_REWARD;
+           engine::SaturatingSum(profile.collectedItemCount, profile.pendingItemCount) >= ITEMS_FOR_DAILY_REWARD;
 }
 
 void ResultScreen::SetDailyReward() {

@@ -1,5 +1,6 @@
 #include "game/hud/revive/TextController.h"
 
+#include "engine/base/Saturating.h"
 #include "engine/ui/Widgets.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/core/flow/GameController.h"
@@ -32,7 +33,8 @@ Routine TextController::CountDown(int initialCount, int finalCount, Action isDon
         text->SetNumber(count);
         co_await engine::NextFrame();
     }
-    text->SetNumber(UserDetail::Profile().coinCount + GameController::GetInstance()->run.currentCoins);
+    text->SetNumber(
+        engine::SaturatingSum(UserDetail::Profile().coinCount, GameController::GetInstance()->run.currentCoins));
     co_await engine::Seconds(HOLD_TIME);
     isDone();
 }

@@ -19,7 +19,8 @@ struct SessionManager {
     void ClearSessionData();
 
     void Fields(engine::JsonFields& f) {
-        f("sessionId", sessionId)("gameplaySessionTime", gameplaySessionTime)("maxSessionTime", maxSessionTime);
+        f("sessionId", sessionId)
+            .Counts()("gameplaySessionTime", gameplaySessionTime)("maxSessionTime", maxSessionTime);
     }
 };
 

@@ -33,7 +33,7 @@ void ItemOfTheDayManager::OnCreate() {
 
 void ItemOfTheDayManager::Init() {
     const UserData& profile = UserDetail::Profile();
-    collectedToday = profile.collectedItemCount + profile.pendingItemCount;
+    collectedToday = engine::SaturatingSum(profile.collectedItemCount, profile.pendingItemCount);
     if (!todaysItem || dayOfTheWeek != profile.dayValue)
         MakeItem(profile.dayValue);
     Park();
@@ -80,9 +80,10 @@ void ItemOfTheDayManager::ResetItemOfDay() {
 
 void ItemOfTheDayManager::ItemOfDayCollected() {
     UserData& profile = UserDetail::Profile();
-    ++collectedToday;
+    engine::AddSaturating(collectedToday, 1);
     engine::AddSaturating(profile.pendingItemCount, 1);
-    const bool isLast = profile.collectedItemCount + profile.pendingItemCount == maxItemOfDayToCollect;
+    const bool isLast =
+        engine::SaturatingSum(profile.collectedItemCount, profile.pendingItemCount) == maxItemOfDayToCollect;
     PickupEffects::Play(isLast ? &PickupEffects::fireworkEffect : &PickupEffects::rewardCollect);
     AudioManager::Play(isLast ? &AudioManager::allDailyItemCollection : &AudioManager::collectDailyItem);
     ResetItemOfDay();

@@ -51,7 +51,10 @@ bool PowerUpUtils::CanAffordUpgradeFrom(int level) {
 }
 
 int PowerUpUtils::NextUpgradePrice(AttributeType attribute) {
-    return Costs().GetSorrikUpgradeCost(std::min(LevelOf(attribute) + 1, Costs().MaxAttributeLevel())).value().Coins;
+    return Costs()
+        .GetSorrikUpgradeCost(std::min(engine::SaturatingSum(LevelOf(attribute), 1), Costs().MaxAttributeLevel()))
+        .value()
+        .Coins;
 }
 
 } // namespace game

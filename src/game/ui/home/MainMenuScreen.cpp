@@ -1,5 +1,6 @@
 #include "game/ui/home/MainMenuScreen.h"
 
+#include "engine/base/Saturating.h"
 #include "engine/time/Delay.h"
 #include "engine/ui/Widgets.h"
 #include "game/backend/login/GooglePlayServices.h"
@@ -185,8 +186,11 @@ void MainMenuScreen::OnApplicationPause(bool paused) {
     const engine::DateTime now = engine::WallClock::Now();
     if (paused)
         pausedAt = now;
-    else
-        UserDetail::Profile().dailyRewardTime -= static_cast<int>((now - pausedAt).TotalSeconds());
+    else {
+        // The seconds left to wait, which a long pause uses up.
+        int& remaining = UserDetail::Profile().dailyRewardTime;
+        remaining = std::max(engine::SaturatingSum(remaining, -static_cast<int>((now - pausedAt).TotalSeconds())), 0);
+    }
 }
 
 void MainMenuScreen::ShowBars(bool shown) {
