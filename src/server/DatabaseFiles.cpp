@@ -164,17 +164,18 @@ void SetAsideWithOtherNames(const fs::path& file, const Journals& journals) {
 
 /// Once a whole copy takes the database's place, SQLite would read whatever is in the journals' places into it, though
 /// the copy holds all that they did, and what they hold by now may be of another state: that of a backup by hard links
-/// that has been played since. Their names go first, unread; what is no file goes aside.
+/// that has been played since. Their names go first, unread; a folder in the place of one goes aside.
 void PutInPlace(const fs::path& copy, const fs::path& file) {
     for (const Journal& journal : JOURNALS) {
         const fs::path name = Beside(file, journal.suffix);
-        const Found found = LookAt(name);
-        if (found.kind == Found::Kind::Other)
+        if (unlink(name.c_str()) == 0 || errno == ENOENT)
+            continue;
+        if (errno == EISDIR)
             SetAsideOrRefuse(name, "it is not a regular file");
-        else if (found.kind != Found::Kind::Nothing && unlink(name.c_str()) != 0 && errno != ENOENT)
-            throw Refusal(name, fmt::format("it cannot be removed to put a whole copy of the database in its place "
-                                            "({}), and the backend starts only once it is",
-                                            std::strerror(errno)));
+        else
+            throw Refusal(name, fmt::format("it must be removed before the whole copy {} takes the database's place, "
+                                            "and it cannot be: {}",
+                                            copy.string(), std::strerror(errno)));
     }
     if (rename(copy.c_str(), file.c_str()) != 0)
         throw Refusal(file, fmt::format("the whole copy of it, {}, cannot be put in its place: {}", copy.string(),

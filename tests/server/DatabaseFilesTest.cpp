@@ -1,6 +1,11 @@
 #include "server/ServerTest.h"
 
+#include "engine/storage/Files.h"
 #include "server/Database.h"
+#include "support/OtherUser.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -58,6 +63,39 @@ TEST_F(DatabaseFilesTest, ADatabaseWhoseJournalsNamesWouldBeTooLongIsRefusedSayi
                     testing::ThrowsMessage<std::runtime_error>(
                         testing::HasSubstr("journals would be longer than the 512 bytes that SQLite takes")));
     }
+}
+
+TEST_F(DatabaseFilesTest, AJournalThatCannotBeRemovedBeforeAWholeCopyTakesThePlaceStopsTheBackendSayingWhy) {
+    const passwd* const player = geteuid() == 0 ? getpwnam("nobody") : nullptr;
+    if (!player)
+        GTEST_SKIP() << "Not run: a journal that cannot be removed before a whole copy takes the database's place. "
+                        "Only the superuser can leave another user's journal in a shared folder, and there must be a "
+                        "user \"nobody\" to play as";
+    backend.reset();
+    // So that the player reaches what is made inside.
+    chmod(folder.Path().c_str(), 0711);
+    const fs::path shared = folder.Path() / "shared";
+    fs::create_directory(shared);
+    // Anyone may make files in it, and only a file's owner may remove one.
+    chmod(shared.c_str(), 01777);
+    const fs::path copy = folder.Write("shared/backend.sqlite.copied", "the player's whole copy");
+    EXPECT_EQ(chown(copy.c_str(), player->pw_uid, player->pw_gid), 0);
+    const fs::path journal = folder.Write("shared/backend.sqlite-wal", "the superuser's log");
+    test::ExpectHoldsFor(*player, shared, [&]() -> testing::AssertionResult {
+        try {
+            server::Database database(shared / "backend.sqlite");
+            return testing::AssertionFailure() << "the backend started";
+        } catch (const std::runtime_error& error) {
+            const std::string said = fmt::format("cannot use {}: it must be removed before the whole copy {} takes "
+                                                 "the database's place, and it cannot be: ",
+                                                 journal.string(), copy.string());
+            if (!std::string_view(error.what()).starts_with(said))
+                return testing::AssertionFailure() << "it said: " << error.what();
+        }
+        if (engine::ReadFile(copy) != "the player's whole copy")
+            return testing::AssertionFailure() << "the copy did not wait for the next start";
+        return testing::AssertionSuccess();
+    });
 }
 
 } // namespace
