@@ -24,13 +24,12 @@ fs::path NearestThere(fs::path path) {
     return path.empty() ? "." : path;
 }
 
-/// Where the name leads once every link on the way is followed, as whatever opens a file in it sees it; the part of
+/// Where the name leads once every link on the way is followed, as whatever opens a file below it sees it; the part of
 /// it that is not there yet is taken as it is written.
-fs::path Resolved(const fs::path& folder) {
+fs::path Resolved(const fs::path& absolute) {
     std::error_code error;
-    const fs::path absolute = fs::absolute(folder, error);
     const fs::path resolved = fs::weakly_canonical(absolute, error);
-    return error ? absolute : resolved;
+    return error ? absolute.lexically_normal() : resolved;
 }
 
 std::string LengthFault(const fs::path& folder, const fs::path& there, const FolderRoom& room) {
@@ -41,11 +40,12 @@ std::string LengthFault(const fs::path& folder, const fs::path& there, const Fol
             return fmt::format("{} holds a name of more than {} bytes, which this system does not take",
                                folder.string(), nameLimit);
     const std::size_t longest = room.whole > room.below ? room.whole - room.below : 0;
-    const fs::path resolved = Resolved(folder);
+    std::error_code error;
+    const fs::path absolute = fs::absolute(folder, error);
+    const fs::path resolved = Resolved(absolute);
     if (resolved.native().size() <= longest)
         return "";
-    std::error_code error;
-    if (resolved == fs::absolute(folder, error).lexically_normal())
+    if (resolved == absolute.lexically_normal())
         return fmt::format("{} is too long a name for a data folder, which takes at most {} bytes", folder.string(),
                            longest);
     return fmt::format("{} leads to {}, too long a name for a data folder, which takes at most {} bytes",
