@@ -1,7 +1,8 @@
 """Each program refuses a data folder that cannot be one, or that it cannot write to, before it starts anything: it
 says why on standard error, exits with a failure, and leaves what is there as it was. The superuser writes anywhere, so
 it runs the programs on the read-only folder as nobody. The game refuses its folder by default only for a name that is
-too long.
+too long. A name is too long by what the program opens in the end: a short link to a long folder is refused as the
+folder would be.
 
 usage: data_dir_names.py GAME SERVER DRIVER
 """
@@ -16,11 +17,18 @@ import tempfile
 TIMEOUT_S = 20
 
 
+# The longest full name that the backend's database takes, less the longest name that each program adds below its
+# folder: the backend's journal, which the game and the driver keep in a folder of its own.
+GAMES_LONGEST = 512 - len("/backend/backend.sqlite-journal")
+SERVERS_LONGEST = 512 - len("/backend.sqlite-journal")
+
+
 def arguments(game, server, driver):
+    """What each program is run with besides its folder, and the longest name of a folder that it takes."""
     return {
-        game: [],
-        server: ["--application-key", "test-key"],
-        driver: ["-"],
+        game: ([], GAMES_LONGEST),
+        server: (["--application-key", "test-key"], SERVERS_LONGEST),
+        driver: (["-"], GAMES_LONGEST),
     }
 
 
@@ -81,26 +89,44 @@ def main(game, server, driver):
             (file, f"{file} is a file, not a folder"),
             (os.path.join(file, "sorrik"), f"{file} is a file, not a folder, so {file}/sorrik cannot be made in it"),
             (long_name, f"{long_name} holds a name of more than 255 bytes, which this system does not take"),
-            *[(folder, f"{folder} is too long a name for a data folder, which takes at most 481 bytes")
-              for folder in (deep_below(root, 482), deep_below(root, 5000))],
         ]
+
+        def too_long(longest):
+            """A folder one byte too long, named as it is, by a short link to it, and by a name in it below that link;
+            and one far too long."""
+            folder = deep_below(root, longest + 1)
+            os.makedirs(folder, exist_ok=True)
+            link = os.path.join(root, f"short-{longest}")
+            os.symlink(folder, link)
+            beyond = deep_below(root, 5000)
+            leads = f"too long a name for a data folder, which takes at most {longest} bytes"
+            return [
+                (folder, f"{folder} is {leads}"),
+                (link, f"{link} leads to {folder}, {leads}"),
+                (os.path.join(link, "s"), f"{link}/s leads to {folder}/s, {leads}"),
+                (beyond, f"{beyond} is {leads}"),
+            ]
+
         read_only_cases = [
             (read_only, f"{read_only} is a folder that cannot be written to"),
             (os.path.join(read_only, "sorrik"),
              f"{read_only} is a folder that cannot be written to, so {read_only}/sorrik cannot be made in it"),
         ]
         user = runner_without_leave_to_write()
-        for program, extra in arguments(game, server, driver).items():
-            for folder, reason in cases:
+        programs = arguments(game, server, driver)
+        # Made before any program runs, which must leave the root as it was.
+        too_long_cases = {longest: too_long(longest) for longest in {longest for _, longest in programs.values()}}
+        for program, (extra, longest) in programs.items():
+            for folder, reason in cases + too_long_cases[longest]:
                 expect_refused(program, extra, folder, reason, root)
             for folder, reason in read_only_cases:
                 expect_refused(program, extra, folder, reason, root, user)
         # The game's folder by default is refused only for its name: one that it cannot write to is played in
         # without keeping anything.
-        data_home = deep_below(root, 482 - len("/sorrik"))
+        data_home = deep_below(root, GAMES_LONGEST + 1 - len("/sorrik"))
         expect_refused_on([game], f"XDG_DATA_HOME {data_home!r}",
-                          f"sorrik: {data_home}/sorrik is too long a name for a data folder, which takes at most 481 "
-                          "bytes; name another with --data-dir", root, XDG_DATA_HOME=data_home)
+                          f"sorrik: {data_home}/sorrik is too long a name for a data folder, which takes at most "
+                          f"{GAMES_LONGEST} bytes; name another with --data-dir", root, XDG_DATA_HOME=data_home)
         with open(file) as text:
             if text.read() != "someone's notes":
                 sys.exit("the file named as a data folder was changed")

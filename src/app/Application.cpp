@@ -12,6 +12,12 @@
 
 namespace app {
 
+namespace {
+
+constexpr std::string_view BACKEND_FOLDER = "backend";
+
+} // namespace
+
 Application::Application(const Options& options) {
     engine::DataFolder::Open(options.dataDir);
     const std::filesystem::path logFile = engine::DataFolder::Path("sorrik.log");
@@ -31,13 +37,20 @@ Application::~Application() {
     world.Quit();
 }
 
+engine::FolderRoom Application::DataFolderRoom() {
+    engine::FolderRoom room = server::Settings::DataDirRoom();
+    room.below += 1 + BACKEND_FOLDER.size();
+    return room;
+}
+
 std::string Application::ChooseEndpoint(const Options& options) {
     if (!options.endpoint.empty())
         return options.endpoint + (options.endpoint.find('?') == std::string::npos ? "?" : "");
     if (!game::LoadSettings<game::ServerEndpoint>().restApiProdBaseUrl.empty())
         return {};
 
-    server::Settings settings = server::Settings::ForThisBuild(engine::DataFolder::Path("backend/"));
+    server::Settings settings =
+        server::Settings::ForThisBuild(engine::DataFolder::Path(fmt::format("{}/", BACKEND_FOLDER)));
     settings.debugMethods = options.developer;
     settings.isDown = [] { return platform::local::Switchboard::IsRefusing("backend"); };
     try {

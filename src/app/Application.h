@@ -15,6 +15,10 @@ public:
     explicit Application(const Options& options);
     ~Application();
 
+    /// What the data folder must leave room for: the deepest of the files kept in it are the local backend's, in a
+    /// folder of its own.
+    static engine::FolderRoom DataFolderRoom();
+
     engine::World& GetWorld() { return world; }
 
 private:

@@ -23,6 +23,17 @@ std::string CheckEndpoint(const std::string& url) {
     return engine::UrlHost(url).empty() ? "not an http or https address" : "";
 }
 
+std::string CheckDataFolder(const std::string& folder) {
+    return engine::FolderFault(folder, app::Application::DataFolderRoom());
+}
+
+/// In the folder by default, which the player never chose, a game that cannot write plays on and says that progress
+/// is not being kept; but a name that is too long would have the built-in backend fail.
+void CheckDefaultFolder(const std::filesystem::path& folder) {
+    if (std::string fault = engine::FolderNameFault(folder, app::Application::DataFolderRoom()); !fault.empty())
+        throw std::runtime_error(fault + "; name another with --data-dir");
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
@@ -32,20 +43,18 @@ int main(int argc, char** argv) try {
 
     CLI::App commandLine("Sorrik, an endless runner. Swipe or use the arrow keys; Escape goes back.", "sorrik");
     commandLine.set_version_flag("--version", "Sorrik " SORRIK_VERSION);
-    // A folder that is named must be one that can be kept in. In the one by default, which the player never chose, a
-    // game that cannot write plays on and says that progress is not being kept; but a name that is too long would
-    // have the built-in backend fail.
+    // A folder that is named must be one that can be kept in.
     const CLI::Option* dataDir = commandLine.add_option("--data-dir", options.dataDir, "Where progress is kept")
                                      ->capture_default_str()
-                                     ->check(engine::FolderFault, "FOLDER");
+                                     ->check(CheckDataFolder, "FOLDER");
     commandLine.add_option("--endpoint", options.endpoint, "Use this backend instead of the built-in one")
         ->check(CheckEndpoint, "URL");
     commandLine.add_flag("--offline", offline, "Play as if there were no network");
     CLI::Option* developer = commandLine.add_flag("--developer", options.developer, "Switch on the debug tools");
     commandLine.add_option("--scene", options.scene, "Open one of the tool scenes")->needs(developer);
     CLI11_PARSE(commandLine, argc, argv);
-    if (std::string fault = engine::FolderNameFault(options.dataDir); !dataDir->count() && !fault.empty())
-        throw std::runtime_error(fault + "; name another with --data-dir");
+    if (!dataDir->count())
+        CheckDefaultFolder(options.dataDir);
 
     engine::log::SetConsoleLevel(options.developer ? engine::log::Level::Info : engine::log::Level::Warning);
     engine::Http::SetOnline(!offline);

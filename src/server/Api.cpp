@@ -54,7 +54,7 @@ std::string Tables() {
 } // namespace
 
 Api::Api(const Settings& settings)
-    : settings(settings), catalogues(LoadCatalogues()), db(settings.dataDir / "backend.sqlite", Tables()) {
+    : settings(settings), catalogues(LoadCatalogues()), db(settings.dataDir / Settings::DATABASE, Tables()) {
     Database::Transaction transaction(db);
     Call call(db, settings, catalogues);
     for (const Feature& feature : AllFeatures())

@@ -28,12 +28,8 @@ struct Row {
 class Database {
 public:
     /// Makes the tables of the script that are missing. A damaged file, or one whose tables are of another layout,
-    /// whatever else it may be, is set aside and a new one begun. The file is the owner's alone, and so is its folder
-    /// when this makes it; a folder that is there already, which others may share, keeps its permissions. A hard link
-    /// in its place is taken for the file only when it is this user's and holds tables of the script, and then it goes
-    /// on in a copy of its own, as it does when only its journals have other names, so that the other names are left as
-    /// they were. Throws when that copy cannot be made, or when a link in the place of the file or of a journal, or a
-    /// hard link to another user's file, cannot be set aside, as in a shared folder with the sticky bit.
+    /// whatever else it may be, is set aside and a new one begun. Its place is readied as `PlaceDatabase` says, and a
+    /// hard link in it is taken for the file only when it is this user's and holds tables of the script.
     explicit Database(const std::filesystem::path& file, const std::string& tables = "");
     ~Database();
 

@@ -2,6 +2,7 @@
 
 #include "server/Api.h"
 #include "server/Connections.h"
+#include "server/DatabaseFiles.h"
 #include "server/Form.h"
 
 #include <fmt/format.h>
@@ -50,6 +51,10 @@ Settings Settings::ForThisBuild(std::filesystem::path dataDir) {
     return {.dataDir = std::move(dataDir),
             .applicationKey = text("settings/server_endpoint.json", "applicationKey"),
             .buildVersion = text("settings/build_settings.json", "androidVersion")};
+}
+
+engine::FolderRoom Settings::DataDirRoom() {
+    return RoomForDatabase(DATABASE);
 }
 
 Server::Server(Settings startSettings)

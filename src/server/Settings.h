@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/storage/Folders.h"
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace server {
 
@@ -21,6 +24,11 @@ struct Patience {
 struct Settings {
     /// With the application key and the version of the game that ships beside the server.
     static Settings ForThisBuild(std::filesystem::path dataDir);
+    /// What the data folder must leave room for, for the files that are kept in it.
+    static engine::FolderRoom DataDirRoom();
+
+    /// The database's name in the data folder.
+    static constexpr std::string_view DATABASE = "backend.sqlite";
 
     std::filesystem::path dataDir;
     /// Guests sign in by a bare id and tokens travel in addresses, so think twice before leaving loopback.

@@ -11,7 +11,8 @@ int main(int argc, char** argv) try {
     CLI::App commandLine("Sorrik's local backend. Prints its endpoint, then serves until it is interrupted.");
     commandLine.add_option("--data-dir", settings.dataDir, "Where the database lives")
         ->required()
-        ->check(engine::FolderFault, "FOLDER");
+        ->check([](const std::string& folder) { return engine::FolderFault(folder, server::Settings::DataDirRoom()); },
+                "FOLDER");
     commandLine.add_option("--port", settings.port, "Any free one by default")->check(CLI::Range(0, 65535));
     commandLine.add_option("--host", settings.host, "The address to listen on")->capture_default_str();
     commandLine.add_option("--application-key", settings.applicationKey, "The game's own by default");

@@ -454,17 +454,21 @@ TEST_F(AccountsTest, AStrangersLinkThatCannotBeSetAsideInASharedFolderStopsTheBa
         chmod(shared.c_str(), 01777);
         const fs::path target = make();
         const auto before = std::pair(engine::ReadFile(target), fs::status(target).permissions());
-        EXPECT_TRUE(test::HoldsFor(*player, shared, [&file] {
+        test::ExpectHoldsFor(*player, shared, [&]() -> testing::AssertionResult {
             try {
                 server::Database database(file, "CREATE TABLE IF NOT EXISTS accounts (id INTEGER)");
-                return false;
+                return testing::AssertionFailure() << "the backend started on the link";
             } catch (const std::runtime_error& error) {
-                return std::string_view(error.what()).starts_with("cannot use " + file.string());
+                if (!std::string_view(error.what()).starts_with("cannot use " + file.string()))
+                    return testing::AssertionFailure() << "it failed for another reason: " << error.what();
             }
-        })) << "the backend started on the link, or failed for another reason";
-        EXPECT_TRUE(std::pair(engine::ReadFile(target), fs::status(target).permissions()) == before);
-        for (const fs::directory_entry& entry : fs::directory_iterator(shared))
-            EXPECT_EQ(entry.path(), file) << "it left a file behind";
+            if (std::pair(engine::ReadFile(target), fs::status(target).permissions()) != before)
+                return testing::AssertionFailure() << "the file that the link led to changed";
+            for (const fs::directory_entry& entry : fs::directory_iterator(shared))
+                if (entry.path() != file)
+                    return testing::AssertionFailure() << "it left " << entry.path() << " behind";
+            return testing::AssertionSuccess();
+        });
     }
 }
 

@@ -1,3 +1,4 @@
+#include "app/Application.h"
 #include "drive/Command.h"
 #include "engine/base/Strings.h"
 #include "engine/storage/Folders.h"
@@ -52,7 +53,9 @@ int main(int argc, char** argv) try {
     CLI::App commandLine("Plays Sorrik from a script, on a virtual clock. See docs/driver.md.", "sorrik-drive");
     commandLine.add_option("--data-dir", settings.game.dataDir, "Where progress is kept")
         ->required()
-        ->check(engine::FolderFault, "FOLDER");
+        ->check(
+            [](const std::string& folder) { return engine::FolderFault(folder, app::Application::DataFolderRoom()); },
+            "FOLDER");
     commandLine.add_option("--seed", settings.game.seed, "The same seed and script give the same game");
     commandLine.add_option("--now", now, "The time at launch")->capture_default_str();
     commandLine.add_option("--size", size, "The screen, in pixels")->capture_default_str();

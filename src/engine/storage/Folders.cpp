@@ -5,9 +5,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <climits>
-#include <string_view>
-
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -27,24 +24,32 @@ fs::path NearestThere(fs::path path) {
     return path.empty() ? "." : path;
 }
 
-/// SQLite takes the full name of a file up to 512 bytes long, and the deepest of its files in a data folder, the
-/// backend database's journal, lies this far below it: "/backend/backend.sqlite-journal".
-constexpr std::size_t LONGEST_FULL_NAME = 512;
-constexpr std::size_t DEEPEST_INSIDE = std::string_view("/backend/backend.sqlite-journal").size();
-constexpr std::size_t LONGEST_FOLDER = LONGEST_FULL_NAME - DEEPEST_INSIDE;
+/// Where the name leads once every link on the way is followed, as whatever opens a file below it sees it; the part of
+/// it that is not there yet is taken as it is written.
+fs::path Resolved(const fs::path& absolute) {
+    std::error_code error;
+    const fs::path resolved = fs::weakly_canonical(absolute, error);
+    return error ? absolute.lexically_normal() : resolved;
+}
 
-std::string LengthFault(const fs::path& folder, const fs::path& there) {
+std::string LengthFault(const fs::path& folder, const fs::path& there, const FolderRoom& room) {
     const long longestName = pathconf(there.c_str(), _PC_NAME_MAX);
     const std::size_t nameLimit = longestName > 0 ? static_cast<std::size_t>(longestName) : NAME_MAX;
     for (const fs::path& part : folder)
         if (part.native().size() > nameLimit)
             return fmt::format("{} holds a name of more than {} bytes, which this system does not take",
                                folder.string(), nameLimit);
+    const std::size_t longest = room.whole > room.below ? room.whole - room.below : 0;
     std::error_code error;
-    if (fs::absolute(folder, error).native().size() > LONGEST_FOLDER)
+    const fs::path absolute = fs::absolute(folder, error);
+    const fs::path resolved = Resolved(absolute);
+    if (resolved.native().size() <= longest)
+        return "";
+    if (resolved == absolute.lexically_normal())
         return fmt::format("{} is too long a name for a data folder, which takes at most {} bytes", folder.string(),
-                           LONGEST_FOLDER);
-    return "";
+                           longest);
+    return fmt::format("{} leads to {}, too long a name for a data folder, which takes at most {} bytes",
+                       folder.string(), resolved.string(), longest);
 }
 
 /// By the effective user, as the program will write.
@@ -54,15 +59,15 @@ bool MayWriteIn(const fs::path& folder) {
 
 } // namespace
 
-std::string FolderNameFault(const fs::path& folder) {
+std::string FolderNameFault(const fs::path& folder, const FolderRoom& room) {
     const fs::path named = Named(folder);
-    return LengthFault(named, NearestThere(named));
+    return LengthFault(named, NearestThere(named), room);
 }
 
-std::string FolderFault(const fs::path& folder) {
+std::string FolderFault(const fs::path& folder, const FolderRoom& room) {
     if (folder.empty())
         return "an empty name is no folder";
-    if (std::string fault = FolderNameFault(folder); !fault.empty())
+    if (std::string fault = FolderNameFault(folder, room); !fault.empty())
         return fault;
     const fs::path named = Named(folder);
     const fs::path there = NearestThere(named);

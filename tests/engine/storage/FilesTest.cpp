@@ -169,16 +169,17 @@ TEST_F(FilesTest, AFolderThatCannotBeWrittenIsAFailedWrite) {
          }},
     };
     for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
         const std::filesystem::path root = make();
         const auto failsToWrite = [&] {
             world.emplace();
             DataFolder::Open(root);
-            return engine::IsWritingFailing();
+            return testing::AssertionResult(engine::IsWritingFailing());
         };
         if (player)
-            EXPECT_TRUE(test::HoldsFor(*player, root, failsToWrite)) << name;
+            test::ExpectHoldsFor(*player, root, failsToWrite);
         else
-            EXPECT_TRUE(failsToWrite()) << name;
+            EXPECT_TRUE(failsToWrite());
     }
 }
 

@@ -1,0 +1,289 @@
+#include "server/DatabaseFiles.h"
+
+#include "engine/storage/Files.h"
+
+#include <fmt/format.h>
+
+#include <SQLiteCpp/Backup.h>
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <stdexcept>
+
+namespace server {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// SQLite's own flag, for which its C++ wrapper has no name: the file is not opened through a link.
+constexpr int NO_LINK = SQLITE_OPEN_NOFOLLOW;
+/// SQLite takes the full name of a file up to this long.
+constexpr std::size_t LONGEST_FULL_NAME = 512;
+constexpr int BUSY_TIMEOUT_MS = 2000;
+
+/// A file that SQLite keeps beside the database, by how SQLite begins one of its own.
+struct Journal {
+    std::string_view suffix;
+    std::string_view start;
+};
+
+/// The wal-index's version, which SQLite writes in the machine's byte order.
+constexpr std::uint32_t INDEX_VERSION = 3007000;
+const auto INDEX_START = std::bit_cast<std::array<char, sizeof INDEX_VERSION>>(INDEX_VERSION);
+
+/// A write-ahead log's mark ends in 0x82 or 0x83, by the byte order of its checksums. A rollback journal gets its
+/// mark once it holds something to roll back.
+const std::array JOURNALS{
+    Journal{"-wal", {"\x37\x7f\x06", 3}},
+    Journal{"-shm", {INDEX_START.data(), INDEX_START.size()}},
+    Journal{"-journal", {"\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8}},
+};
+
+/// A copy of the database is made under the first name and given the second once it is whole, so that a stop at any
+/// point leaves either the database as it was or a copy known to hold all of it.
+constexpr std::string_view COPY_BEING_MADE = ".copy";
+constexpr std::string_view WHOLE_COPY = ".copied";
+
+fs::path Beside(const fs::path& file, std::string_view suffix) {
+    return file.string().append(suffix);
+}
+
+/// What one look at a name finds in its place.
+struct Found {
+    enum class Kind { Nothing, Link, Other, File };
+
+    Kind kind = Kind::Nothing;
+    bool hasOtherNames = false;
+    bool isThisUsers = false;
+
+    bool IsFile() const { return kind == Kind::File; }
+};
+
+Found FoundIn(const struct stat& about) {
+    if (S_ISLNK(about.st_mode))
+        return {.kind = Found::Kind::Link};
+    if (!S_ISREG(about.st_mode))
+        return {.kind = Found::Kind::Other};
+    return {.kind = Found::Kind::File, .hasOtherNames = about.st_nlink > 1, .isThisUsers = about.st_uid == geteuid()};
+}
+
+Found LookAt(const fs::path& name) {
+    struct stat about {};
+    return lstat(name.c_str(), &about) == 0 ? FoundIn(about) : Found{};
+}
+
+/// Why what is found must not be opened, were it still there once it has been set aside; empty when it may.
+std::string Obstacle(const Found& found) {
+    switch (found.kind) {
+        case Found::Kind::Link: return "it is a link";
+        case Found::Kind::Other: return "it is not a regular file";
+        default: return found.hasOtherNames && !found.isThisUsers ? "it is a hard link to another user's file" : "";
+    }
+}
+
+/// Why what is found in the place of the database or a journal is set aside; empty when it is kept.
+std::string WhySetAside(const Found& found, const std::function<bool()>& isOfItsKind) {
+    if (!found.IsFile())
+        return Obstacle(found);
+    if (found.hasOtherNames && !(found.isThisUsers && isOfItsKind()))
+        return "it is a hard link to a file that is not the backend's";
+    return "";
+}
+
+std::runtime_error Refusal(const fs::path& file, std::string_view why) {
+    return std::runtime_error(fmt::format("cannot use {}: {}", file.string(), why));
+}
+
+void SetAsideOrRefuse(const fs::path& name, std::string_view why) {
+    // In a shared folder whose sticky bit keeps each user's files to that user, another user's link cannot be
+    // renamed; the backend must then not start at all.
+    if (!engine::SetFileAside(name, why))
+        throw Refusal(name, fmt::format("{}, and it cannot be set aside", why));
+}
+
+/// Whether a file of its kind is kept in its place; what else is there is set aside.
+bool Keep(const fs::path& name, const Found& found, const std::function<bool()>& isOfItsKind) {
+    if (const std::string why = WhySetAside(found, isOfItsKind); !why.empty()) {
+        SetAsideOrRefuse(name, why);
+        return false;
+    }
+    return found.IsFile();
+}
+
+bool BeginsWith(const fs::path& file, std::string_view start) {
+    std::ifstream in(file, std::ios::binary);
+    std::string read(start.size(), '\0');
+    return in.read(read.data(), static_cast<std::streamsize>(read.size())) && read == start;
+}
+
+/// What is kept in the journals' places, in the order of `JOURNALS`.
+using Journals = std::array<Found, JOURNALS.size()>;
+
+Journals LookAtJournals(const fs::path& file) {
+    Journals found;
+    std::ranges::transform(JOURNALS, found.begin(),
+                           [&file](const Journal& journal) { return LookAt(Beside(file, journal.suffix)); });
+    return found;
+}
+
+/// The journals go first, since telling whether the database is the backend's reads them.
+Journals KeepJournals(const fs::path& file) {
+    Journals kept = LookAtJournals(file);
+    for (std::size_t index = 0; index < JOURNALS.size(); ++index) {
+        const fs::path name = Beside(file, JOURNALS[index].suffix);
+        if (!Keep(name, kept[index], [&] { return BeginsWith(name, JOURNALS[index].start); }))
+            kept[index] = {};
+    }
+    return kept;
+}
+
+bool AnyHasOtherNames(const Journals& journals) {
+    return std::ranges::any_of(journals, &Found::hasOtherNames);
+}
+
+/// A journal with other names that is left beside a database set aside, or with none beside it, is another database's,
+/// which SQLite would read into the new file and write into.
+void SetAsideWithOtherNames(const fs::path& file, const Journals& journals) {
+    for (std::size_t index = 0; index < JOURNALS.size(); ++index)
+        if (journals[index].hasOtherNames)
+            SetAsideOrRefuse(Beside(file, JOURNALS[index].suffix),
+                             "the database that it was kept beside is set aside, and it has other names");
+}
+
+/// Once a whole copy takes the database's place, SQLite would read whatever is in the journals' places into it, though
+/// the copy holds all that they did, and what they hold by now may be of another state: that of a backup by hard links
+/// that has been played since. Their names go first, unread; a folder in the place of one goes aside.
+void PutInPlace(const fs::path& copy, const fs::path& file) {
+    for (const Journal& journal : JOURNALS) {
+        const fs::path name = Beside(file, journal.suffix);
+        if (unlink(name.c_str()) == 0 || errno == ENOENT)
+            continue;
+        if (errno == EISDIR)
+            SetAsideOrRefuse(name, "it is not a regular file");
+        else
+            throw Refusal(name, fmt::format("it must be removed before the whole copy {} takes the database's place, "
+                                            "and it cannot be: {}",
+                                            copy.string(), std::strerror(errno)));
+    }
+    if (rename(copy.c_str(), file.c_str()) != 0)
+        throw Refusal(file, fmt::format("the whole copy of it, {}, cannot be put in its place: {}", copy.string(),
+                                        std::strerror(errno)));
+}
+
+/// A whole copy that is still beside the database is where a stop left it, and holds all that the database and its
+/// journals did when it was taken. Anything else by its name is no copy of the backend's, and is never opened.
+void FinishACopy(const fs::path& file) {
+    const fs::path copy = Beside(file, WHOLE_COPY);
+    const Found found = LookAt(copy);
+    if (found.IsFile() && found.isThisUsers && !found.hasOtherNames)
+        PutInPlace(copy, file);
+    else if (found.kind != Found::Kind::Nothing)
+        engine::SetFileAside(copy, "it is not a copy of the backend's database");
+}
+
+/// Written where they lie, a database or journals with other names would change under all of them, as under a backup
+/// of the folder by hard links; and each name has journals of its own for the one file, so that backends on two names
+/// would lose each other's writes with no fault to show for it. The backend goes on with a copy of its own, taken as
+/// this name's journals have it, and leaves the other names the file and their log as they were.
+void TakeACopyOfItsOwn(const fs::path& file) {
+    const fs::path copy = Beside(file, COPY_BEING_MADE);
+    const fs::path whole = Beside(file, WHOLE_COPY);
+    engine::RemoveFile(copy);
+    const int descriptor = open(copy.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        throw std::runtime_error(fmt::format("cannot make {}: {}", copy.string(), std::strerror(errno)));
+    close(descriptor);
+    try {
+        {
+            SQLite::Database source(file.string(), SQLite::OPEN_READONLY | NO_LINK, BUSY_TIMEOUT_MS);
+            SQLite::Database target(copy.string(), SQLite::OPEN_READWRITE | NO_LINK);
+            // A copy that fails is thrown away whole, and needs no journal of its own.
+            target.exec("PRAGMA journal_mode = OFF");
+            if (const int result = SQLite::Backup(target, source).executeStep(); result != SQLITE_DONE)
+                throw SQLite::Exception(sqlite3_errstr(result), result);
+        }
+        fs::rename(copy, whole);
+    } catch (const std::exception& error) {
+        engine::RemoveFile(copy);
+        throw std::runtime_error(
+            fmt::format("cannot take a copy of {}, whose files have other names: {}", file.string(), error.what()));
+    }
+    PutInPlace(whole, file);
+}
+
+/// SQLite would make it with the process's usual permissions, and its journals then take the same; that of an older
+/// build may have other permissions. They are changed through the file opened, never by its name, so that a link put
+/// in its place since it was looked at changes nothing; and without blocking, so that a pipe put there cannot hang it.
+void CreateForOwnerAlone(const fs::path& file) {
+    const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        throw Refusal(file, errno == ELOOP ? "it is a link" : std::strerror(errno));
+    struct stat about {};
+    std::string why = fstat(descriptor, &about) != 0 ? std::strerror(errno) : Obstacle(FoundIn(about));
+    if (why.empty() && fchmod(descriptor, S_IRUSR | S_IWUSR) != 0)
+        why = std::strerror(errno);
+    close(descriptor);
+    if (!why.empty())
+        throw Refusal(file, why);
+}
+
+/// Of the names that SQLite opens beside the database.
+std::size_t LongestSuffix() {
+    std::size_t longest = COPY_BEING_MADE.size();
+    for (const Journal& journal : JOURNALS)
+        longest = std::max(longest, journal.suffix.size());
+    return longest;
+}
+
+/// Makes the folder when it is missing, and refuses a name that SQLite would not open, with a reason to show for it.
+fs::path InTheFolderItself(const fs::path& file) {
+    // It holds who has which account.
+    if (fs::create_directories(file.parent_path()))
+        fs::permissions(file.parent_path(), fs::perms::owner_all);
+    const fs::path inside = fs::canonical(file.parent_path()) / file.filename();
+    if (inside.native().size() + LongestSuffix() > LONGEST_FULL_NAME)
+        throw Refusal(inside, fmt::format("the names of its journals would be longer than the {} bytes that SQLite "
+                                          "takes",
+                                          LONGEST_FULL_NAME));
+    return inside;
+}
+
+} // namespace
+
+engine::FolderRoom RoomForDatabase(std::string_view name) {
+    return {.below = 1 + name.size() + LongestSuffix(), .whole = LONGEST_FULL_NAME};
+}
+
+fs::path PlaceDatabase(const fs::path& named, const IsTheBackends& isTheBackends) {
+    const fs::path file = InTheFolderItself(named);
+    FinishACopy(file);
+    const Journals journals = KeepJournals(file);
+    const Found database = LookAt(file);
+    if (!Keep(file, database, [&] { return isTheBackends(file); }))
+        SetAsideWithOtherNames(file, journals);
+    else if (database.hasOtherNames || AnyHasOtherNames(journals))
+        TakeACopyOfItsOwn(file);
+    CreateForOwnerAlone(file);
+    return file;
+}
+
+void PlaceAnew(const fs::path& file, std::string_view reason) {
+    SetAsideOrRefuse(file, reason);
+    // SQLite takes nothing from the damaged file's own journals into an empty one.
+    SetAsideWithOtherNames(file, LookAtJournals(file));
+    CreateForOwnerAlone(file);
+}
+
+} // namespace server

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/storage/Folders.h"
+
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+namespace server {
+
+/// What a folder that holds a database of that name must leave room for: the longest of the names that SQLite opens
+/// beside the database, within the longest full name that it takes.
+engine::FolderRoom RoomForDatabase(std::string_view name);
+
+/// Whether this user's regular file in the database's place is a database of the backend's.
+using IsTheBackends = std::function<bool(const std::filesystem::path& file)>;
+
+/// Readies the database's place and returns the full name to open it by: the name in the folder that a link to the
+/// folder leads to, for SQLite refuses a name with a link anywhere in it and a folder reached by a link is the player's
+/// to choose. Makes the folder, for the owner alone, when it is missing, and an empty database, for the owner alone
+/// too, when there is none; a folder that is there already, which others may share, keeps its permissions. A name too
+/// long for SQLite to open its journals by is refused.
+///
+/// Each of the database's names and its journals' is looked at once, and kept or set aside. A link in its place, which
+/// anyone may leave in a shared folder, could have the backend change the permissions of another file and write into
+/// it: a symbolic link is set aside, and so is a hard link unless the file is the owner's and of its kind, as in a
+/// backup of the folder by hard links; the file that a link leads to is left as it was. So is whatever else is no
+/// regular file. Journals with other names beside a database that is set aside or missing are another database's, and
+/// go aside too. A database that is kept, when it or its journals have other names, is replaced by a copy of its own,
+/// so that the other names are left as they were. Throws when what must be set aside cannot be, as another user's
+/// link in a shared folder with the sticky bit, or when the copy cannot be made or put in place.
+std::filesystem::path PlaceDatabase(const std::filesystem::path& file, const IsTheBackends& isTheBackends);
+
+/// Sets a damaged database aside, with the journals beside it that have other names, and begins an empty one in its
+/// place for the owner alone. Throws when it cannot be set aside.
+void PlaceAnew(const std::filesystem::path& file, std::string_view reason);
+
+} // namespace server

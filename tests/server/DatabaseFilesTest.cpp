@@ -1,0 +1,101 @@
+#include "server/ServerTest.h"
+
+#include "engine/storage/Files.h"
+#include "server/Database.h"
+#include "support/OtherUser.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DatabaseFilesTest : public test::ServerTest {
+protected:
+    static int Users(server::Database& database) {
+        return database.First("SELECT COUNT(*) AS count FROM users").Int("count");
+    }
+};
+
+TEST_F(DatabaseFilesTest, AWholeCopyThatAStopLeftTakesThePlaceWithoutTheLogOfABackupPlayedSince) {
+    SignIn("tablet");
+    const Json guest = SignIn()["user_id"];
+    const fs::path backup = folder.Path() / "backup";
+    fs::create_directory(backup);
+    // Another connection keeps the log and its index from being folded in and removed as the backend stops, so that
+    // the backup shares them with the folder.
+    server::Database holding(folder.Path() / "backend.sqlite");
+    for (const char* file : {"backend.sqlite", "backend.sqlite-wal", "backend.sqlite-shm"})
+        fs::create_hard_link(folder.Path() / file, backup / file);
+    // A backend on the backup stopped once the copy of its own, taken as the journals then were, was whole.
+    holding.RunScript(fmt::format("VACUUM INTO '{}'", (backup / "backend.sqlite.copied").string()));
+    const int usersThen = Users(holding);
+    // The folder plays on, into the log that the backup's journals still share.
+    SignIn("laptop");
+    backend.reset();
+
+    settings.dataDir = backup;
+    Restart();
+    EXPECT_EQ(SignIn()["user_id"], guest);
+    backend.reset();
+    server::Database backupsOwn(backup / "backend.sqlite");
+    EXPECT_EQ(Users(backupsOwn), usersThen) << "the backup took in what the folder played since";
+    EXPECT_EQ(Users(holding), usersThen + 1) << "the folder lost what it played";
+    EXPECT_FALSE(fs::exists(fs::symlink_status(backup / "backend.sqlite.copied")));
+}
+
+TEST_F(DatabaseFilesTest, ADatabaseWhoseJournalsNamesWouldBeTooLongIsRefusedSayingSo) {
+    backend.reset();
+    // The database's own name fits, and its journal's is a byte too long.
+    const std::size_t length = 512 + 1 - std::string_view("/backend.sqlite-journal").size();
+    fs::path deep = folder.Path();
+    while (deep.native().size() < length)
+        deep /= std::string(std::min<std::size_t>(100, length - deep.native().size() - 1), 'd');
+    fs::create_directories(deep);
+    const fs::path link = folder.Path() / "short";
+    fs::create_directory_symlink(deep, link);
+    for (const fs::path& named : {deep, link}) {
+        SCOPED_TRACE(named.string());
+        EXPECT_THAT([&] { server::Database database(named / "backend.sqlite"); },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        testing::HasSubstr("journals would be longer than the 512 bytes that SQLite takes")));
+    }
+}
+
+TEST_F(DatabaseFilesTest, AJournalThatCannotBeRemovedBeforeAWholeCopyTakesThePlaceStopsTheBackendSayingWhy) {
+    const passwd* const player = geteuid() == 0 ? getpwnam("nobody") : nullptr;
+    if (!player)
+        GTEST_SKIP() << "Not run: a journal that cannot be removed before a whole copy takes the database's place. "
+                        "Only the superuser can leave another user's journal in a shared folder, and there must be a "
+                        "user \"nobody\" to play as";
+    backend.reset();
+    // So that the player reaches what is made inside.
+    chmod(folder.Path().c_str(), 0711);
+    const fs::path shared = folder.Path() / "shared";
+    fs::create_directory(shared);
+    // Anyone may make files in it, and only a file's owner may remove one.
+    chmod(shared.c_str(), 01777);
+    const fs::path copy = folder.Write("shared/backend.sqlite.copied", "the player's whole copy");
+    EXPECT_EQ(chown(copy.c_str(), player->pw_uid, player->pw_gid), 0);
+    const fs::path journal = folder.Write("shared/backend.sqlite-wal", "the superuser's log");
+    test::ExpectHoldsFor(*player, shared, [&]() -> testing::AssertionResult {
+        try {
+            server::Database database(shared / "backend.sqlite");
+            return testing::AssertionFailure() << "the backend started";
+        } catch (const std::runtime_error& error) {
+            const std::string said = fmt::format("cannot use {}: it must be removed before the whole copy {} takes "
+                                                 "the database's place, and it cannot be: ",
+                                                 journal.string(), copy.string());
+            if (!std::string_view(error.what()).starts_with(said))
+                return testing::AssertionFailure() << "it said: " << error.what();
+        }
+        if (engine::ReadFile(copy) != "the player's whole copy")
+            return testing::AssertionFailure() << "the copy did not wait for the next start";
+        return testing::AssertionSuccess();
+    });
+}
+
+} // namespace
