@@ -24,6 +24,9 @@
 #include "game/ui/popups/CommonPopUpScreen.h"
 #include "game/ui/popups/ToastMessageController.h"
 
+#include <array>
+#include <cmath>
+
 namespace game {
 namespace {
 
@@ -76,6 +79,28 @@ TEST_P(TopBarTest, EveryCountUpToTenDigitsIsLegibleOnTheHomeAndShopBars) {
     Play("tap shopButton; until ShopScreen; wait 1");
     for (const char* count : {"coinCount", "featherCount", "carpetCount"})
         ExpectLegible("ShopScreen", count);
+}
+
+TEST_P(TopBarTest, TheCurrenciesStandInOneOrderOnEveryBar) {
+    const auto& [size, language] = GetParam();
+    settings.screenSize = size;
+    Play(fmt::format("veteran; language {}; home; wait 1", language));
+    const auto left = [](std::string_view screen, std::string_view textId) {
+        const auto found = engine::ui::inspect::Find(fmt::format("{}/{}", screen, textId));
+        return found.empty() ? NAN : found.front()->Get<engine::ui::Rect>()->Parent()->ScreenBox().min.x;
+    };
+    const auto expectInOrder = [&](std::string_view screen, std::array<const char*, 3> counts) {
+        SCOPED_TRACE(screen);
+        const float coins = left(screen, counts[0]), feathers = left(screen, counts[1]),
+                    carpets = left(screen, counts[2]);
+        EXPECT_LE(coins, feathers);
+        EXPECT_LT(feathers, carpets);
+    };
+    expectInOrder("MainMenuScreen", {"coinCountText", "featherCountText", "carpetCountText"});
+    Play("tap missionAndChallengeBtn; until MissionAndChallengeScreen; wait 1");
+    expectInOrder("MissionAndChallengeScreen", {"coinText", "featherText", "carpetText"});
+    Play("home; tap shopButton; until ShopScreen; wait 1");
+    expectInOrder("ShopScreen", {"coinCount", "featherCount", "carpetCount"});
 }
 
 INSTANTIATE_TEST_SUITE_P(SizesAndLanguages, TopBarTest,
