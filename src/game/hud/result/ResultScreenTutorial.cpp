@@ -69,7 +69,8 @@ void ResultScreen::ActivateTutorialPanel(TutorialStep step) {
 }
 
 void ResultScreen::ActivateTutorialOneScreen() {
-    if (!isPlayingLevelUp && IsIntroductionDue())
+    // It comes a while after the screen opened, which the player may have left meanwhile.
+    if (IsActive() && !isPlayingLevelUp && IsIntroductionDue())
         ActivateTutorialPanel(TutorialStep::OpenTab);
 }
 
