@@ -15,7 +15,6 @@ public:
     const std::string& GetText() const { return content; }
     /// Also forgets the key.
     void SetText(std::string_view newText);
-    void SetNumber(long long number) { SetText(std::to_string(number)); }
     /// Shows that key's translation, now and after every change of language.
     void SetKey(std::string_view newKey);
     const std::string& Key() const { return key; }

@@ -7,6 +7,7 @@
 #include "game/meta/daily/DailyTaskManager.h"
 #include "game/track/powerups/PowerupsController.h"
 #include "game/track/road/RoadCell.h"
+#include "game/ui/text/Counts.h"
 
 namespace game {
 
@@ -25,17 +26,17 @@ void DebugWindow::Bind(Binder& scene) {
 
 void DebugWindow::OnUpdate() {
     if (const auto runner = GameController::Runner()) {
-        DistanceCovered->SetNumber(runner->DistanceTravelled());
+        DistanceCovered->SetText(CountText(runner->DistanceTravelled()));
         speed->SetText(fmt::to_string(runner->playerSpeed));
         if (runner->currentCell)
-            ObstacleInCurrentTile->SetNumber(std::ssize(runner->currentCell->obstacleObject));
+            ObstacleInCurrentTile->SetText(CountText(std::ssize(runner->currentCell->obstacleObject)));
     }
     if (const auto score = ScoreManager::GetInstance())
-        time->SetNumber(score->time);
+        time->SetText(CountText(score->time));
     if (const auto hub = GameController::GetInstance())
-        coinsCollected->SetNumber(hub->run.currentCoins);
+        coinsCollected->SetText(CountText(hub->run.currentCoins));
     if (const auto lamps = DailyTaskManager::GetInstance())
-        lampSpawnTime->SetNumber(lamps->NextItemSpawnTime());
+        lampSpawnTime->SetText(CountText(lamps->NextItemSpawnTime()));
     if (const auto pickups = PowerupsController::GetInstance())
         powerUpSpawned->SetText(fmt::format(
             "{}-{}-{}-{}-{}", pickups->GetCollectCount<PowerUp::Magnet>(),

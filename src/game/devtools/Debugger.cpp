@@ -15,6 +15,7 @@
 #include "game/core/runner/PlayerController.h"
 #include "game/services/ads/SorrikAdManager.h"
 #include "game/track/road/RoadController.h"
+#include "game/ui/text/Counts.h"
 
 namespace game {
 
@@ -81,14 +82,14 @@ void Debugger::OnStart() {
 }
 
 void Debugger::OnUpdate() {
-    userIdText->SetNumber(UserDetail::Profile().userId);
+    userIdText->SetText(fmt::to_string(UserDetail::Profile().userId));
     if (const auto runner = GameController::Runner()) {
-        distanceTravelledText->SetNumber(runner->DistanceTravelled());
+        distanceTravelledText->SetText(CountText(runner->DistanceTravelled()));
         playerSpeedText->SetText(fmt::to_string(runner->playerSpeed));
-        headstartDistanceStart->SetNumber(runner->headtstartDistanceStart());
+        headstartDistanceStart->SetText(CountText(runner->headtstartDistanceStart()));
     }
     if (const auto score = ScoreManager::GetInstance())
-        runTime->SetNumber(score->time);
+        runTime->SetText(CountText(score->time));
     if (const auto ads = SorrikAdManager::Instance())
         adSourceText->SetText(engine::EnumName(ads->GetActiveAdSourceType()));
 }

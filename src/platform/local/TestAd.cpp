@@ -26,7 +26,7 @@ void TestAd::Bind(engine::Binder& scene) {
 void TestAd::OnUpdate() {
     elapsed += engine::Time::Delta(engine::Timeline::Real);
     progress->SetFillAmount(elapsed / LENGTH);
-    secondsLeft->SetNumber(static_cast<int>(std::ceil(LENGTH - elapsed)));
+    secondsLeft->SetText(fmt::to_string(static_cast<int>(std::ceil(LENGTH - elapsed))));
     if (const bool isBack = engine::Input::TakeKeyPress(engine::Key::Escape); isBack || elapsed >= LENGTH)
         Close(elapsed >= LENGTH);
 }

@@ -274,7 +274,7 @@ TEST_F(LoginTest, FriendsComeWithPictures) {
 
 TEST_F(LoginTest, AchievementsOpenAfterSigningInAndOutliveTheLaunch) {
     LaunchAsReturningPlayer();
-    Play("tap achievementBtn; tap sheetConfirmBtn; wait 1; expect texts has Collect 1,000 coins; tap sheetCloseBtn");
+    Play("tap achievementBtn; tap sheetConfirmBtn; wait 1; expect texts has Collect 1000 coins; tap sheetCloseBtn");
     platform::Services::Games().ReportProgress("Collect_1000_Coins", 100, {});
     platform::Services::Games().ReportProgress("Collect_1000_Coins", 20, {});
     for (const int steps : {3, 4})

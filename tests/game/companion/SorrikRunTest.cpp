@@ -268,6 +268,24 @@ TEST_F(SorrikRunTest, TheGiftCountsTheLostRunsCoinsAmongThePlayersOwn) {
     EXPECT_EQ(UserDetail::Profile().coinCount, 877 + gift);
 }
 
+TEST_F(SorrikRunTest, TheGiftsCountersLieClearOfAllOfTheRunsCountersThatStillShow) {
+    UntilHelp();
+    GameController::GetInstance()->run.currentCoins = 1207;
+    Lose();
+    namespace inspect = engine::ui::inspect;
+    const auto box = [](const Ref<Object>& widget) { return widget->Get<engine::ui::Rect>()->ScreenBox(); };
+    int counters = 0;
+    for (const char* count : {"coinCountText", "featherCountText", "carpetCountText"})
+        for (const Ref<Object>& text : inspect::Find(fmt::format("SorrikReward/{}", count))) {
+            ++counters;
+            const engine::ui::Box pill = box(text->Parent());
+            for (const char* hud : {"hudScoreText", "coinsText", "pausebutton", "scoreMultiplier"})
+                for (const Ref<Object>& shown : inspect::Find(fmt::format("GamePlayScreen/{}", hud)))
+                    EXPECT_TRUE(pill.Intersection(box(shown)).IsEmpty()) << count << " over " << hud;
+        }
+    EXPECT_EQ(counters, 3);
+}
+
 TEST_F(SorrikRunTest, WithoutAHelpOrWithoutTablesTheResultComesAtOnce) {
     Lose();
     Play("expect screens has ResultScreen");

@@ -133,6 +133,25 @@ TEST_F(ResultTest, TheFirstLevelUpIsShownOnceAndPaysForTheUpgradeTutorial) {
     Play("expect profile.coins == 1000; expect profile.feathers == 5; tap tutorialSorrikBtn");
 }
 
+TEST_F(ResultTest, TheUpgradeLessonAfterTheLevelUpShowsWholeAsSoonAsItHoldsTheScreen) {
+    EndRunFrom(95, "LevelupScreen");
+    Play("wait 3; tap levelUpCollectBtn; wait 0.1; expect tappable lacks playAgainBtn");
+    Play("expect tappable has tutorialSorrikBtn; expect texts has Tap here to visit your Sorrik.; expect texts has "
+         "Sorrik");
+}
+
+TEST_F(ResultTest, TheFirstResultsLessonHoldsTheScreenOnlyOnceItLooksHeld) {
+    StartRun();
+    GameController::GetInstance()->ShowResultScreenTutorial = true;
+    CrashUntil("ResultScreen");
+    // While the run's numbers are counted, the screen is whole and answers.
+    Play(
+        "wait 0.3; expect texts has Score; expect texts has Sorrik; expect texts omits Tap here to visit your Sorrik.");
+    Play("expect tappable has playAgainBtn; expect tappable has mainMenu");
+    Play("wait 2; expect texts has Tap here to visit your Sorrik.; expect tappable lacks playAgainBtn");
+    Play("tap tutorialSorrikBtn; wait 0.5; expect texts has Tap to continue");
+}
+
 TEST_F(ResultTest, ARunThatCrossesTwoLevelsShowsTheLevelReachedWithBothLevelsFeathers) {
     Profile().charmLevel = 2;
     Profile().FeatherCount = 0;

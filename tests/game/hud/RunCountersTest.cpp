@@ -8,8 +8,8 @@
 namespace game {
 namespace {
 
-/// A new run asked for while the bird's lesson is due, which then opens over the HUD before the run. The steps are
-/// driver commands, and also "crash" (as far as the revive offer) and "feed".
+/// A new run asked for while the bird's lesson is due, which then opens over the HUD before the run, both ways alike.
+/// The steps are driver commands, and also "crash" (as far as the revive offer) and "feed".
 struct NewRun {
     const char* name;
     const char* steps;
@@ -48,7 +48,7 @@ protected:
     }
 };
 
-TEST_P(RunCountersTest, TheBirdsLessonOpensOverAHudThatReadsZero) {
+TEST_P(RunCountersTest, TheBirdsLessonOpensOverTheOpeningStreetAndAHudThatReadsZero) {
     Profile().FeatherCount = 3;
     StartRunWithCounts();
     Profile().coinCollectTutorialPlayed = 0;
@@ -61,6 +61,9 @@ TEST_P(RunCountersTest, TheBirdsLessonOpensOverAHudThatReadsZero) {
     Play("expect screens has SorrikCoinCollectTutorial; expect texts has He flies with you!");
     EXPECT_EQ(Hud("hudScoreText"), "0");
     EXPECT_EQ(Hud("coinsText"), "0");
+    // Behind it lies the opening street, the last run's road gone, and nothing of the run can be touched.
+    EXPECT_EQ(GameController::Runner()->DistanceTravelled(), 0);
+    EXPECT_THAT(engine::ui::inspect::Find("GamePlayScreen/pausebutton"), testing::IsEmpty());
     Play("tap closeButton; until Playing 10");
 }
 

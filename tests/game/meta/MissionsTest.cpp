@@ -1,9 +1,12 @@
 #include "engine/assets/Assets.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Window.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/time/DateTime.h"
 #include "engine/ui/Inspect.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "game/GameTest.h"
 #include "game/core/common/GameConstants.h"
@@ -99,6 +102,58 @@ TEST_F(MissionsTest, AnUnplayableFileGivesWayToTheServersCopy) {
     Play("expect missions.count2 == 4");
     EXPECT_TRUE(engine::FileExists(DataFolder::Path("Mission.damaged")));
 }
+
+/// A language.
+class PauseSkipTest : public MissionsTest, public testing::WithParamInterface<const char*> {
+protected:
+    /// Where a label's ink lies, in pixels from the lower left: what changes in the picture inside `around` when the
+    /// label is hidden.
+    engine::ui::Box InkOf(engine::ui::Text& label, const engine::ui::Box& around) {
+        const engine::Bitmap shown = driver->GetWindow().Capture();
+        label.SetEnabled(false);
+        const engine::Bitmap hidden = driver->GetWindow().Capture();
+        label.SetEnabled(true);
+        engine::ui::Box ink{Vec2(1e9f), Vec2(-1e9f)};
+        for (int row = 0; row < shown.height; ++row)
+            for (int x = 0; x < shown.width; ++x) {
+                const Vec2 pixel(x, shown.height - 1 - row);
+                const std::size_t at = (std::size_t(row) * shown.width + x) * engine::Bitmap::CHANNELS;
+                int difference = 0;
+                for (int channel = 0; channel < 3; ++channel)
+                    difference += std::abs(shown.pixels[at + channel] - hidden.pixels[at + channel]);
+                if (difference > 24 && around.Contains(pixel)) {
+                    ink.min = glm::min(ink.min, pixel);
+                    ink.max = glm::max(ink.max, pixel + Vec2(1));
+                }
+            }
+        return ink;
+    }
+
+    /// Pixels between the word and the edges of its button's face, at 540x960.
+    static constexpr float CLEARANCE = 6;
+};
+
+TEST_P(PauseSkipTest, TheSkipButtonsWordLiesInsideItsFaceClearOfTheTopEdge) {
+    Play(fmt::format("language {}; start; auto 7; tap pausebutton; until PauseScreen; wait 1.5", GetParam()));
+    const auto buttons = engine::ui::inspect::Find("PauseScreen/completeNowBtn");
+    ASSERT_FALSE(buttons.empty());
+    for (const Ref<Object>& button : buttons) {
+        const engine::ui::Box face = button->Get<engine::ui::Rect>()->ScreenBox();
+        for (const Ref<engine::ui::Text>& label : button->GetAllInChildren<engine::ui::Text>()) {
+            if (label->Key() != "MISSION_SKIP")
+                continue;
+            const Vec2 beyond(4 * CLEARANCE);
+            const engine::ui::Box ink = InkOf(*label, {face.min - beyond, face.max + beyond});
+            ASSERT_FALSE(ink.IsEmpty());
+            EXPECT_LE(ink.max.y, face.max.y - CLEARANCE)
+                << "the word reaches " << ink.max.y << ", its button " << face.max.y;
+            EXPECT_GE(ink.min.x, face.min.x + CLEARANCE);
+            EXPECT_LE(ink.max.x, face.max.x - CLEARANCE);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(InBothLanguages, PauseSkipTest, testing::Values("english", "arabic"));
 
 TEST_F(MissionsTest, AFailedSkipCostsAndChangesNothing) {
     Task(1).SetSkipData(Mission::SkipBy::Coins, 500);

@@ -93,6 +93,26 @@ INSTANTIATE_TEST_SUITE_P(SizesAndLanguages, VipOfferTest,
                          testing::Combine(testing::Values(Vec2(540, 960), Vec2(720, 960)),
                                           testing::Values("english", "arabic")));
 
+using PinnedRowTest = VipOfferTest;
+
+TEST_P(PinnedRowTest, ThePlayersPinnedRowLiesInsideTheFrameAndBelowTheRows) {
+    const auto& [size, language] = GetParam();
+    settings.screenSize = size;
+    Play(fmt::format("veteran; set profile.highScore 100; language {}; tap leaderboardButton; until Leaderboardscreen; "
+                     "wait 4",
+                     language));
+    const Object& screen = engine::FindSingleton<Leaderboardscreen>()->GetObject();
+    ASSERT_TRUE(screen.Find("userDataField")->IsActive());
+    const auto box = [&](std::string_view id) { return screen.Find(id)->Get<engine::ui::Rect>()->ScreenBox(); };
+    const engine::ui::Box pinned = box("userDataField");
+    EXPECT_EQ(pinned.Intersection(box("listPanel")), pinned);
+    EXPECT_TRUE(pinned.Intersection(box("scroll")).IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(SizesAndLanguages, PinnedRowTest,
+                         testing::Combine(testing::Values(Vec2(540, 960), Vec2(720, 960)),
+                                          testing::Values("english", "arabic")));
+
 /// The real backend, behind a relay that can change its answers.
 class RelayedLeaderboardTest : public test::GameTest {
 protected:

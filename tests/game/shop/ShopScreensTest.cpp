@@ -24,10 +24,88 @@
 #include "game/ui/popups/CommonPopUpScreen.h"
 #include "game/ui/popups/ToastMessageController.h"
 
+#include <array>
+#include <cmath>
+
 namespace game {
 namespace {
 
 using ShopScreensTest = test::GameTest;
+
+/// A screen size and a language.
+class TopBarTest : public test::GameTest, public testing::WithParamInterface<std::tuple<Vec2, std::string>> {
+protected:
+    /// Screen pixels for each unit of the canvas, which is 1080 wide or 1920 high at the least.
+    static float PixelsPerUnit() {
+        const Vec2 size = std::get<0>(GetParam());
+        return std::min(size.x / 1080, size.y / 1920);
+    }
+    /// A count of the bar on `screen` is drawn whole, with no digit below `MIN_PIXELS`, and clear of its icon and of
+    /// the "+" beside it.
+    void ExpectLegible(std::string_view screen, std::string_view textId) {
+        SCOPED_TRACE(fmt::format("{}/{}", screen, textId));
+        const auto found = engine::ui::inspect::Find(fmt::format("{}/{}", screen, textId));
+        ASSERT_EQ(found.size(), 1u);
+        auto& label = *found.front()->Get<engine::ui::Text>();
+        EXPECT_EQ(label.GetText(), "2147483647");
+        EXPECT_FALSE(label.Overflows());
+        EXPECT_GE(label.ShownFontSize() * PixelsPerUnit(), MIN_PIXELS);
+        const engine::ui::Box box = label.GetRect().ScreenBox();
+        const float half = label.NaturalWidth() * label.ShownFontSize() / label.FontSize() * PixelsPerUnit() / 2;
+        const float left = box.Centre().x - half, right = box.Centre().x + half;
+        for (const engine::ui::Rect* beside : label.GetRect().Parent()->Children()) {
+            if (beside == &label.GetRect())
+                continue;
+            const engine::ui::Box other = beside->ScreenBox();
+            EXPECT_TRUE(right <= other.min.x + TOUCH || left >= other.max.x - TOUCH)
+                << "the count runs " << left << " to " << right << ", beside it lies " << other.min.x << " to "
+                << other.max.x;
+        }
+    }
+
+    /// The font's size in pixels: its digits are about three quarters of it high.
+    static constexpr float MIN_PIXELS = 14;
+    /// A digit's advance is wider than its ink by about a pixel at either side.
+    static constexpr float TOUCH = 1;
+};
+
+TEST_P(TopBarTest, EveryCountUpToTenDigitsIsLegibleOnTheHomeAndShopBars) {
+    const auto& [size, language] = GetParam();
+    settings.screenSize = size;
+    Play("veteran; set profile.coins 2147483647; set profile.feathers 2147483647; set profile.carpets 2147483647");
+    Play(fmt::format("language {}; home; wait 1", language));
+    for (const char* count : {"coinCountText", "featherCountText", "carpetCountText"})
+        ExpectLegible("MainMenuScreen", count);
+    Play("tap shopButton; until ShopScreen; wait 1");
+    for (const char* count : {"coinCount", "featherCount", "carpetCount"})
+        ExpectLegible("ShopScreen", count);
+}
+
+TEST_P(TopBarTest, TheCurrenciesStandInOneOrderOnEveryBar) {
+    const auto& [size, language] = GetParam();
+    settings.screenSize = size;
+    Play(fmt::format("veteran; language {}; home; wait 1", language));
+    const auto left = [](std::string_view screen, std::string_view textId) {
+        const auto found = engine::ui::inspect::Find(fmt::format("{}/{}", screen, textId));
+        return found.empty() ? NAN : found.front()->Get<engine::ui::Rect>()->Parent()->ScreenBox().min.x;
+    };
+    const auto expectInOrder = [&](std::string_view screen, std::array<const char*, 3> counts) {
+        SCOPED_TRACE(screen);
+        const float coins = left(screen, counts[0]), feathers = left(screen, counts[1]),
+                    carpets = left(screen, counts[2]);
+        EXPECT_LE(coins, feathers);
+        EXPECT_LT(feathers, carpets);
+    };
+    expectInOrder("MainMenuScreen", {"coinCountText", "featherCountText", "carpetCountText"});
+    Play("tap missionAndChallengeBtn; until MissionAndChallengeScreen; wait 1");
+    expectInOrder("MissionAndChallengeScreen", {"coinText", "featherText", "carpetText"});
+    Play("home; tap shopButton; until ShopScreen; wait 1");
+    expectInOrder("ShopScreen", {"coinCount", "featherCount", "carpetCount"});
+}
+
+INSTANTIATE_TEST_SUITE_P(SizesAndLanguages, TopBarTest,
+                         testing::Combine(testing::Values(Vec2(540, 960), Vec2(720, 960), Vec2(540, 1260)),
+                                          testing::Values("english", "arabic")));
 
 TEST_F(ShopScreensTest, TheOldPriceIsWorkedBackFromTheDiscountToTheCurrencysDecimals) {
     Launch();

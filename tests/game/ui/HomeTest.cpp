@@ -78,8 +78,8 @@ TEST_F(HomeTest, EveryDoorOpensItsScreenAndTheBackKeyReturns) {
 
 TEST_F(HomeTest, TheBackKeyClosesTheAchievementsAndNothingElse) {
     LaunchAsReturningPlayer();
-    Play("tap achievementBtn; wait 1; tap sheetConfirmBtn; wait 2; expect texts has Collect 1,000 coins");
-    Play("back; wait 0.2; expect texts omits Collect 1,000 coins; expect screens lacks AlertpopupScreen");
+    Play("tap achievementBtn; wait 1; tap sheetConfirmBtn; wait 2; expect texts has Collect 1000 coins");
+    Play("back; wait 0.2; expect texts omits Collect 1000 coins; expect screens lacks AlertpopupScreen");
 }
 
 TEST_F(HomeTest, ASignInThatAnswersDuringARunLeavesTheRunAlone) {

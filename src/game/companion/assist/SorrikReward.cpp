@@ -9,6 +9,7 @@
 #include "game/companion/assist/SorrikRcData.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/flow/GameController.h"
+#include "game/ui/text/Counts.h"
 #include "game/ui/text/Localizer.h"
 
 namespace game {
@@ -70,9 +71,9 @@ void SorrikReward::Initialize(Action onComplete, const SorrikRcData& sorrikRcDat
 
 void SorrikReward::InitializeItemCount() {
     const UserData& profile = UserDetail::Profile();
-    coinCountText->SetNumber(CoinsHeld());
-    featherCountText->SetNumber(profile.FeatherCount);
-    carpetCountText->SetNumber(profile.carpetCount);
+    coinCountText->SetText(CountText(CoinsHeld()));
+    featherCountText->SetText(CountText(profile.FeatherCount));
+    carpetCountText->SetText(CountText(profile.carpetCount));
 }
 
 bool SorrikReward::ChooseReward(const SorrikRewardInfo& tables) {

@@ -9,6 +9,7 @@
 #include "game/services/analytics/AnalyticManager.h"
 #include "game/shop/screens/StoreScreen.h"
 #include "game/ui/framework/ScreenFactory.h"
+#include "game/ui/text/Counts.h"
 
 namespace game {
 
@@ -49,7 +50,7 @@ void SorrikActivatePopup::OnSorrikActivate(bool state) {
     timerPanel->SetActive(state);
     skeletonGraphic->SetAwake(state);
     sorrikMsg->SetKey(state ? "SORRIK_IS_ACTIVE_MSG" : "FEED_YOUR_SORRIK_MSG");
-    sorrikFoodCount->SetNumber(UserDetail::Profile().FeatherCount);
+    sorrikFoodCount->SetText(CountText(UserDetail::Profile().FeatherCount));
 }
 
 Routine SorrikActivatePopup::StartCountdown(int seconds) {

@@ -14,6 +14,7 @@
 #include "game/services/kpi/PetFeedingKpi.h"
 #include "game/shop/screens/ShopScreen.h"
 #include "game/ui/framework/ScreenFactory.h"
+#include "game/ui/text/Counts.h"
 #include "game/ui/text/PriceColors.h"
 
 namespace game {
@@ -106,7 +107,7 @@ void SorrikFeedScreen::DisableTutorial() {
 }
 
 void SorrikFeedScreen::SetPetFood() {
-    petFoodCount->SetNumber(SorrikFeeding::RequiredCount);
+    petFoodCount->SetText(CountText(SorrikFeeding::RequiredCount));
     petFoodCount->SetColor(PriceColors::For(SorrikFeeding::CanAfford()));
 }
 

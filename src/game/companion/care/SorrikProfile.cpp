@@ -12,6 +12,7 @@
 #include "game/services/kpi/PetFeedingKpi.h"
 #include "game/shop/screens/StoreScreen.h"
 #include "game/ui/framework/ScreenFactory.h"
+#include "game/ui/text/Counts.h"
 #include "game/ui/text/Localizer.h"
 #include "game/ui/widgets/UtilityExtensionMethods.h"
 
@@ -90,12 +91,12 @@ void SorrikProfile::InitializeXp() {
     }
     const int current = profile.xp - reached->Xp;
     const int needed = next->Xp - reached->Xp;
-    xpTxt->SetText(fmt::format("XP {}/{}", current, needed));
+    xpTxt->SetText(fmt::format("XP {}/{}", CountText(current), CountText(needed)));
     xpImgFill->SetFillAmount(static_cast<float>(current) / static_cast<float>(needed));
 }
 
 void SorrikProfile::InitializeFeatherCount() {
-    featureCountTxt->SetNumber(UserDetail::Profile().FeatherCount);
+    featureCountTxt->SetText(CountText(UserDetail::Profile().FeatherCount));
     UtilityExtensionMethods::ShowBadgeCount(*petFoodCountTxt, UserDetail::Profile().FeatherCount);
 }
 

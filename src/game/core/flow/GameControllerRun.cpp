@@ -16,6 +16,7 @@
 #include "game/track/coins/CoinController.h"
 #include "game/track/powerups/PowerupsController.h"
 #include "game/ui/popups/ToastMessageController.h"
+#include "game/ui/text/Counts.h"
 
 namespace game {
 
@@ -161,7 +162,7 @@ void GameController::ReduceCoins(int coins) {
 }
 
 void GameController::ShowCoins() const {
-    UIHandler::Instance()->SetCoinText(std::to_string(run.currentCoins));
+    UIHandler::Instance()->SetCoinText(CountText(run.currentCoins));
 }
 
 void GameController::SorrikMultiplier(int multiplier) {

@@ -18,6 +18,7 @@
 #include "game/ui/framework/ScreenFactory.h"
 #include "game/ui/popups/InternetConnection.h"
 #include "game/ui/popups/LoadingScreen.h"
+#include "game/ui/text/Counts.h"
 #include "game/ui/transitions/AnimatePanel.h"
 #include "game/ui/transitions/ScreenTransitions.h"
 #include "game/ui/widgets/SafeAreaBG.h"
@@ -122,7 +123,7 @@ void ResultScreen::OnUpdate() {
     const int balance = UserDetail::Profile().coinCount;
     const int next = std::clamp(engine::SaturatingSum(shownBalance, 1), balance - BALANCE_COUNT_SPAN + 1, balance);
     if (std::exchange(shownBalance, next) != next)
-        coinCount->SetNumber(next);
+        coinCount->SetText(CountText(next));
 }
 
 void ResultScreen::Deactivate() {

@@ -6,6 +6,7 @@
 #include "game/ui/framework/ScreenBase.h"
 
 namespace engine::ui {
+class Group;
 class Image;
 class Scroll;
 class Text;
@@ -96,6 +97,7 @@ private:
     void ActivateSorrikInfo();
     void PlayUpgradeTutorial();
     void ActivateUpgradeTutorial();
+    void ShowTabHintAtOnce();
     void OnTutorialComplete();
     void DisableTutorialInfo();
 
@@ -140,6 +142,8 @@ private:
     Action afterLevelUp;
 
     Ref<Object> tutorialPanel, tutorial_1, tutorial_2, tutorial_4;
+    /// The shade and the lit tab of the first step, which fade in once the run's numbers are counted.
+    Ref<engine::ui::Group> tabShade, tabHint;
     bool isplayingUpgradeTutorial = false;
 
     PanelState currentButtonState = PanelState::FacebookLeaderBoard;

@@ -11,6 +11,7 @@
 #include "game/hud/rewards/LevelupScreen.h"
 #include "game/hud/run/CountUp.h"
 #include "game/ui/framework/ScreenFactory.h"
+#include "game/ui/text/Counts.h"
 #include "game/ui/text/Localizer.h"
 
 namespace game {
@@ -95,7 +96,7 @@ void ResultScreen::ShowLevel(int level) {
 }
 
 void ResultScreen::ShowXp(int count, int max) {
-    xpText->SetText(fmt::format("{}/{}", count, max));
+    xpText->SetText(fmt::format("{}/{}", CountText(count), CountText(max)));
 }
 
 void ResultScreen::StartXpFill() {

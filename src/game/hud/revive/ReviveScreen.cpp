@@ -23,6 +23,7 @@
 #include "game/ui/popups/CommonPopUpScreen.h"
 #include "game/ui/popups/InternetConnection.h"
 #include "game/ui/popups/LoadingScreen.h"
+#include "game/ui/text/Counts.h"
 #include "game/ui/text/Localizer.h"
 #include "game/ui/text/PriceColors.h"
 
@@ -153,19 +154,19 @@ void ReviveScreen::CheckReviveType() {
     const int price = GetReviveFeatherCount(featherReviveCount);
     ShowAll(liveRevive, feathers >= price);
     ShowAll(coinRevive, feathers < price);
-    requireLiveToReviveText->SetText(fmt::format("X{}", price));
-    totalLiveCount->SetNumber(feathers);
+    requireLiveToReviveText->SetText(fmt::format("X{}", CountText(price)));
+    totalLiveCount->SetText(CountText(feathers));
     ReviveUsingCoins();
 }
 
 void ReviveScreen::ReviveUsingCoins() {
     const int price = GetTotalCoinsForRevive(coinReviveCount);
     const bool isAffordable = SpendableCoins() >= price;
-    coinAmount1Text->SetNumber(price);
+    coinAmount1Text->SetText(CountText(price));
     coinAmount1Text->SetColor(PriceColors::For(isAffordable));
     // A red outline on red digits would blur them into a smudge on the green button.
     coinAmount1Text->SetOutlineColor(isAffordable ? darkGreeen : PriceColors::OUTLINE);
-    totalCoincount->SetNumber(SpendableCoins());
+    totalCoincount->SetText(CountText(SpendableCoins()));
 }
 
 bool ReviveScreen::CanReviveUsingAds() const {

@@ -4,6 +4,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/core/flow/GameController.h"
+#include "game/ui/text/Counts.h"
 
 namespace game {
 
@@ -30,11 +31,11 @@ Routine TextController::CountDown(int initialCount, int finalCount, Action isDon
     const int frames = std::max(duration * FRAMES_PER_UNIT, 1);
     const int decreasePerFrame = std::max(std::abs(initialCount - finalCount) / frames, 1);
     for (int count = initialCount - decreasePerFrame; count >= finalCount; count -= decreasePerFrame) {
-        text->SetNumber(count);
+        text->SetText(CountText(count));
         co_await engine::NextFrame();
     }
-    text->SetNumber(
-        engine::SaturatingSum(UserDetail::Profile().coinCount, GameController::GetInstance()->run.currentCoins));
+    text->SetText(CountText(
+        engine::SaturatingSum(UserDetail::Profile().coinCount, GameController::GetInstance()->run.currentCoins)));
     co_await engine::Seconds(HOLD_TIME);
     isDone();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Widgets.h"
 #include "game/hud/run/UIHandler.h"
+#include "game/ui/text/Counts.h"
 
 #include <cmath>
 
@@ -24,7 +25,7 @@ void TimeRing::Advance(float seconds) {
     time += seconds;
     const float left = std::max(reviveTime - time, 0.0f);
     reviveTimerProgress->SetFillAmount(left / reviveTime);
-    reviveTimerText->SetNumber(static_cast<int>(std::ceil(left)));
+    reviveTimerText->SetText(CountText(static_cast<int>(std::ceil(left))));
 }
 
 void RadialProgress::OnUpdate() {

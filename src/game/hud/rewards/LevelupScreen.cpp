@@ -5,6 +5,7 @@
 #include "game/backend/profile/UserDetail.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/hud/rewards/ProgressbarFiller.h"
+#include "game/ui/text/Counts.h"
 #include "game/ui/text/Localizer.h"
 
 namespace game {
@@ -39,7 +40,7 @@ void LevelupScreen::SetLevelupdata(int lastLevel, int minValue, int maxValue, in
     levelRewardTxt->SetText(fmt::format("{}  {}", Localizer::GetLocalizedValue_N("LEVELUP_REWARD"), lastLevel + 1));
     levelRewardInfoTxt->SetText(fmt::format("{} {} {}", Localizer::GetLocalizedValue_N("LEVEL_REWARD_TUTORIAL_2"),
                                             levelupReward, Localizer::GetLocalizedValue_N("LEVEL_REWARD_TUTORIAL_1")));
-    rewardFeatherCount->SetNumber(levelupReward);
+    rewardFeatherCount->SetText(CountText(levelupReward));
     rewardPanel->SetActive(false);
     xpPanel->SetActive(true);
     portrait->SetSprite(UserDetail::Profile().HasGoldenSorrik() ? goldenPortrait : normalPortrait);

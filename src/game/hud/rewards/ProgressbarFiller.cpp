@@ -1,6 +1,7 @@
 #include "game/hud/rewards/ProgressbarFiller.h"
 
 #include "engine/ui/Widgets.h"
+#include "game/ui/text/Counts.h"
 
 namespace game {
 
@@ -25,7 +26,8 @@ Routine ProgressbarFiller::Fill(float currentProgress, float maxValue, Action is
     do {
         currentProgress += progresValue;
         progressFillImage->SetFillAmount(currentProgress / maxValue);
-        textProgress->SetText(fmt::format("{}/{}", static_cast<int>(currentProgress), static_cast<int>(maxValue)));
+        textProgress->SetText(
+            fmt::format("{}/{}", CountText(static_cast<int>(currentProgress)), CountText(static_cast<int>(maxValue))));
         co_await engine::NextFrame();
     } while (currentProgress < maxValue);
     isDone();

@@ -12,6 +12,7 @@
 #include "game/meta/daily/DailyTaskRewardData.h"
 #include "game/services/analytics/AnalyticManager.h"
 #include "game/ui/framework/ScreenFactory.h"
+#include "game/ui/text/Counts.h"
 
 namespace game {
 
@@ -72,16 +73,16 @@ void RewardScreen::ShowPetFoodRewardPopUp(int petFoodCount, Action onCollected) 
 }
 
 void RewardScreen::ShowFacebookReardPopUp(Action onCollected) {
-    coinCountText->SetNumber(SOCIAL_LOGIN_COINS);
-    petFoodCountText->SetNumber(SOCIAL_LOGIN_FEATHERS);
-    carpetCountText->SetNumber(SOCIAL_LOGIN_CARPETS);
+    coinCountText->SetText(CountText(SOCIAL_LOGIN_COINS));
+    petFoodCountText->SetText(CountText(SOCIAL_LOGIN_FEATHERS));
+    carpetCountText->SetText(CountText(SOCIAL_LOGIN_CARPETS));
     Open(eRewardPopuptype::facebookReward, std::move(onCollected));
 }
 
 void RewardScreen::SetItem(Item newItem, int newCount) {
     item = newItem;
     count = newCount;
-    itemCount->SetNumber(count);
+    itemCount->SetText(CountText(count));
     if (item < Item::HeadStart || item > Item::Coins)
         return ShowIcons({}, {});
     const int index = static_cast<int>(item) - 1;

@@ -8,6 +8,7 @@
 #include "game/core/flow/GameController.h"
 #include "game/core/flow/ScoreManager.h"
 #include "game/meta/race/RunEventManager.h"
+#include "game/ui/text/Counts.h"
 
 namespace game {
 
@@ -39,7 +40,7 @@ void ScoreToBeat::OnUpdate() {
 void ScoreToBeat::ShowRemaining() {
     const int remaining = scoreToBeat - ScoreManager::GetInstance()->totalScore();
     if (remaining > 0 && std::exchange(oldFriendScore, remaining) != remaining)
-        friendsHighScore->SetNumber(remaining);
+        friendsHighScore->SetText(CountText(remaining));
 }
 
 void ScoreToBeat::SetTarget(int id, int score, bool isFriend) {

@@ -190,6 +190,12 @@ void UIHandler::AbandonRun() {
 
 void UIHandler::RestartGame() {
     ScreenFactory::Instance()->Deactivate<ResultScreen>();
+    // A restart from the pause leaves its run here, as the result has already left its own: the bird's lesson then
+    // opens over the opening street and without the pause button, whichever way the new run was asked for.
+    if (isRunOpen) {
+        AbandonRun();
+        GameController::GetInstance()->GuiEvent(GuiEventType::MainMenu);
+    }
     BeginRun({this, &UIHandler::RestartGameCallback});
 }
 

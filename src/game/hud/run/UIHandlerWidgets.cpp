@@ -13,6 +13,7 @@
 #include "game/hud/rewards/OutfitPicture.h"
 #include "game/track/powerups/PowerupsController.h"
 #include "game/track/powerups/StorePowerup.h"
+#include "game/ui/text/Counts.h"
 #include "game/ui/widgets/UtilityExtensionMethods.h"
 
 namespace game {
@@ -179,8 +180,8 @@ Routine UIHandler::RunTimerBar(int slot, PowerupType type) {
 
 void UIHandler::ZeroCounters() {
     oldScore = 0;
-    coinsText->SetNumber(0);
-    hudScoreText->SetNumber(0);
+    coinsText->SetText(CountText(0));
+    hudScoreText->SetText(CountText(0));
 }
 
 void UIHandler::SetCoinText(std::string_view text) {
@@ -189,7 +190,7 @@ void UIHandler::SetCoinText(std::string_view text) {
 
 void UIHandler::SetScoreText(int newScore) {
     if (std::exchange(oldScore, newScore) != newScore)
-        hudScoreText->SetNumber(newScore);
+        hudScoreText->SetText(CountText(newScore));
 }
 
 void UIHandler::SetSorrikMultiplier(int multiplier) {
@@ -203,9 +204,9 @@ void UIHandler::CallWhenGameOver(int coins) {
     const int score = ScoreManager::GetInstance()->totalScore();
     coinCountUp = CountUp::FromZeroTo(coins);
     scoreCountUp = CountUp::FromZeroTo(score);
-    coinTextInGameOver->SetNumber(coins);
-    scoreText->SetNumber(score);
-    highScoreText->SetNumber(score);
+    coinTextInGameOver->SetText(CountText(coins));
+    scoreText->SetText(CountText(score));
+    highScoreText->SetText(CountText(score));
 }
 
 void UIHandler::IncreasCoinAndScoreCountGradually() {
@@ -228,20 +229,20 @@ void UIHandler::StartCoinCount() {
 
 Routine UIHandler::CountCoins() {
     while (coinCountUp.Advance()) {
-        coinTextInGameOver->SetNumber(coinCountUp.value);
+        coinTextInGameOver->SetText(CountText(coinCountUp.value));
         co_await engine::NextFrame();
     }
-    coinTextInGameOver->SetNumber(coinCountUp.target);
+    coinTextInGameOver->SetText(CountText(coinCountUp.target));
     if (coinCountUp.target != 0)
         gameOverPanel->AnimateCoins();
 }
 
 Routine UIHandler::CountScore() {
     while (scoreCountUp.Advance()) {
-        scoreText->SetNumber(scoreCountUp.value);
+        scoreText->SetText(CountText(scoreCountUp.value));
         co_await engine::NextFrame();
     }
-    scoreText->SetNumber(scoreCountUp.target);
+    scoreText->SetText(CountText(scoreCountUp.target));
 }
 
 } // namespace game

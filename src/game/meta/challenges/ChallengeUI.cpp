@@ -8,6 +8,7 @@
 #include "game/meta/rewards/GenericRewardScreen.h"
 #include "game/meta/rewards/RewardIconSO.h"
 #include "game/ui/framework/ScreenFactory.h"
+#include "game/ui/text/Counts.h"
 
 namespace game {
 
@@ -44,7 +45,7 @@ void ChallengeUI::SetUp() {
 
 void ChallengeUI::SetRewardData() {
     const std::shared_ptr<BaseReward> reward = challenge->GetReward();
-    rewardCount->SetNumber(reward->RewardCount);
+    rewardCount->SetText(CountText(reward->RewardCount));
     rewardIcon->SetSprite(RewardIconSO::Instance().GetRewardSpriteType(reward.get()));
 }
 

@@ -3,6 +3,7 @@
 #include "game/hud/result/ResultScreen.h"
 #include "game/ui/framework/ScreenFactory.h"
 #include "game/ui/popups/InternetConnection.h"
+#include "game/ui/text/Counts.h"
 #include "game/ui/transitions/ScreenTransitions.h"
 
 namespace game {
@@ -43,7 +44,7 @@ Routine DailyRewardCompletePnael::WatchConnection() {
 
 void DailyRewardCompletePnael::SetDetail(int rewardType, int rewardCount, int /*rewardId*/) {
     rewardImage->SetSprite(rewarSprite.at(rewardType == COIN_REWARD ? 0 : 1));
-    rewardCountText->SetNumber(rewardCount);
+    rewardCountText->SetText(CountText(rewardCount));
     claimBtn->SetInteractable(true);
 }
 

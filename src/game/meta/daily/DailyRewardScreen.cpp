@@ -8,6 +8,7 @@
 #include "game/meta/daily/DailyTaskRewardData.h"
 #include "game/meta/daily/DailyTexts.h"
 #include "game/ui/framework/ScreenFactory.h"
+#include "game/ui/text/Counts.h"
 #include "game/ui/widgets/SafeAreaBG.h"
 
 namespace game {
@@ -85,7 +86,7 @@ void DailyRewardScreen::ShowTier(const TaskData& task) {
     const bool isCarpet = task.itemId == eAllGameItems::carpet;
     rewardIcon->SetSprite(isCarpet ? OfCurrentOutfit(carpetIconSpriteList)
                                    : itemIconsSpriteList.at(static_cast<int>(task.itemId) - 1));
-    rewardCountText->SetNumber(task.itemCount);
+    rewardCountText->SetText(CountText(task.itemCount));
 
     const engine::ui::Sprite& lit = allLampSprites.at(task.lampId + 1);
     tierLamp->SetSprite(lit);

@@ -20,6 +20,7 @@
 #include "game/ui/home/MainMenuScreen.h"
 #include "game/ui/popups/InternetConnection.h"
 #include "game/ui/popups/LoadingScreen.h"
+#include "game/ui/text/Counts.h"
 
 namespace game {
 
@@ -139,7 +140,7 @@ void NewDailyRewardScreen::ShowFace(bool isDailyReward, std::size_t icon, int co
     bottomMessage->GetObject().SetActive(isDailyReward);
     rewardHeading->SetActive(isDailyReward);
     freeRewardHeading->SetActive(!isDailyReward);
-    rewardCountText->SetNumber(count);
+    rewardCountText->SetText(CountText(count));
     mainRewardIcon->SetSprite(allMainRewardIconSprites.at(icon));
     countRewardIcon->SetSprite(allCountRewardIconSprites.at(icon));
     popUpObj->SetActive(true);

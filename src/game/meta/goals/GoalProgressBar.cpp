@@ -2,6 +2,7 @@
 
 #include "engine/ui/Widgets.h"
 #include "game/meta/goals/CountingGoal.h"
+#include "game/ui/text/Counts.h"
 
 namespace game {
 
@@ -12,7 +13,8 @@ void GoalProgressBar::Bind(Binder& scene) {
 
 void GoalProgressBar::Show(const CountingGoal& goal) const {
     const int total = goal.TotalCount();
-    progressCount->SetText(fmt::format("{}/{}", std::clamp(goal.CurrentCount(), 0, total), total));
+    progressCount->SetText(
+        fmt::format("{}/{}", CountText(std::clamp(goal.CurrentCount(), 0, total)), CountText(total)));
     progress->SetFillAmount(static_cast<float>(goal.CurrentCount()) / static_cast<float>(total));
 }
 

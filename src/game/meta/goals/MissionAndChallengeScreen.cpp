@@ -5,6 +5,7 @@
 #include "game/meta/challenges/ChallengeManager.h"
 #include "game/meta/goals/BaseTab.h"
 #include "game/meta/missions/MissionManager.h"
+#include "game/ui/text/Counts.h"
 
 namespace game {
 
@@ -45,9 +46,9 @@ void MissionAndChallengeScreen::Initialize(ChallengeManager& manager) {
 
 void MissionAndChallengeScreen::UpdateItemCount() {
     const UserData& profile = UserDetail::Profile();
-    featherText->SetNumber(profile.FeatherCount);
-    coinText->SetNumber(profile.coinCount);
-    carpetText->SetNumber(profile.carpetCount);
+    featherText->SetText(CountText(profile.FeatherCount));
+    coinText->SetText(CountText(profile.coinCount));
+    carpetText->SetText(CountText(profile.carpetCount));
 }
 
 void MissionAndChallengeScreen::OnBackKeyPressed() {

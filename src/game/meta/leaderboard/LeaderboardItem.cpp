@@ -5,6 +5,7 @@
 #include "game/core/audio/AudioManager.h"
 #include "game/meta/achievements/AchievementManager.h"
 #include "game/ui/popups/LoadingScreen.h"
+#include "game/ui/text/Counts.h"
 
 namespace game {
 
@@ -39,7 +40,7 @@ void LeaderboardItem::SetData(int rank, int vipType, const std::string& name, in
                               bool isOwnRow) {
     const bool isOnPodium = rank >= 1 && rank <= PODIUM;
     bgImg->SetColor(bgImgColors.at(isOwnRow ? OWN_ROW_COLOR : isOnPodium ? rank : 0));
-    rankText->SetNumber(rank);
+    rankText->SetText(CountText(rank));
     rankText->GetObject().SetActive(!isOnPodium);
     for (int place = 1; const Ref<Object>& medal : medals)
         medal->SetActive(place++ == rank);
@@ -49,7 +50,7 @@ void LeaderboardItem::SetData(int rank, int vipType, const std::string& name, in
     if (isVip)
         vipBadge->SetSprite(vipBadgeSprites.at(vipType - 1));
     nameText->SetText(name);
-    scoreText->SetNumber(score);
+    scoreText->SetText(CountText(score));
     if (dotedLines)
         dotedLines->SetActive(hasDottedLines);
 }

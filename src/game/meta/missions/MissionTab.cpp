@@ -9,6 +9,7 @@
 #include "game/meta/rewards/GenericRewardScreen.h"
 #include "game/meta/rewards/RewardIconSO.h"
 #include "game/ui/framework/ScreenFactory.h"
+#include "game/ui/text/Counts.h"
 
 namespace game {
 
@@ -48,7 +49,7 @@ void MissionTab::Initialize() {
 void MissionTab::ShowRewardAndMissionCompletionState() {
     const MissionsSet& set = *manager->CurrentMission();
     subMissionCompleteStatusTxt->SetText(fmt::format("{}/{}", set.TotalSubMissionsCompleted(), set.TotalSubMissions()));
-    missionReward->SetNumber(set.reward.rewardCount);
+    missionReward->SetText(CountText(set.reward.rewardCount));
     rewardIcon->SetSprite(RewardIconSO::Instance().GetRewardSpriteType(set.reward.GetObject().get()));
     rewardBtn->SetInteractable((set.IsCompleted() && !set.IsRewarded()) || !manager->RewardQueue.empty());
 }

@@ -8,6 +8,7 @@
 #include "game/services/ads/SorrikAdManager.h"
 #include "game/ui/popups/CommonPopUpScreen.h"
 #include "game/ui/popups/LoadingScreen.h"
+#include "game/ui/text/Counts.h"
 #include "game/ui/text/Localizer.h"
 
 namespace game {
@@ -60,7 +61,7 @@ void MissionUI::SetUp() {
 void MissionUI::SetUpSkip() {
     coinLook->SetActive(task->SkipUsing == Mission::SkipBy::Coins);
     adLook->SetActive(task->SkipUsing == Mission::SkipBy::Ads);
-    coinToSkipTxt->SetNumber(task->CoinToSkip);
+    coinToSkipTxt->SetText(CountText(task->CoinToSkip));
 }
 
 void MissionUI::MakeMissionComplete() {

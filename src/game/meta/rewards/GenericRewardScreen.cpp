@@ -5,6 +5,7 @@
 #include "game/core/flow/EventConstants.h"
 #include "game/meta/rewards/RewardIconSO.h"
 #include "game/ui/framework/ScreenFactory.h"
+#include "game/ui/text/Counts.h"
 
 namespace game {
 
@@ -45,7 +46,7 @@ void GenericRewardScreen::SetUp() {
     AudioManager::Play(&AudioManager::rewardCollect);
     if (const std::string icon = RewardIconSO::Instance().GetRewardSpriteType(&reward); !icon.empty())
         rewardIcon->SetSprite(icon);
-    count->SetNumber(reward.RewardCount);
+    count->SetText(CountText(reward.RewardCount));
 }
 
 void GenericRewardScreen::OnCollect() {

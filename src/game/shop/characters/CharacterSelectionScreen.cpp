@@ -9,6 +9,7 @@
 #include "game/shop/characters/OutFitPanel.h"
 #include "game/shop/screens/BundleScreen.h"
 #include "game/ui/framework/ScreenFactory.h"
+#include "game/ui/text/Counts.h"
 #include "game/ui/text/Localizer.h"
 
 namespace game {
@@ -55,9 +56,9 @@ void CharacterSelectionScreen::Bind(Binder& scene) {
 
 void CharacterSelectionScreen::OnEnable() {
     const UserCharacterDetail& runner = Characters::Record(RUN_CHARACTER);
-    distanceCoveredTxt->SetText(fmt::format("{}/{}m", runner.user_count, runner.max_count));
+    distanceCoveredTxt->SetText(fmt::format("{}/{}m", CountText(runner.user_count), CountText(runner.max_count)));
     distanceBar->SetFillAmount(static_cast<float>(runner.user_count) / static_cast<float>(runner.max_count));
-    purchaseCoinText->SetNumber(Characters::Record(COIN_CHARACTER).max_count);
+    purchaseCoinText->SetText(CountText(Characters::Record(COIN_CHARACTER).max_count));
     ShowCoinOfLanguage();
 
     isProfileScreenOnTop = true;

@@ -7,6 +7,7 @@
 #include "game/hud/run/InformationPopup.h"
 #include "game/shop/characters/Characters.h"
 #include "game/ui/framework/PopupFactory.h"
+#include "game/ui/text/Counts.h"
 #include "game/ui/text/Localizer.h"
 
 namespace game {
@@ -54,7 +55,7 @@ void OutFitPanel::Refresh() {
     buyButtonBG->SetActive(buyButton->IsActiveSelf());
     lockedButton->SetActive(!isOwned && !IsSoldForCoins(outfit));
     selectButton->SetInteractable(isOwned);
-    outfitCostText->SetNumber(outfit.max_count);
+    outfitCostText->SetText(CountText(outfit.max_count));
     outfitCostText->SetColor(Characters::PriceColor(outfit.max_count, UserDetail::Profile().coinCount));
     ShowSelected(isOwned && Characters::SelectedId() == outfitId);
 }
@@ -112,7 +113,7 @@ void OutfitScreen::OnEnable() {
 }
 
 void OutfitScreen::ShowCoins() {
-    coinCount->SetNumber(UserDetail::Profile().coinCount);
+    coinCount->SetText(CountText(UserDetail::Profile().coinCount));
 }
 
 void OutfitScreen::ResetOutfitPanel(int id) {

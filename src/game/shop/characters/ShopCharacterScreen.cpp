@@ -7,6 +7,7 @@
 #include "game/shop/characters/Characters.h"
 #include "game/shop/screens/CoinBundleScreen.h"
 #include "game/ui/framework/ScreenFactory.h"
+#include "game/ui/text/Counts.h"
 #include "game/ui/text/Localizer.h"
 
 namespace game {
@@ -57,7 +58,7 @@ void CharacterButtonState::SetLockedState() {
 void CharacterButtonState::SetCanBuyState(int coins, Color colour) {
     ResetState();
     canBuyState->SetActive(true);
-    coinRequired->SetNumber(coins);
+    coinRequired->SetText(CountText(coins));
     coinRequired->SetColor(colour);
 }
 

@@ -10,6 +10,7 @@
 #include "game/shop/purchase/StoreUtil.h"
 #include "game/shop/screens/StoreScreen.h"
 #include "game/ui/framework/ScreenFactory.h"
+#include "game/ui/text/Counts.h"
 #include "game/ui/text/Localizer.h"
 #include "game/ui/widgets/UtilityExtensionMethods.h"
 
@@ -23,7 +24,7 @@ namespace {
 
 /// The label's parent is its tile, which goes when there is nothing to show.
 void ShowReward(engine::ui::Text& label, int count) {
-    label.SetNumber(count);
+    label.SetText(CountText(count));
     label.GetObject().Parent()->SetActive(count > 0);
 }
 

@@ -8,6 +8,7 @@
 #include "game/shop/purchase/PurchaseScript.h"
 #include "game/ui/popups/CommonPopUpScreen.h"
 #include "game/ui/popups/InternetConnection.h"
+#include "game/ui/text/Counts.h"
 #include "game/ui/text/Localizer.h"
 #include "game/ui/text/PriceColors.h"
 
@@ -79,7 +80,7 @@ std::string StoreUtil::KeyOf(std::string_view text) {
 
 void StoreUtil::ShowCoinPrice(engine::ui::Text& label, int price) {
     const bool isAffordable = UserDetail::Profile().coinCount >= price;
-    label.SetNumber(price);
+    label.SetText(CountText(price));
     label.SetColor(PriceColors::For(isAffordable));
     label.SetOutlineColor(PriceColors::OUTLINE);
 }

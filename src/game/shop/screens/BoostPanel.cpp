@@ -11,6 +11,7 @@
 #include "game/hud/run/InformationPopup.h"
 #include "game/meta/achievements/AchievementManager.h"
 #include "game/ui/framework/PopupFactory.h"
+#include "game/ui/text/Counts.h"
 
 namespace game {
 
@@ -78,7 +79,7 @@ void BoostPanel::SetLevelDetail() {
     UpgradePanel->SetActive(!isMaxed);
     for (int pip = 0; const Ref<Object>& object : levelObject)
         object->SetActive(pip++ < currentLevel);
-    upgradeCoinCount->SetNumber(Price());
+    upgradeCoinCount->SetText(CountText(Price()));
     duration->GetObject().SetActive(!isLocked && !isMaxed);
     duration->SetText(
         fmt::to_string(Powerup::PowerupLevelDuration.at(currentLevel + (isDistance ? Powerup::MAX_LEVEL : 0))));

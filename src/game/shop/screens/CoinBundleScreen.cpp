@@ -7,6 +7,7 @@
 #include "game/shop/purchase/PurchaseController.h"
 #include "game/shop/purchase/StoreUtil.h"
 #include "game/ui/framework/ScreenFactory.h"
+#include "game/ui/text/Counts.h"
 
 namespace game {
 
@@ -28,7 +29,7 @@ void CoinBundleScreen::PurchaseRequiredCoins(int coin, Action onComplete) {
         return;
     selectedProduct = pack->androidProductIndex;
     icon->SetSprite(pack->icon);
-    countText->SetNumber(pack->count);
+    countText->SetText(CountText(pack->count));
     cost->SetText(StoreUtil::PriceLabel(selectedProduct));
 }
 

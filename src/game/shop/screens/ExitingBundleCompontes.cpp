@@ -3,6 +3,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Widgets.h"
 #include "game/shop/purchase/PurchaseController.h"
+#include "game/ui/text/Counts.h"
 
 namespace game {
 
@@ -17,9 +18,9 @@ void ExitingBundleCompontes::Bind(Binder& scene) {
 void ExitingBundleCompontes::ShowAll(const std::vector<Ref<ExitingBundleCompontes>>& rows) {
     for (int index = 0; const Ref<ExitingBundleCompontes>& row : rows) {
         const Goods goods = PurchaseController::Catalogue().GetExitingBundle(index++);
-        row->coinCountText->SetNumber(goods.coins);
-        row->xpCountText->SetNumber(goods.xp);
-        row->headStartCountText->SetNumber(goods.headStarts);
+        row->coinCountText->SetText(CountText(goods.coins));
+        row->xpCountText->SetText(CountText(goods.xp));
+        row->headStartCountText->SetText(CountText(goods.headStarts));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "game/ui/framework/ScreenFactory.h"
 #include "game/ui/popups/InternetConnection.h"
 #include "game/ui/popups/LoadingScreen.h"
+#include "game/ui/text/Counts.h"
 
 namespace game {
 
@@ -38,8 +39,8 @@ void HandleIAPINRevive::Bind(Binder& scene) {
 void HandleIAPINRevive::OnEnable() {
     PurchaseController::onSuccessfullCoinPurchase.Add({this, &HandleIAPINRevive::OnPurchased});
     for (int i = 0; i < std::ssize(buttons); ++i) {
-        coinValue.at(i)->SetNumber(PurchaseController::Instance()->GetCoinValue(i));
-        headValue.at(i)->SetNumber(PurchaseController::Instance()->GetHeadValue(i));
+        coinValue.at(i)->SetText(CountText(PurchaseController::Instance()->GetCoinValue(i)));
+        headValue.at(i)->SetText(CountText(PurchaseController::Instance()->GetHeadValue(i)));
         iapValue.at(i)->SetText(StoreUtil::PriceLabel(i));
     }
     StartRoutine(WatchConnection());

@@ -12,6 +12,7 @@
 #include "game/shop/purchase/StoreUtil.h"
 #include "game/ui/popups/CommonPopUpScreen.h"
 #include "game/ui/popups/InternetConnection.h"
+#include "game/ui/text/Counts.h"
 #include "game/ui/text/Localizer.h"
 
 namespace game {
@@ -80,7 +81,7 @@ void BaseAbstractPack::Bind(Binder& scene) {
 void BaseAbstractPack::Initialize(const Pack& pack) {
     SetItemInfo(pack);
     SetItemPrice();
-    countText->SetText(fmt::format("x {}", pack.count));
+    countText->SetText(fmt::format("x {}", CountText(pack.count)));
 }
 
 void CoinPack::OnBuyClick() {
@@ -118,10 +119,10 @@ void ExcitingBundle::Initialize(const IapBundle& bundle) {
 
 void ExcitingBundle::SetInfo() {
     const Goods goods = PurchaseController::Catalogue().GetGoods(item.androidProductIndex);
-    coinCountText->SetNumber(goods.coins);
-    featherCountText->SetNumber(goods.feathers);
-    headStartCountText->SetNumber(goods.headStarts);
-    carpetCountText->SetNumber(goods.carpets);
+    coinCountText->SetText(CountText(goods.coins));
+    featherCountText->SetText(CountText(goods.feathers));
+    headStartCountText->SetText(CountText(goods.headStarts));
+    carpetCountText->SetText(CountText(goods.carpets));
 }
 
 void ExcitingBundle::OnBuyClick() {

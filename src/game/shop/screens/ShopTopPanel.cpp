@@ -8,6 +8,7 @@
 #include "game/shop/screens/ShopScreen.h"
 #include "game/ui/framework/ScreenFactory.h"
 #include "game/ui/menus/SettingScreen.h"
+#include "game/ui/text/Counts.h"
 
 namespace game {
 
@@ -37,9 +38,9 @@ void ShopTopPanel::DeInitialize() {
 
 void ShopTopPanel::UpdateItems() {
     const UserData& profile = UserDetail::Profile();
-    carpetCount->SetNumber(profile.carpetCount);
-    featherCount->SetNumber(profile.FeatherCount);
-    coinCount->SetNumber(profile.coinCount);
+    carpetCount->SetText(CountText(profile.carpetCount));
+    featherCount->SetText(CountText(profile.FeatherCount));
+    coinCount->SetText(CountText(profile.coinCount));
 }
 
 void ShopTopPanel::ShowOffers() {

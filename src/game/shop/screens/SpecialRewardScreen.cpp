@@ -10,6 +10,7 @@
 #include "game/shop/purchase/PurchaseController.h"
 #include "game/ui/framework/ScreenFactory.h"
 #include "game/ui/popups/LoadingScreen.h"
+#include "game/ui/text/Counts.h"
 
 namespace game {
 
@@ -29,7 +30,7 @@ void SpecialRewardScreen::InitializeData(std::string_view title, std::string_vie
     titleText->SetText(title);
     descriptionText->SetText(description);
     buttonText->SetText(buttonContent);
-    coinText->SetNumber(rewardCoins);
+    coinText->SetText(CountText(rewardCoins));
 }
 
 void SpecialRewardScreen::ShowNotification(Action onClose) {

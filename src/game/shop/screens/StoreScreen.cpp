@@ -20,6 +20,7 @@
 #include "game/shop/vip/StoreData.h"
 #include "game/ui/framework/ScreenFactory.h"
 #include "game/ui/popups/LoadingScreen.h"
+#include "game/ui/text/Counts.h"
 #include "game/ui/text/Localizer.h"
 #include "game/ui/widgets/UtilityExtensionMethods.h"
 
@@ -172,7 +173,7 @@ void StoreScreen::UpdateVIPDiscountUI() {
 
 void StoreScreen::UpdateCoinCount() {
     shownCoins = UserDetail::Profile().coinCount;
-    coinCount->SetNumber(shownCoins);
+    coinCount->SetText(CountText(shownCoins));
 }
 
 void StoreScreen::PurchasePetFood(int buttonIndex) {

@@ -6,6 +6,7 @@
 #include "game/core/flow/EventConstants.h"
 #include "game/shop/characters/CharacterSelectionScreen.h"
 #include "game/shop/characters/Characters.h"
+#include "game/ui/text/Counts.h"
 #include "game/ui/widgets/UtilityExtensionMethods.h"
 
 namespace game {
@@ -49,7 +50,7 @@ void CharacterDetails::Bind(Binder& scene) {
 void CharacterDetails::SetInfo(int id) {
     characterId = id;
     characterName->SetKey(Characters::Shipped(id).character_name);
-    coinsCostText->SetNumber(Characters::Record(id).max_count);
+    coinsCostText->SetText(CountText(Characters::Record(id).max_count));
     SetButtonData();
 }
 

@@ -8,6 +8,7 @@
 #include "game/services/analytics/AnalyticManager.h"
 #include "game/shop/purchase/PurchaseController.h"
 #include "game/shop/purchase/StoreUtil.h"
+#include "game/ui/text/Counts.h"
 
 namespace game {
 
@@ -38,7 +39,7 @@ void BundleItem::Initialize(const BundleInfo& bundle) {
     Coins = info.coins;
     if (info.icon)
         bundleImage->SetSprite(info.icon);
-    coins->SetNumber(info.coins);
+    coins->SetText(CountText(info.coins));
     bundleCost->SetText(StoreUtil::PriceLabel(info.androidIapId));
 }
 

@@ -9,6 +9,7 @@
 #include "game/core/common/GameConstants.h"
 #include "game/core/flow/EventConstants.h"
 #include "game/shop/upsell/DynamicPopUpManager.h"
+#include "game/ui/text/Counts.h"
 
 namespace game {
 
@@ -75,14 +76,14 @@ void SorrikFeedDynamicPopUpScreen::Bind(Binder& scene) {
 
 void SorrikFeedDynamicPopUpScreen::OnEnable() {
     DynamicPopUpScreen::OnEnable();
-    petFoodText->SetNumber(SorrikFeeding::RequiredCount);
+    petFoodText->SetText(CountText(SorrikFeeding::RequiredCount));
     const bool isFed = UserDetail::Profile().IsSorrikActive();
     ShowBird(isFed);
     ShowButton(isFed);
 }
 
 void SorrikFeedDynamicPopUpScreen::ShowBird(bool isFed) {
-    featherCount->SetNumber(UserDetail::Profile().FeatherCount);
+    featherCount->SetText(CountText(UserDetail::Profile().FeatherCount));
     glow->SetActive(isFed);
     darkTransparent->SetActive(!isFed);
     skeletonGraphic->SetAwake(isFed);

@@ -37,6 +37,7 @@
 #include "game/ui/home/ExternalHomeScreenButtonHandler.h"
 #include "game/ui/popups/AlertpopupScreen.h"
 #include "game/ui/startup/LanguageSelector.h"
+#include "game/ui/text/Counts.h"
 #include "game/ui/text/LanguageChoice.h"
 #include "game/ui/text/Localizer.h"
 #include "game/ui/widgets/ButtonCtc.h"
@@ -224,17 +225,17 @@ void MainMenuScreen::OnLanguageChange() {
 void MainMenuScreen::SetScrenData() {
     const UserData& profile = UserDetail::Profile();
     OnCoinCountChange();
-    highScoreText->SetNumber(profile.highScore);
+    highScoreText->SetText(CountText(profile.highScore));
     CheckSorrikAttributeUpgardeAndSetnitification();
     userId->SetText(fmt::format("userId{}", *GameVariables::UserId));
 }
 
 void MainMenuScreen::OnCoinCountChange() {
     const UserData& profile = UserDetail::Profile();
-    coinCountText->SetNumber(profile.coinCount);
-    carpetCountText->SetNumber(profile.carpetCount);
-    featherCountText->SetNumber(profile.FeatherCount);
-    totalPetFoodCount->SetNumber(profile.FeatherCount);
+    coinCountText->SetText(CountText(profile.coinCount));
+    carpetCountText->SetText(CountText(profile.carpetCount));
+    featherCountText->SetText(CountText(profile.FeatherCount));
+    totalPetFoodCount->SetText(CountText(profile.FeatherCount));
 }
 
 void MainMenuScreen::OnCharacterChange(int playerId) {
@@ -258,7 +259,7 @@ void MainMenuScreen::AddButtons(const engine::Template& button, Action onClick) 
 
 void MainMenuScreen::SetDebug() {
     debugpanel->SetActive(!debugpanel->IsActiveSelf());
-    userid->SetNumber(GameVariables::UserId);
+    userid->SetText(fmt::to_string(*GameVariables::UserId));
 }
 
 } // namespace game

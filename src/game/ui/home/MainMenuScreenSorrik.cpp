@@ -10,6 +10,7 @@
 #include "game/ui/framework/ScreenFactory.h"
 #include "game/ui/home/MainMenuScreen.h"
 #include "game/ui/startup/LanguageSelector.h"
+#include "game/ui/text/Counts.h"
 
 namespace game {
 
@@ -75,7 +76,7 @@ void MainMenuScreen::CheckSorrikState() {
 void MainMenuScreen::ShowSorrikActivatePopup() {
     const UserData& profile = UserDetail::Profile();
     sorrikActivatePanel->SetActive(true);
-    totalPetFoodCount->SetNumber(profile.FeatherCount);
+    totalPetFoodCount->SetText(CountText(profile.FeatherCount));
     if (profile.IsMenuTutorialCompleted())
         return EndFeedGuidance();
 

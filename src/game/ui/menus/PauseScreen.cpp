@@ -12,6 +12,7 @@
 #include "game/meta/missions/MissionPause.h"
 #include "game/ui/framework/ScreenFactory.h"
 #include "game/ui/popups/AlertpopupScreen.h"
+#include "game/ui/text/Counts.h"
 
 namespace game {
 
@@ -95,7 +96,7 @@ void PauseScreen::ShowLampChallenge() {
     } else {
         itemIconImg->SetSprite(itemIconsSpriteList.at(static_cast<int>(task.itemId) - 1));
     }
-    itemCountText->SetNumber(task.itemCount);
+    itemCountText->SetText(CountText(task.itemCount));
     challengeMsgTxt->SetKey(task.challengeMsgKey);
 }
 

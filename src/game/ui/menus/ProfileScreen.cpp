@@ -4,6 +4,7 @@
 #include "game/backend/profile/UserDetail.h"
 #include "game/services/analytics/AnalyticManager.h"
 #include "game/shop/characters/CharacterSelectionScreen.h"
+#include "game/ui/text/Counts.h"
 
 namespace game {
 
@@ -76,7 +77,7 @@ Routine ProfileScreen::Enter() {
 Routine ProfileScreen::WatchCoins() {
     while (true) {
         const int coins = UserDetail::Profile().coinCount;
-        coinCount->SetNumber(coins);
+        coinCount->SetText(CountText(coins));
         characterSelectionScreen->PurchaseCoinTextColor(coins);
         while (UserDetail::Profile().coinCount == coins)
             co_await engine::NextPhysicsStep();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Engine.h"
+#include "game/ui/text/Counts.h"
 
 #include <map>
 
@@ -30,10 +31,10 @@ public:
                                                         FormatOptions options = FormatOptions::DEFAULT) {
         return GetLocalizedValue_N(key, options);
     }
-    /// The key's text with "{0}", "{1}" and so on filled in.
+    /// The key's text with "{0}", "{1}" and so on filled in, counts as every text writes them.
     template <class... Args>
     static std::string Format(std::string_view key, const Args&... args) {
-        return Shape(FillIn(GetLocalizedValue_N(key), {fmt::to_string(args)...}));
+        return Shape(FillIn(GetLocalizedValue_N(key), {Written(args)...}));
     }
     static bool HasKey(std::string_view key);
 
@@ -48,6 +49,14 @@ public:
     bool IsReady() const { return localizedText.has_value(); }
 
 private:
+    template <class T>
+    static std::string Written(const T& value) {
+        if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>)
+            return CountText(value);
+        else
+            return fmt::to_string(value);
+    }
+
     void Bind(Binder& scene) override;
     void OnCreate() override;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Math.h"
+#include "game/ui/text/Counts.h"
 
 #include <fmt/format.h>
 
@@ -22,7 +23,7 @@ struct PriceColors {
     static engine::Color For(bool isAffordable) { return isAffordable ? AFFORDABLE : SHORTFALL; }
     /// The price as a rich text, in the colour that `owned` earns it.
     static std::string Text(int price, int owned) {
-        return fmt::format("<color={}>{}</color>", owned >= price ? AFFORDABLE_TAG : SHORTFALL_TAG, price);
+        return fmt::format("<color={}>{}</color>", owned >= price ? AFFORDABLE_TAG : SHORTFALL_TAG, CountText(price));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/shop/purchase/StoreUtil.h"
+#include "game/ui/text/Counts.h"
 
 namespace game {
 namespace {
@@ -51,11 +52,11 @@ void UtilityExtensionMethods::RenderPrice(engine::ui::Text& priceText, float dis
 }
 
 void UtilityExtensionMethods::ShowAvailableCoins(engine::ui::Text& coinText) {
-    coinText.SetNumber(UserDetail::Profile().coinCount);
+    coinText.SetText(CountText(UserDetail::Profile().coinCount));
 }
 
 void UtilityExtensionMethods::ShowBadgeCount(engine::ui::Text& countText, int count) {
-    countText.SetNumber(count);
+    countText.SetText(CountText(count));
     countText.GetObject().Parent()->SetActive(count > 0);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/core/flow/GameController.h"
 #include "game/core/runner/PlayerController.h"
+#include "game/ui/text/Counts.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ void RunEventInGameScreen::Bind(Binder& scene) {
 }
 
 void RunEventInGameScreen::SetScore(int score) {
-    highScoreText->SetNumber(score);
+    highScoreText->SetText(CountText(score));
 }
 
 void RunEventInGameScreen::OnUpdate() {

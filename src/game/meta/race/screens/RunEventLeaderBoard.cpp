@@ -6,6 +6,7 @@
 #include "game/backend/profile/UserDetail.h"
 #include "game/backend/rest/AwaitReply.h"
 #include "game/core/common/Log.h"
+#include "game/ui/text/Counts.h"
 
 namespace game {
 
@@ -40,11 +41,11 @@ void LeaderBoardRow::SetPlayerInfo(const PlayerLeaderBoardInfo& info) {
 }
 
 void LeaderBoardRow::ShowWinCount() {
-    winRate->SetNumber(_playerLeaderBoardInfo.win_count);
+    winRate->SetText(CountText(_playerLeaderBoardInfo.win_count));
 }
 
 void LeaderBoardRow::ShowWinStreak() {
-    winRate->SetNumber(_playerLeaderBoardInfo.streak_count);
+    winRate->SetText(CountText(_playerLeaderBoardInfo.streak_count));
 }
 
 bool RunEventLeaderBoard::IsPinned(int rank, float position) {

@@ -11,6 +11,7 @@
 #include "game/shop/characters/Characters.h"
 #include "game/ui/popups/CommonPopUpScreen.h"
 #include "game/ui/popups/InternetConnection.h"
+#include "game/ui/text/Counts.h"
 #include "game/ui/text/Localizer.h"
 
 namespace game {
@@ -77,7 +78,7 @@ void RunEventOpponentSearchScreen::Enable(Component& parentPanel) {
     prizePanel->SetActive(RunEventManager::GetInstance()->rcData.IsActive());
     const RunEventReward& prizes = RunEventManager::GetInstance()->rcData.reward;
     for (int index = 0; const int amount : {prizes.coin, prizes.feathers, prizes.carpet, prizes.headstart})
-        prizeTexts.at(index++)->SetNumber(amount);
+        prizeTexts.at(index++)->SetText(CountText(amount));
 }
 
 void RunEventOpponentSearchScreen::SetSearching(bool isSearching) {

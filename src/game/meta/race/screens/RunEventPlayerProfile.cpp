@@ -3,6 +3,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/backend/models/RunEventModels.h"
 #include "game/shop/characters/Characters.h"
+#include "game/ui/text/Counts.h"
 #include "game/ui/text/Localizer.h"
 
 namespace game {
@@ -32,11 +33,11 @@ void RunEventPlayerProfile::MakeLead(bool isLead) {
 
 void RunEventPlayerProfile::SetInfo(const RunEventPlayerInfo& info) {
     playerName->SetText(info.user_name);
-    score->SetNumber(info.run_event_score);
+    score->SetText(CountText(info.run_event_score));
     if (winCount)
-        winCount->SetNumber(info.win_count);
+        winCount->SetText(CountText(info.win_count));
     if (winStreak)
-        winStreak->SetNumber(info.streak_count);
+        winStreak->SetText(CountText(info.streak_count));
     const bool hasPicture = info.profile_id >= 1 && info.profile_id <= std::ssize(profileSprites);
     profilePic->SetSprite(profileSprites.at(hasPicture ? info.profile_id - 1 : 0));
 }

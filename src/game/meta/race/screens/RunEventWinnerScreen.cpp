@@ -15,6 +15,7 @@
 #include "game/meta/race/screens/RunEventPlayerProfile.h"
 #include "game/meta/race/screens/RunEventScreen.h"
 #include "game/services/analytics/AnalyticManager.h"
+#include "game/ui/text/Counts.h"
 #include "game/ui/text/Localizer.h"
 
 namespace game {
@@ -122,7 +123,7 @@ void RunEventWinnerScreen::OnClaimAnswered(bool success) {
     _rewardCount = Race().Prizes().*PRIZES.at(drawn).amount;
     if (!IsRunning())
         return PayDrawnReward();
-    countText->SetNumber(_rewardCount);
+    countText->SetText(CountText(_rewardCount));
     mainRewardImg->SetSprite(mainSprites.at(drawn));
     smallRewardImg->SetSprite(smallSprites.at(drawn));
     resultPanel->SetActive(false);
