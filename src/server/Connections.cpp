@@ -186,6 +186,8 @@ public:
     ~Share() { Drop(); }
 
     void Add(std::size_t more) noexcept {
+        if (!count)
+            return;
         *count += more;
         amount += more;
     }
@@ -318,7 +320,7 @@ void Connections::Recover() {
     eventfd_write(answeredSignal.native_handle(), 1);
 }
 
-void Connections::Publish() {
+void Connections::Publish() noexcept {
     const std::lock_guard lock(publishedMutex);
     published = counts;
 }
@@ -377,7 +379,6 @@ void Connections::TakeQueued() {
         if (error)
             break;
         Arrive(std::move(socket));
-        Publish();
     }
     if (!error || error == asio::error::would_block)
         return Accept();
@@ -474,7 +475,6 @@ void Connections::ReadOn() {
         unread.pop_front();
         if (connection->place)
             Read(connection);
-        Publish();
     }
     if (!unread.empty())
         ReadOnLater();
@@ -532,10 +532,8 @@ void Connections::Sweep() {
         if (error)
             return;
         const auto now = Now();
-        while (!waiting.empty() && waiting.front()->deadline <= now) {
+        while (!waiting.empty() && waiting.front()->deadline <= now)
             Refuse(waiting.front(), REQUEST_TIMEOUT);
-            Publish();
-        }
         Sweep();
     });
     sweeping = true;
@@ -562,6 +560,7 @@ void Connections::Close(Connection& connection) noexcept {
 /// Only as much as the socket takes at once, and then a short drain: a client that is refused gets little more of the
 /// server's time.
 void Connections::Refuse(Shared connection, int status) {
+    Publish();
     beast::error_code error;
     connection->Socket().send(asio::buffer(Response(status, "")), 0, error);
     connection->Socket().shutdown(tcp::socket::shutdown_send, error);
@@ -608,11 +607,9 @@ void Connections::Resume() {
     for (const Shared& connection : waiting)
         if (std::exchange(connection->parked, false))
             resumed.push_back(connection);
-    for (const Shared& connection : resumed) {
+    for (const Shared& connection : resumed)
         if (connection->place)
             Read(connection);
-        Publish();
-    }
     Sweep();
 }
 
@@ -620,6 +617,7 @@ void Connections::HandOver(const Shared& connection) {
     Leave(*connection);
     // What it holds is the worker's to catch up with until the front has it back.
     connection->answering = Share(counts.answering, connection->held);
+    Publish();
     try {
         asio::post(*workers, [this, connection, request = connection->parser->release()]() mutable {
             try {
@@ -655,10 +653,8 @@ void Connections::WaitForAnswered() {
         eventfd_t signals = 0;
         eventfd_read(answeredSignal.native_handle(), &signals);
         WaitForAnswered();
-        while (const Shared connection = answered.Pop()) {
+        while (const Shared connection = answered.Pop())
             TakeBack(connection);
-            Publish();
-        }
     });
     awaitingAnswered = true;
 }
@@ -680,6 +676,7 @@ void Connections::Write(const Shared& connection) {
 }
 
 void Connections::Finish(Connection& connection) {
+    Publish();
     beast::error_code error;
     connection.Socket().shutdown(tcp::socket::shutdown_send, error);
     Release(connection);
@@ -690,6 +687,7 @@ void Connections::Finish(Connection& connection) {
 }
 
 void Connections::Release(Connection& connection) noexcept {
+    Publish();
     beast::error_code error;
     connection.Socket().close(error);
     connection.open.Drop();

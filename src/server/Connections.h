@@ -117,10 +117,10 @@ private:
     /// worker has answered. It arms nothing for a connection whose own read or drain threw: a request then waits for
     /// its deadline, and a refused connection gives way when another needs its place.
     void Recover();
-    /// Lets `Waiting()` see the counts as they stand now: after every handler, and after each connection in one that
-    /// deals with many, so that once a client has seen what became of its connection, a reading takes in at least
-    /// every connection dealt with before it.
-    void Publish();
+    /// Lets `Waiting()` see the counts as they stand now: after every handler, and before anything that a client may
+    /// see (a refusal, a hand-over to the worker, a close), so that a reading taken once a client has seen it takes in
+    /// all that the front did before.
+    void Publish() noexcept;
     /// Runs the test hook, if there is one.
     void FailAt(Step step) const;
     void Accept();

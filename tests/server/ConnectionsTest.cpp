@@ -633,6 +633,7 @@ TEST(FrontTest, AnAnswerTooLongForTheSocketIsWrittenWholeAndDroppedWhenItIsNotRe
             continue;
         }
         // Reading only once the server has given up on it, it gets what the sockets held, and then the end.
+        ASSERT_TRUE(Eventually([&] { return client.Told(); }));
         ASSERT_TRUE(Eventually([&] { return front.Waiting().open == 0; }));
         const auto rest = client.ReplyWithin(LONG);
         ASSERT_TRUE(rest);
