@@ -628,7 +628,10 @@ void Connections::HandOver(const Shared& connection) {
                 std::string text = Response(reply.status, reply.json);
                 beast::error_code error;
                 const std::size_t sent = connection->Socket().send(asio::buffer(text), 0, error);
-                if (!error || error == asio::error::would_block)
+                if (sent == text.size())
+                    // Its client has all of it now, though the front may close the connection only later.
+                    connection->Socket().shutdown(tcp::socket::shutdown_send, error);
+                else if (!error || error == asio::error::would_block)
                     connection->rest = std::move(text.erase(0, sent));
             } catch (...) {
                 // Out of memory, most likely: the connection goes unanswered, and the worker goes on with the next.
