@@ -1,3 +1,17 @@
+// Who does what. The front's own thread runs `io`: it takes the connections, reads them, refuses and drains them,
+// writes what the worker could not write at once, closes them, and keeps every list and every count. The worker only
+// answers: it is given a whole request with its connection, writes what the socket takes at once, and hands the
+// connection back through `Answered`, which allocates nothing, so the front always hears of it. Any other thread only
+// reads the counts as the front last published them.
+//
+// The states a connection passes through, and what holds its place in the counts meanwhile (its `Share`s, which give
+// it back as they go, whatever ends them):
+//   waiting    its request is not whole yet: in `waiting`, and perhaps in `unread`; counted open and waiting.
+//   draining   refused and told why, its client's bytes read and dropped for a moment: in `draining`; counted open.
+//   answering  whole, with the worker and then handed back; counted open, and answering until it is taken back.
+//   writing    the rest of its answer, written by the front; counted open.
+//   closed     its socket closed, counted nowhere; a turn to read may still hold it for a moment.
+
 #include "server/Connections.h"
 
 #include "engine/base/Log.h"
@@ -11,6 +25,7 @@
 #include <boost/beast/http/string_body.hpp>
 #include <fmt/format.h>
 
+#include <sys/eventfd.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 
@@ -108,9 +123,32 @@ Connections::Reply AnswerOf(const Connections::Answer& answer, const http::reque
                        .target = ViewOf(request.target()),
                        .contentType = ViewOf(request[http::field::content_type]),
                        .body = {body.data(), body.size()}});
-    } catch (const std::exception&) {
+    } catch (...) {
         return {.status = INTERNAL_ERROR};
     }
+}
+
+/// Logs the exception being handled, from inside a `catch`: on an error path nothing may throw again, so a line that
+/// cannot be written goes unwritten.
+void LogFailure(const char* what) noexcept {
+    try {
+        try {
+            throw;
+        } catch (const std::exception& error) {
+            engine::log::Error("{}: {}", what, error.what());
+        } catch (...) {
+            engine::log::Error("{}", what);
+        }
+    } catch (...) {
+    }
+}
+
+/// Tells a thread waiting on it that there is something for it, without allocating.
+int Signal() {
+    const int signal = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (signal < 0)
+        throw std::system_error(errno, std::generic_category(), "cannot make an eventfd");
+    return signal;
 }
 
 std::size_t OpenFilesAllowed() {
@@ -132,6 +170,38 @@ void WithStopSignalsBlocked(Start start) {
 
 } // namespace
 
+/// A connection's part in one of the front's counts, which it gives back when it is dropped or goes.
+class Connections::Share {
+public:
+    Share() = default;
+    Share(std::size_t& count, std::size_t amount) noexcept : count(&count), amount(amount) { count += amount; }
+    Share(Share&& other) noexcept
+        : count(std::exchange(other.count, nullptr)), amount(std::exchange(other.amount, 0)) {}
+    Share& operator=(Share&& other) noexcept {
+        Drop();
+        count = std::exchange(other.count, nullptr);
+        amount = std::exchange(other.amount, 0);
+        return *this;
+    }
+    ~Share() { Drop(); }
+
+    void Add(std::size_t more) noexcept {
+        if (!count)
+            return;
+        *count += more;
+        amount += more;
+    }
+    void Drop() noexcept {
+        if (count)
+            *std::exchange(count, nullptr) -= amount;
+        amount = 0;
+    }
+
+private:
+    std::size_t* count = nullptr;
+    std::size_t amount = 0;
+};
+
 struct Connections::Connection {
     Connection(tcp::socket socket, Clock::time_point deadline) : stream(std::move(socket)), deadline(deadline) {
         parser.emplace();
@@ -140,6 +210,12 @@ struct Connections::Connection {
     }
 
     tcp::socket& Socket() { return stream.socket(); }
+
+    // First, so that they are given back only once the socket has closed.
+    Share open;
+    Share waiting;
+    Share waitingBytes;
+    Share answering;
 
     beast::tcp_stream stream;
     const Clock::time_point deadline;
@@ -155,13 +231,33 @@ struct Connections::Connection {
     bool parked = false;
     /// Its place among the refused connections that are being drained, while it is one.
     std::optional<std::list<Shared>::iterator> drainPlace;
-    /// Until its socket has been closed by the front.
-    bool open = true;
+    /// What the worker left of the answer for the front to write.
+    std::string rest;
+    /// The one handed back after it, while it waits to be taken back.
+    Shared nextAnswered;
 };
+
+void Connections::Answered::Push(Shared connection) noexcept {
+    Connection* const pushed = connection.get();
+    const std::lock_guard lock(mutex);
+    (last ? last->nextAnswered : first) = std::move(connection);
+    last = pushed;
+}
+
+Connections::Shared Connections::Answered::Pop() noexcept {
+    const std::lock_guard lock(mutex);
+    Shared popped = std::move(first);
+    if (popped)
+        first = std::move(popped->nextAnswered);
+    if (!first)
+        last = nullptr;
+    return popped;
+}
 
 Connections::Connections(const std::string& host, int port, Connections::Answer answerOnWorker, Options options)
     : answer(std::move(answerOnWorker)), options(std::move(options)), maxOpen(OpenFilesAllowed() / 2),
-      maxWaiting(std::min(MAX_WAITING, maxOpen)), acceptor(io), sweeper(io), acceptPause(io) {
+      maxWaiting(std::min(MAX_WAITING, maxOpen)), acceptor(io), sweeper(io), acceptPause(io),
+      answeredSignal(io, Signal()) {
     try {
         const auto address = *tcp::resolver(io).resolve(host, std::to_string(port)).begin();
         acceptor.open(address.endpoint().protocol());
@@ -189,6 +285,8 @@ Connections::~Connections() {
     // The connections still waiting, being answered or being written close as their owners go, the io_context last.
     waiting.clear();
     draining.clear();
+    while (answered.Pop()) {
+    }
 }
 
 void Connections::Run() {
@@ -198,23 +296,38 @@ void Connections::Run() {
     for (;;) {
         try {
             Recover();
-            io.run();
+            Publish();
+            while (io.run_one() != 0)
+                Publish();
             return;
-        } catch (const std::exception& error) {
-            engine::log::Error("The backend's front failed: {}", error.what());
+        } catch (...) {
+            LogFailure("The backend's front failed");
         }
     }
 }
 
 void Connections::Recover() {
-    // A connection that closed as the handler threw may have made room without a word.
-    if (!accepting && (!acceptHeld || RoomToTake())) {
-        acceptHeld = false;
+    if (!accepting)
         Accept();
-    }
+    if (holdingSince && counts.answering < MAX_ANSWERING_BYTES)
+        Resume();
     Sweep();
     if (!unread.empty())
         ReadOnLater();
+    if (!awaitingAnswered)
+        WaitForAnswered();
+    // What a handler that threw had not taken back yet.
+    eventfd_write(answeredSignal.native_handle(), 1);
+}
+
+void Connections::Publish() noexcept {
+    const std::lock_guard lock(publishedMutex);
+    published = counts;
+}
+
+void Connections::FailAt(Step step) const {
+    if (options.failAt)
+        options.failAt(step);
 }
 
 int Connections::Port() const {
@@ -222,14 +335,12 @@ int Connections::Port() const {
 }
 
 Unfinished Connections::Waiting() const {
-    return {.connections = waitingCount.load(),
-            .bytes = waitingBytes.load(),
-            .answering = answeringBytes.load(),
-            .open = openCount.load()};
+    const std::lock_guard lock(publishedMutex);
+    return published;
 }
 
 bool Connections::RoomToTake() const {
-    return openCount < maxOpen || !draining.empty() || !waiting.empty();
+    return counts.open < maxOpen || !draining.empty() || !waiting.empty();
 }
 
 bool Connections::GiveWay() {
@@ -243,11 +354,11 @@ bool Connections::GiveWay() {
 }
 
 void Connections::Accept() {
-    // The clients that come meanwhile wait in the system's queue.
-    if (!RoomToTake()) {
-        acceptHeld = true;
+    // When there is no room, the clients that come meanwhile wait in the system's queue until a connection that is
+    // answered has closed.
+    acceptHeld = !RoomToTake();
+    if (acceptHeld)
         return;
-    }
     // A connection is taken only once it has come, and only if there is room for it then: what could have given way
     // when this was armed may have become whole or been closed since.
     acceptor.async_wait(tcp::acceptor::wait_read, [this](const beast::error_code& error) {
@@ -282,30 +393,27 @@ void Connections::TakeQueued() {
     accepting = true;
 }
 
-void Connections::TakeMore() {
-    if (!acceptHeld)
-        return;
-    acceptHeld = false;
-    Accept();
-}
-
 void Connections::Arrive(tcp::socket socket) {
-    if (options.taking)
-        options.taking();
+    FailAt(Step::Taking);
     beast::error_code error;
     socket.set_option(tcp::no_delay(true), error);
     // Reads and short refusals never wait; the answer is written asynchronously.
     socket.non_blocking(true, error);
     auto connection = std::make_shared<Connection>(std::move(socket), Now() + options.patience.request);
-    // Room for it first. It was taken only because there was room or something could give way, so no count goes
-    // over its cap.
+    // Its place among the waiting requests is made before anything counts it or gives way to it, so that nothing can
+    // fail in between.
+    FailAt(Step::Waiting);
+    std::list<Shared> place{connection};
+    // It was taken only because there was room or something could give way, so no count goes over its cap.
     while (waiting.size() >= maxWaiting)
         Close(*waiting.front());
-    while (openCount >= maxOpen && GiveWay()) {
+    while (counts.open >= maxOpen && GiveWay()) {
     }
-    ++openCount;
-    connection->place = waiting.insert(waiting.end(), connection);
-    ++waitingCount;
+    connection->place = place.begin();
+    waiting.splice(waiting.end(), place);
+    connection->open = Share(counts.open, 1);
+    connection->waiting = Share(counts.connections, 1);
+    connection->waitingBytes = Share(counts.bytes, 0);
     Sweep();
     // Most clients send their request as soon as they have connected.
     Read(connection);
@@ -321,7 +429,7 @@ void Connections::WaitForBytes(const Shared& connection) {
 // A read at a time, and then the other connections' turn: a flood of big requests would otherwise keep a sign-in
 // waiting behind a megabyte of each.
 void Connections::Read(const Shared& connection) {
-    if (answeringBytes >= MAX_ANSWERING_BYTES) {
+    if (counts.answering >= MAX_ANSWERING_BYTES) {
         // The request's deadline waits too: its client is not the slow one.
         if (!holdingSince)
             holdingSince = Clock::now();
@@ -336,12 +444,12 @@ void Connections::Read(const Shared& connection) {
     if (error)
         return Close(*connection);
     // Room for these bytes first, perhaps by this very connection's giving way.
-    while (waitingBytes + count > MAX_WAITING_BYTES && connection->place)
+    while (counts.bytes + count > MAX_WAITING_BYTES && connection->place)
         Close(*waiting.front());
     if (!connection->place)
         return;
     connection->held += count;
-    waitingBytes += count;
+    connection->waitingBytes.Add(count);
     const int status = Feed(*connection, {received.data(), count});
     if (status == WHOLE)
         return HandOver(connection);
@@ -431,18 +539,18 @@ void Connections::Sweep() {
     sweeping = true;
 }
 
-void Connections::Leave(Connection& connection) {
+void Connections::Leave(Connection& connection) noexcept {
     if (!connection.place)
         return;
-    waitingBytes -= connection.held;
-    --waitingCount;
+    connection.waiting.Drop();
+    connection.waitingBytes.Drop();
     const auto place = *connection.place;
     connection.place.reset();
     // Last, since the list may hold the last owner of the connection.
     waiting.erase(place);
 }
 
-void Connections::Close(Connection& connection) {
+void Connections::Close(Connection& connection) noexcept {
     Release(connection);
     connection.parser.reset();
     std::string().swap(connection.head);
@@ -452,13 +560,21 @@ void Connections::Close(Connection& connection) {
 /// Only as much as the socket takes at once, and then a short drain: a client that is refused gets little more of the
 /// server's time.
 void Connections::Refuse(Shared connection, int status) {
+    Publish();
     beast::error_code error;
     connection->Socket().send(asio::buffer(Response(status, "")), 0, error);
     connection->Socket().shutdown(tcp::socket::shutdown_send, error);
     connection->parser.reset();
     std::string().swap(connection->head);
     Leave(*connection);
-    connection->drainPlace = draining.insert(draining.end(), connection);
+    try {
+        FailAt(Step::Draining);
+        connection->drainPlace = draining.insert(draining.end(), connection);
+    } catch (...) {
+        // It has been told why; all that it loses is the moment to read that before its connection closes.
+        Release(*connection);
+        throw;
+    }
     connection->stream.expires_after(options.patience.refusal);
     Drain(connection, 0);
 }
@@ -472,7 +588,7 @@ void Connections::Drain(const Shared& connection, std::size_t drained) {
                                        });
 }
 
-void Connections::EndDrain(Connection& connection) {
+void Connections::EndDrain(Connection& connection) noexcept {
     Release(connection);
     if (!connection.drainPlace)
         return;
@@ -499,62 +615,85 @@ void Connections::Resume() {
 
 void Connections::HandOver(const Shared& connection) {
     Leave(*connection);
-    const std::size_t size = connection->held;
-    answeringBytes += size;
+    // What it holds is the worker's to catch up with until the front has it back.
+    connection->answering = Share(counts.answering, connection->held);
+    Publish();
     try {
-        asio::post(*workers, [this, connection, size, request = connection->parser->release()] {
-            const Reply reply = AnswerOf(answer, request);
+        asio::post(*workers, [this, connection, request = connection->parser->release()]() mutable {
             try {
-                // Once a request has been answered, what it held is no longer the worker's to catch up with.
-                if (const std::size_t before = answeringBytes.fetch_sub(size);
-                    before >= MAX_ANSWERING_BYTES && before - size < MAX_ANSWERING_BYTES)
-                    asio::post(io, [this] { Resume(); });
-                Send(connection, Response(reply.status, reply.json));
-            } catch (const std::exception& error) {
+                const Reply reply = AnswerOf(answer, request);
+                FailAt(Step::Answering);
+                // Nothing else uses the connection now. Most answers fit in what the socket takes at once; the front's
+                // own thread, busy with many clients perhaps, only writes the rest.
+                std::string text = Response(reply.status, reply.json);
+                beast::error_code error;
+                const std::size_t sent = connection->Socket().send(asio::buffer(text), 0, error);
+                if (sent == text.size())
+                    // Its client has all of it now, though the front may close the connection only later.
+                    connection->Socket().shutdown(tcp::socket::shutdown_send, error);
+                else if (!error || error == asio::error::would_block)
+                    connection->rest = std::move(text.erase(0, sent));
+            } catch (...) {
                 // Out of memory, most likely: the connection goes unanswered, and the worker goes on with the next.
-                engine::log::Error("The backend could not answer a request: {}", error.what());
-                Release(*connection);
+                LogFailure("The backend could not answer a request");
+                connection->rest.clear();
             }
+            answered.Push(std::move(connection));
+            eventfd_write(answeredSignal.native_handle(), 1);
         });
-    } catch (const std::exception& error) {
-        answeringBytes -= size;
-        engine::log::Error("The backend could not hand a request over: {}", error.what());
+    } catch (...) {
+        LogFailure("The backend could not hand a request over");
+        connection->answering.Drop();
         Release(*connection);
     }
 }
 
-void Connections::Send(const Shared& connection, std::string text) {
-    // Nothing else uses the connection now. Most answers fit in what the socket takes at once; the front's own thread,
-    // busy with many clients perhaps, only writes the rest.
-    beast::error_code error;
-    const std::size_t sent = connection->Socket().send(asio::buffer(text), 0, error);
-    if ((error && error != asio::error::would_block) || sent == text.size())
-        return Finish(*connection);
-    text.erase(0, sent);
-    asio::post(io, [this, connection, text = std::move(text)]() mutable { Write(connection, std::move(text)); });
+void Connections::WaitForAnswered() {
+    answeredSignal.async_wait(asio::posix::descriptor_base::wait_read, [this](const beast::error_code& error) {
+        awaitingAnswered = false;
+        if (error)
+            return;
+        eventfd_t signals = 0;
+        eventfd_read(answeredSignal.native_handle(), &signals);
+        WaitForAnswered();
+        while (const Shared connection = answered.Pop())
+            TakeBack(connection);
+    });
+    awaitingAnswered = true;
 }
 
-void Connections::Write(const Shared& connection, std::string text) {
-    auto rest = std::make_shared<std::string>(std::move(text));
+void Connections::TakeBack(const Shared& connection) {
+    connection->answering.Drop();
+    if (connection->rest.empty())
+        Finish(*connection);
+    else
+        Write(connection);
+    if (holdingSince && counts.answering < MAX_ANSWERING_BYTES)
+        Resume();
+}
+
+void Connections::Write(const Shared& connection) {
     connection->stream.expires_after(options.patience.answer);
-    asio::async_write(connection->stream, asio::buffer(*rest),
-                      [this, connection, rest](const beast::error_code&, std::size_t) { Finish(*connection); });
+    asio::async_write(connection->stream, asio::buffer(connection->rest),
+                      [this, connection](const beast::error_code&, std::size_t) { Finish(*connection); });
 }
 
 void Connections::Finish(Connection& connection) {
+    Publish();
     beast::error_code error;
     connection.Socket().shutdown(tcp::socket::shutdown_send, error);
     Release(connection);
+    std::string().swap(connection.rest);
+    // Only connections that are answered or being written are left when the front stops taking more.
+    if (acceptHeld)
+        Accept();
 }
 
-void Connections::Release(Connection& connection) {
-    if (!connection.open)
-        return;
-    connection.open = false;
+void Connections::Release(Connection& connection) noexcept {
+    Publish();
     beast::error_code error;
     connection.Socket().close(error);
-    if (openCount.fetch_sub(1) == maxOpen)
-        asio::post(io, [this] { TakeMore(); });
+    connection.open.Drop();
 }
 
 } // namespace server

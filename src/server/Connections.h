@@ -4,16 +4,17 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/posix/stream_descriptor.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/thread_pool.hpp>
 
 #include <array>
-#include <atomic>
 #include <chrono>
 #include <deque>
 #include <functional>
 #include <list>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,10 +44,21 @@ public:
     /// what the worker already holds.
     static constexpr std::size_t MAX_ANSWERING_BYTES = 32 << 20;
 
+    /// Where the front may run out of memory with a connection in hand.
+    enum class Step {
+        /// As it is taken, before it is read.
+        Taking,
+        /// As it finds its place among the waiting requests.
+        Waiting,
+        /// As a refused one finds its place among those being drained.
+        Draining,
+        /// On the worker, once its request is answered.
+        Answering,
+    };
     struct Options {
         Patience patience;
-        /// Runs as each connection is taken, before it is read; a test makes it throw, as a failed allocation would.
-        std::function<void()> taking;
+        /// A test hook, empty otherwise: runs at each step, and throws there to play a failed allocation.
+        std::function<void(Step)> failAt;
     };
 
     /// A whole request; its views live as long as the call that answers it.
@@ -74,18 +86,43 @@ public:
     Connections& operator=(const Connections&) = delete;
 
     int Port() const;
-    /// Any thread.
+    /// Any thread: the counts of one moment, as they stood after the last thing that the front did.
     Unfinished Waiting() const;
 
 private:
     using Clock = std::chrono::steady_clock;
     struct Connection;
     using Shared = std::shared_ptr<Connection>;
+    class Share;
+
+    /// The connections that the worker is done with, in turn, until the front takes them back. Handing one back
+    /// allocates nothing and never throws, so that none is lost on the way: each still holds its place in the counts.
+    class Answered {
+    public:
+        /// On the worker.
+        void Push(Shared connection) noexcept;
+        /// On the front's thread; empty once there are none.
+        Shared Pop() noexcept;
+
+    private:
+        std::mutex mutex;
+        Shared first;
+        Connection* last = nullptr;
+    };
 
     // All of these run on the front's own thread.
     void Run();
-    /// Arms what is not armed and should be: the first accept, and whatever a handler that threw left unarmed.
+    /// Arms what is not armed and should be, first as the front starts and then after a handler that threw: taking
+    /// connections, reading on once the worker has caught up, the sweep, the turn to read, and taking back what the
+    /// worker has answered. It arms nothing for a connection whose own read or drain threw: a request then waits for
+    /// its deadline, and a refused connection gives way when another needs its place.
     void Recover();
+    /// Lets `Waiting()` see the counts as they stand now: after every handler, and before anything that a client may
+    /// see (a refusal, a hand-over to the worker, a close), so that a reading taken once a client has seen it takes in
+    /// all that the front did before.
+    void Publish() noexcept;
+    /// Runs the test hook, if there is one.
+    void FailAt(Step step) const;
     void Accept();
     /// Whether a connection may be taken now, at the cost of another that gives way if need be.
     bool RoomToTake() const;
@@ -94,43 +131,45 @@ private:
     bool GiveWay();
     /// Takes the connections that the system has queued, while there is room for them.
     void TakeQueued();
-    /// Takes connections again, if it had stopped for want of room.
-    void TakeMore();
     void Arrive(boost::asio::ip::tcp::socket socket);
     void WaitForBytes(const Shared& connection);
     void Read(const Shared& connection);
     void ReadOn();
     /// Gives the connections that have more to read their turn once whatever else has come meanwhile has had its own.
     void ReadOnLater();
-    /// Reads on the connections that waited for the worker to catch up.
+    /// Reads on the connections that waited for the worker to catch up, once it has.
     void Resume();
     /// 0 while the request is not whole, WHOLE once it is, or else the status to refuse it with.
     int Feed(Connection& connection, std::string_view bytes);
     /// The time that deadlines are kept by, which stands still while the front holds off reading.
     Clock::time_point Now() const;
     void Sweep();
-    void Leave(Connection& connection);
-    void Close(Connection& connection);
+    void Leave(Connection& connection) noexcept;
+    void Close(Connection& connection) noexcept;
     void Refuse(Shared connection, int status);
     /// Reads and drops what a refused client still sends, so that closing does not reset its connection before it
     /// has read why.
     void Drain(const Shared& connection, std::size_t drained);
-    void EndDrain(Connection& connection);
+    void EndDrain(Connection& connection) noexcept;
     void HandOver(const Shared& connection);
-    void Write(const Shared& connection, std::string text);
-    // These run on any thread, on one connection at a time.
-    /// Writes an answer, on the front's own thread what the socket does not take at once.
-    void Send(const Shared& connection, std::string text);
-    /// Closes a connection that has been answered.
+    void WaitForAnswered();
+    /// Writes the rest of the answer to a connection that the worker has handed back, or closes it.
+    void TakeBack(const Shared& connection);
+    void Write(const Shared& connection);
+    /// Closes a connection that has been answered, and takes more if it had stopped for want of room.
     void Finish(Connection& connection);
-    /// Closes its socket, and counts the connection no longer open.
-    void Release(Connection& connection);
+    /// Closes its socket, which no longer counts as open.
+    void Release(Connection& connection) noexcept;
 
     const Answer answer;
     const Options options;
     const std::size_t maxOpen;
     const std::size_t maxWaiting;
     boost::asio::io_context io;
+    /// Kept by the front's thread alone, and published for `Waiting()` whenever they stand whole.
+    Unfinished counts;
+    mutable std::mutex publishedMutex;
+    Unfinished published;
     boost::asio::ip::tcp::acceptor acceptor;
     /// While a connection may be taken, or is about to be tried again.
     bool accepting = false;
@@ -141,12 +180,8 @@ private:
     bool sweeping = false;
     /// Lets a moment pass before the next connection is taken when taking one failed.
     boost::asio::steady_timer acceptPause;
-    /// Every connection from its arrival until its socket closes. Any thread.
-    std::atomic<std::size_t> openCount = 0;
     /// The requests that are not whole yet, by their arrival and so by their deadline.
     std::list<Shared> waiting;
-    std::atomic<std::size_t> waitingCount = 0;
-    std::atomic<std::size_t> waitingBytes = 0;
     /// The connections that may have more to read, in turn.
     std::deque<Shared> unread;
     bool readingOn = false;
@@ -155,10 +190,12 @@ private:
     /// How long the front has held off reading before, and since when it holds off now.
     Clock::duration heldOff{};
     std::optional<Clock::time_point> holdingSince;
-    /// Of the whole requests that the worker has yet to answer. Any thread.
-    std::atomic<std::size_t> answeringBytes = 0;
     /// What each read of a connection lands in before its parser takes it.
     std::array<char, 16 * 1024> received{};
+    Answered answered;
+    /// Readable once the worker has handed a connection back: an eventfd, which it writes without allocating.
+    boost::asio::posix::stream_descriptor answeredSignal;
+    bool awaitingAnswered = false;
     std::optional<boost::asio::thread_pool> workers;
     std::thread thread;
 };

@@ -25,7 +25,7 @@ using Clock = std::chrono::steady_clock;
 /// Long enough for whatever must come to come, on however busy a machine: only a fault waits it out.
 constexpr auto LONG = 60s;
 /// More than the backend has ever had workers.
-constexpr int SLOW_CLIENTS = 40;
+constexpr std::size_t SLOW_CLIENTS = 40;
 /// Just under the pause that the backend once allowed between two reads.
 constexpr auto TRICKLE = 900ms;
 
@@ -125,7 +125,7 @@ constexpr std::string_view REFUSED = "GET / HTTP/1.1\r\nTransfer-Encoding: chunk
 class Trickle {
 public:
     Trickle(int port, Clock::duration beat) {
-        for (int client = 0; client < SLOW_CLIENTS; ++client) {
+        for (std::size_t client = 0; client < SLOW_CLIENTS; ++client) {
             clients.push_back(std::make_unique<Client>(port));
             clients.back()->Send(START);
         }
@@ -135,8 +135,6 @@ public:
                 for (const auto& client : clients)
                     client->Send("x");
         });
-        // Long enough for the server to have taken each of them on.
-        std::this_thread::sleep_for(100ms);
     }
     ~Trickle() {
         {
@@ -156,13 +154,36 @@ private:
     std::thread thread;
 };
 
-/// Until it holds or a long while has passed; says whether it held.
+/// Until it holds or a long while has passed; says whether it held. It returns as soon as it holds: a condition that
+/// holds for a moment may not hold when asked again.
 bool Eventually(const std::function<bool()>& condition) {
     const auto end = Clock::now() + LONG;
-    while (!condition() && Clock::now() < end)
+    while (!condition()) {
+        if (Clock::now() >= end)
+            return false;
         std::this_thread::sleep_for(10ms);
-    return condition();
+    }
+    return true;
 }
+
+/// Starts a front with `start` while this process may open only these files, so that the front sizes its cap by
+/// them; afterwards the clients may open more. False when this process may not open that many for them.
+bool WithFiles(rlim_t files, rlim_t clients, const std::function<void()>& start) {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    const rlimit before = limit;
+    if (limit.rlim_cur < 2 * clients + 100)
+        return false;
+    limit.rlim_cur = files;
+    if (setrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return false;
+    start();
+    return setrlimit(RLIMIT_NOFILE, &before) == 0;
+}
+
+/// The front's cap on open connections, with the files that it is given for it.
+constexpr rlim_t FILES = 256;
+constexpr std::size_t CAP = FILES / 2;
 
 class ConnectionsTest : public test::ServerTest {
 protected:
@@ -181,25 +202,19 @@ protected:
         };
         Restart();
     }
+    /// Holds the worker, until `Release`, on the whole sign-in of the client that it returns.
+    std::unique_ptr<Client> HoldTheWorkerOnASignIn() {
+        HoldTheWorker();
+        auto client = std::make_unique<Client>(Port());
+        client->Send(SignInRequest());
+        EXPECT_TRUE(Eventually([&] { return answering.load(); })) << "the worker never came to the first sign-in";
+        return client;
+    }
     void Release() {
         if (!released.exchange(true))
             held.set_value();
     }
 
-    /// Restarts the server with `restart` while this process may open only these files, so that the front sizes its
-    /// cap by them; afterwards the clients may open more. False when this process may not open that many for them.
-    static bool WithFiles(rlim_t files, rlim_t clients, const std::function<void()>& restart) {
-        rlimit limit{};
-        getrlimit(RLIMIT_NOFILE, &limit);
-        const rlimit before = limit;
-        if (limit.rlim_cur < 2 * clients + 100)
-            return false;
-        limit.rlim_cur = files;
-        if (setrlimit(RLIMIT_NOFILE, &limit) != 0)
-            return false;
-        restart();
-        return setrlimit(RLIMIT_NOFILE, &before) == 0;
-    }
     /// Else the server would wait for its worker for ever.
     ~ConnectionsTest() override { Release(); }
 
@@ -227,7 +242,9 @@ TEST_F(ConnectionsTest, SlowClientsDoNotHoldUpASignIn) {
     RestartPatient();
     // A stalled client never sends the rest; a trickling one sends it too slowly to be whole for a long while.
     for (const auto beat : {Clock::duration{1h}, Clock::duration{TRICKLE}}) {
+        ASSERT_TRUE(Eventually([&] { return backend->Waiting().connections == 0; })) << "those of the last round";
         const Trickle trickle(Port(), beat);
+        ASSERT_TRUE(Eventually([&] { return backend->Waiting().connections == SLOW_CLIENTS; }));
         EXPECT_EQ(SignIn().code, 1);
         // So the sign-in did not wait for any of them to go.
         for (const auto& client : trickle.clients)
@@ -252,12 +269,14 @@ TEST_F(ConnectionsTest, ARequestThatArrivesInPiecesIsAnsweredOnceWhole) {
     RestartPatient();
     const std::string request = SignInRequest();
     const Client client(Port());
-    // The head and the body each in more than one piece.
+    // The head and the body each in more than one piece, each read before the next is sent.
     const std::size_t piece = request.size() / 4 + 1;
-    for (std::size_t at = 0; at < request.size(); at += piece) {
+    std::size_t at = 0;
+    for (; at + piece < request.size(); at += piece) {
         client.Send(std::string_view(request).substr(at, piece));
-        std::this_thread::sleep_for(250ms);
+        ASSERT_TRUE(Eventually([&] { return backend->Waiting().bytes == at + piece; })) << "at " << at;
     }
+    client.Send(std::string_view(request).substr(at));
     const auto reply = client.ReplyWithin(LONG);
     ASSERT_TRUE(reply);
     EXPECT_TRUE(reply->starts_with("HTTP/1.1 200 ")) << *reply;
@@ -328,10 +347,7 @@ TEST_F(ConnectionsTest, AClientThatExpectsToBeToldToContinueIsToldOnce) {
 TEST_F(ConnectionsTest, TheOldestWaitingRequestsGiveWayWhenTheyHoldTooMuchTogether) {
     // A whole request, which the API holds meanwhile, is never one of them.
     settings.patience.request = LONG;
-    HoldTheWorker();
-    const Client whole(Port());
-    whole.Send(SignInRequest());
-    ASSERT_TRUE(Eventually([&] { return answering.load(); }));
+    const auto whole = HoldTheWorkerOnASignIn();
 
     // Each sends a head that announces a megabyte, and all of it but a byte.
     constexpr std::size_t CLIENTS = 100, LENGTH = 1'000'000;
@@ -362,7 +378,7 @@ TEST_F(ConnectionsTest, TheOldestWaitingRequestsGiveWayWhenTheyHoldTooMuchTogeth
         EXPECT_EQ(clients[client]->State(), client < CLIENTS - waiting ? "dropped" : "open") << "client " << client;
 
     Release();
-    const auto reply = whole.ReplyWithin(LONG);
+    const auto reply = whole->ReplyWithin(LONG);
     ASSERT_TRUE(reply);
     EXPECT_TRUE(reply->starts_with("HTTP/1.1 200 ")) << *reply;
     EXPECT_EQ(SignIn().code, 1);
@@ -370,10 +386,7 @@ TEST_F(ConnectionsTest, TheOldestWaitingRequestsGiveWayWhenTheyHoldTooMuchTogeth
 
 TEST_F(ConnectionsTest, WholeRequestsThatOutpaceTheWorkerWaitToBeReadAndAreAllAnswered) {
     settings.patience.request = LONG;
-    HoldTheWorker();
-    const Client first(Port());
-    first.Send(SignInRequest());
-    ASSERT_TRUE(Eventually([&] { return answering.load(); }));
+    const auto first = HoldTheWorkerOnASignIn();
 
     // Whole sign-ins of about a megabyte each, half again as many as the worker may have waiting.
     constexpr std::size_t CLIENTS = 48;
@@ -385,6 +398,8 @@ TEST_F(ConnectionsTest, WholeRequestsThatOutpaceTheWorkerWaitToBeReadAndAreAllAn
         sent.push_back(clients.back()->SendSome(request));
     }
     ASSERT_TRUE(Eventually([&] { return backend->Waiting().answering >= server::Connections::MAX_ANSWERING_BYTES; }));
+    // A front that read on would hand the worker another whole request within a turn of reads, which comes within
+    // milliseconds: these looks may miss that on a starved machine, but never fail a sound front.
     for (int look = 0; look < 5; ++look, std::this_thread::sleep_for(50ms))
         EXPECT_LT(backend->Waiting().answering, server::Connections::MAX_ANSWERING_BYTES + request.size());
     EXPECT_GT(backend->Waiting().connections, 0U) << "every request was read while the worker was held";
@@ -397,21 +412,24 @@ TEST_F(ConnectionsTest, WholeRequestsThatOutpaceTheWorkerWaitToBeReadAndAreAllAn
         ASSERT_TRUE(reply) << "client " << client;
         EXPECT_NE(reply->find("\"responseCode\":1"), std::string::npos) << "client " << client;
     }
-    EXPECT_EQ(backend->Waiting().answering, 0U);
+    // The front gives a connection's part back as it takes it back from the worker, which may be after its client has
+    // read the answer.
+    EXPECT_TRUE(Eventually([&] { return backend->Waiting().answering == 0; }));
 }
 
 TEST_F(ConnectionsTest, ARequestThatWaitsWhileTheFrontHoldsOffReadingIsNotLate) {
     settings.patience.request = 1s;
-    HoldTheWorker();
-    const Client first(Port());
-    first.Send(SignInRequest());
-    ASSERT_TRUE(Eventually([&] { return answering.load(); }));
+    const auto first = HoldTheWorkerOnASignIn();
 
-    // Whole sign-ins of about a megabyte until the worker holds all that it may; one that did not come whole in time,
-    // on a busy machine, is not the point here and makes room for another.
+    // Whole sign-ins of about a megabyte until the worker holds all that it may. One that did not come whole in time,
+    // on a busy machine, is not the point here and makes room for another; a machine on which most of them do not
+    // cannot run this test.
     const std::string big = SignInRequest("", "&padding=" + std::string(1'000'000, 'x'));
+    const std::size_t enough = server::Connections::MAX_ANSWERING_BYTES / big.size() + 1;
     std::vector<std::unique_ptr<Client>> bigClients;
     while (backend->Waiting().answering < server::Connections::MAX_ANSWERING_BYTES) {
+        ASSERT_LT(bigClients.size(), 2 * enough)
+            << "most requests of a megabyte did not come whole within " << settings.patience.request.count() << " ms";
         const std::size_t before = backend->Waiting().answering;
         bigClients.push_back(std::make_unique<Client>(Port()));
         bigClients.back()->Send(big);
@@ -463,10 +481,6 @@ TEST_F(ConnectionsTest, TheOldestWaitingRequestsGiveWayWhenTheyAreTooMany) {
     EXPECT_EQ(SignIn().code, 1);
 }
 
-/// The front's cap on open connections, with the files that it is given for it.
-constexpr rlim_t FILES = 256;
-constexpr std::size_t CAP = FILES / 2;
-
 TEST_F(ConnectionsTest, EveryOpenConnectionCountsAgainstHalfTheFiles) {
     constexpr std::size_t CLIENTS = 200;
     settings.patience.request = LONG;
@@ -487,7 +501,8 @@ TEST_F(ConnectionsTest, EveryOpenConnectionCountsAgainstHalfTheFiles) {
                 << client;
     }
     ASSERT_TRUE(Eventually([&] { return backend->Waiting().open >= CAP; }));
-    // Long enough for a front that went on taking them to show it.
+    // A front that went on taking them would do so as soon as they had come, and they have: this may miss that on a
+    // starved machine, but never fails a sound front.
     std::this_thread::sleep_for(200ms);
     EXPECT_EQ(backend->Waiting().open, CAP);
     EXPECT_EQ(backend->Waiting().connections, 0U);
@@ -509,6 +524,7 @@ TEST_F(ConnectionsTest, ClientsThatPauseBeforeTheirRequestsAreNotTakenPastTheCap
         GTEST_SKIP() << "this process may not open " << FILES << " files and then " << 2 * (CAP + MORE) + 100;
 
     // Each is taken while it has sent nothing yet, and so could give way; then its request comes whole and can not.
+    // Those past the cap are not taken: the pauses give a front that would take them the moment to.
     std::vector<std::unique_ptr<Client>> clients;
     std::size_t mostOpen = 0;
     for (std::size_t client = 0; client < CAP + MORE; ++client) {
@@ -525,7 +541,7 @@ TEST_F(ConnectionsTest, ClientsThatPauseBeforeTheirRequestsAreNotTakenPastTheCap
             std::this_thread::sleep_for(20ms);
         mostOpen = std::max(mostOpen, backend->Waiting().open);
     }
-    // Long enough for a front that went on taking them to show it.
+    // As above: a front that took any of them past the cap would have shown it by now, but for a starved machine.
     std::this_thread::sleep_for(200ms);
     EXPECT_EQ(backend->Waiting().open, CAP);
     EXPECT_LE(mostOpen, CAP);
@@ -567,6 +583,7 @@ TEST_F(ConnectionsTest, RefusedClientsThatStaySilentGiveWayToASignIn) {
 TEST_F(ConnectionsTest, StoppingClosesTheConnectionsOfSlowClientsAtOnce) {
     RestartPatient();
     const Trickle trickle(Port(), TRICKLE);
+    ASSERT_TRUE(Eventually([&] { return backend->Waiting().connections == SLOW_CLIENTS; }));
     const auto start = Clock::now();
     backend.reset();
     // Long before any of them would have been dropped.
@@ -597,28 +614,31 @@ void ExpectAnswered(const Client& client) {
 TEST(FrontTest, AnAnswerTooLongForTheSocketIsWrittenWholeAndDroppedWhenItIsNotReadInTime) {
     // Far more than the sockets of both ends hold.
     const std::string json(32 << 20, 'j');
-    auto options = Patient();
-    options.patience.answer = 5s;
-    const server::Connections front(
-        "127.0.0.1", 0,
-        [&json](const server::Connections::Request& request) {
-            return server::Connections::Reply{.json = request.target == "/long" ? json : "{}"};
-        },
-        options);
-    const Client stalled(front.Port()), reader(front.Port());
-    stalled.Send(RequestFor("/long"));
-    reader.Send(RequestFor("/long"));
-    const auto reply = reader.ReplyWithin(LONG);
-    ASSERT_TRUE(reply);
-    EXPECT_TRUE(reply->starts_with("HTTP/1.1 200 OK\r\n")) << reply->substr(0, 200);
-    EXPECT_NE(reply->find("Content-Type: application/json\r\nContent-Length: 33554432\r\n"), std::string::npos);
-    EXPECT_TRUE(reply->ends_with("\r\n\r\n" + json));
-
-    // Reading only once the server has given up on it, the stalled client gets what the sockets held, and then the end.
-    ASSERT_TRUE(Eventually([&] { return front.Waiting().open == 0; }));
-    const auto rest = stalled.ReplyWithin(LONG);
-    ASSERT_TRUE(rest);
-    EXPECT_LT(rest->size(), json.size());
+    const auto answer = [&json](const server::Connections::Request&) {
+        return server::Connections::Reply{.json = json};
+    };
+    // A client that reads has all the time that it may need; one that does not is soon given up on.
+    for (const bool reads : {true, false}) {
+        auto options = Patient();
+        options.patience.answer = reads ? LONG : 10ms;
+        const server::Connections front("127.0.0.1", 0, answer, options);
+        const Client client(front.Port());
+        client.Send(RequestFor("/"));
+        if (reads) {
+            const auto reply = client.ReplyWithin(LONG);
+            ASSERT_TRUE(reply);
+            EXPECT_TRUE(reply->starts_with("HTTP/1.1 200 OK\r\n")) << reply->substr(0, 200);
+            EXPECT_NE(reply->find("Content-Type: application/json\r\nContent-Length: 33554432\r\n"), std::string::npos);
+            EXPECT_TRUE(reply->ends_with("\r\n\r\n" + json));
+            continue;
+        }
+        // Reading only once the server has given up on it, it gets what the sockets held, and then the end.
+        ASSERT_TRUE(Eventually([&] { return client.Told(); }));
+        ASSERT_TRUE(Eventually([&] { return front.Waiting().open == 0; }));
+        const auto rest = client.ReplyWithin(LONG);
+        ASSERT_TRUE(rest);
+        EXPECT_LT(rest->size(), json.size());
+    }
 }
 
 TEST(FrontTest, ARefusedClientIsClosedOnceItHasSentTooMuchOrTakenTooLong) {
@@ -656,22 +676,102 @@ TEST(FrontTest, TwoCannotShareAPort) {
     ExpectAnswered(client);
 }
 
-TEST(FrontTest, GoesOnTakingConnectionsWhenTakingOneFails) {
-    std::atomic<int> taken = 0;
-    auto options = Patient();
-    options.taking = [&taken] {
-        if (taken++ == 0)
+using Step = server::Connections::Step;
+
+/// Fails the first time that the front comes to that step, and counts the times that it does.
+std::function<void(Step)> FailOnceAt(Step step, std::atomic<int>& reached) {
+    return [step, &reached](Step at) {
+        if (at == step && reached++ == 0)
             throw std::bad_alloc();
     };
-    const server::Connections front(
-        "127.0.0.1", 0, [](const server::Connections::Request&) { return server::Connections::Reply{}; }, options);
-    const Client failed(front.Port());
-    EXPECT_EQ(failed.ReplyWithin(LONG), "");
-    for (int client = 0; client < 3; ++client) {
-        const Client next(front.Port());
-        next.Send(RequestFor("/"));
-        ExpectAnswered(next);
+}
+
+TEST(FrontTest, AFailureWithAConnectionInHandCostsThatConnectionAndNoMore) {
+    const struct {
+        const char* name;
+        Step step;
+        std::string_view request;
+        /// What its client is told before its connection closes.
+        std::string_view told;
+    } cases[] = {
+        {"taking", Step::Taking, "", ""},
+        {"waiting", Step::Waiting, "", ""},
+        {"draining", Step::Draining, REFUSED,
+         "HTTP/1.1 411 Length Required\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"},
+        {"answering", Step::Answering, "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", ""},
+    };
+    for (const auto& [name, step, request, told] : cases) {
+        std::atomic<int> reached = 0;
+        auto options = Patient();
+        options.failAt = FailOnceAt(step, reached);
+        const server::Connections front(
+            "127.0.0.1", 0, [](const server::Connections::Request&) { return server::Connections::Reply{}; }, options);
+        const Client failed(front.Port());
+        failed.Send(request);
+        const auto reply = failed.ReplyWithin(LONG);
+        ASSERT_TRUE(reply) << name;
+        EXPECT_EQ(*reply, told) << name;
+        // The front goes on, and its counts, read once it has taken the next, have lost nothing to the one that failed.
+        for (int client = 0; client < 3; ++client) {
+            const Client next(front.Port());
+            next.Send(RequestFor("/"));
+            ExpectAnswered(next);
+        }
+        EXPECT_TRUE(Eventually([&] { return front.Waiting().open == 0; })) << name;
     }
+}
+
+/// An answer that waits until it is let go.
+class HeldAnswer {
+public:
+    /// Else the front would wait for its worker for ever: so it goes before the front.
+    ~HeldAnswer() { LetGo(); }
+    void LetGo() {
+        if (!letGo.exchange(true))
+            promise.set_value();
+    }
+    server::Connections::Answer Answer() {
+        return [held = promise.get_future().share()](const server::Connections::Request&) {
+            held.wait();
+            return server::Connections::Reply{};
+        };
+    }
+
+private:
+    std::promise<void> promise;
+    std::atomic<bool> letGo = false;
+};
+
+TEST(FrontTest, AConnectionThatTheWorkerFailedToAnswerMakesRoomAtTheCap) {
+    std::atomic<int> reached = 0;
+    auto options = Patient();
+    options.failAt = FailOnceAt(Step::Answering, reached);
+    std::optional<server::Connections> front;
+    HeldAnswer held;
+    if (!WithFiles(FILES, CAP + 1, [&] { front.emplace("127.0.0.1", 0, held.Answer(), options); }))
+        GTEST_SKIP() << "this process may not open " << FILES << " files and then " << 2 * (CAP + 1) + 100;
+
+    // Whole requests in every slot, which the worker holds, and one more client in the system's queue.
+    std::vector<std::unique_ptr<Client>> clients;
+    for (std::size_t client = 0; client < CAP; ++client) {
+        clients.push_back(std::make_unique<Client>(front->Port()));
+        clients.back()->Send(RequestFor("/"));
+        ASSERT_TRUE(Eventually([&] {
+            const auto now = front->Waiting();
+            return now.open == client + 1 && now.connections == 0;
+        })) << "client "
+            << client;
+    }
+    const Client queued(front->Port());
+    queued.Send(RequestFor("/"));
+
+    // The first answer fails on the worker: its connection closes, and its slot goes to the client that waited.
+    held.LetGo();
+    EXPECT_EQ(clients.front()->ReplyWithin(LONG), "");
+    for (std::size_t client = 1; client < CAP; ++client)
+        ExpectAnswered(*clients[client]);
+    ExpectAnswered(queued);
+    EXPECT_TRUE(Eventually([&] { return front->Waiting().open == 0; }));
 }
 
 } // namespace
