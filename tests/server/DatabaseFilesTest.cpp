@@ -47,6 +47,39 @@ TEST_F(DatabaseFilesTest, AWholeCopyThatAStopLeftTakesThePlaceWithoutTheLogOfABa
     EXPECT_FALSE(fs::exists(fs::symlink_status(backup / "backend.sqlite.copied")));
 }
 
+TEST_F(DatabaseFilesTest, AnotherUsersFileInThePlaceOfTheDatabaseOrAJournalIsSetAsideUnread) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Not run: another user's file in the place of the database or a journal. Only the superuser "
+                        "can give a file away";
+    // As anyone may leave one in a shared folder before the backend first starts there.
+    constexpr uid_t STRANGER = 1;
+    SignIn();
+    for (const std::string name :
+         {"backend.sqlite", "backend.sqlite-wal", "backend.sqlite-shm", "backend.sqlite-journal"}) {
+        SCOPED_TRACE(name);
+        backend.reset();
+        const fs::path planted = folder.Path() / name;
+        // In the database's place, one with the backend's tables, which it would take as it is; in a journal's,
+        // whatever the stranger would have it read and write.
+        if (name != "backend.sqlite")
+            folder.Write(name, "the stranger's file");
+        const std::string content = engine::ReadFile(planted).value();
+        ASSERT_EQ(chown(planted.c_str(), STRANGER, STRANGER), 0);
+        chmod(planted.c_str(), 0666);
+        Restart();
+        SignIn();
+        const fs::path aside = folder.Path() / (name + ".damaged");
+        EXPECT_TRUE(engine::ReadFile(aside) == content) << "it was not set aside as it was";
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
+            struct stat about {};
+            EXPECT_EQ(lstat(entry.path().c_str(), &about), 0);
+            if (entry.path() != aside)
+                EXPECT_EQ(about.st_uid, geteuid()) << entry.path() << " is the stranger's";
+        }
+        engine::RemoveFile(aside);
+    }
+}
+
 TEST_F(DatabaseFilesTest, ADatabaseWhoseJournalsNamesWouldBeTooLongIsRefusedSayingSo) {
     backend.reset();
     // The database's own name fits, and its journal's is a byte too long.
