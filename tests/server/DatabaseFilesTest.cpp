@@ -47,6 +47,22 @@ TEST_F(DatabaseFilesTest, AWholeCopyThatAStopLeftTakesThePlaceWithoutTheLogOfABa
     EXPECT_FALSE(fs::exists(fs::symlink_status(backup / "backend.sqlite.copied")));
 }
 
+TEST_F(DatabaseFilesTest, AFolderInAJournalsPlaceGoesAsideBeforeAWholeCopyThatAStopLeftTakesThePlace) {
+    SignIn("tablet");
+    backend.reset();
+    {
+        server::Database database(folder.Path() / "backend.sqlite");
+        database.RunScript(fmt::format("VACUUM INTO '{}'", (folder.Path() / "backend.sqlite.copied").string()));
+        // Played after the copy was taken, and so not in it.
+        database.RunScript("DELETE FROM users");
+    }
+    fs::create_directories(folder.Path() / "backend.sqlite-wal" / "inside");
+    Restart();
+    EXPECT_THAT(SignIn("tablet")["new_user"], Json(false)) << "the copy did not take the database's place";
+    EXPECT_TRUE(fs::is_directory(folder.Path() / "backend.sqlite-wal.damaged" / "inside"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder.Path() / "backend.sqlite.copied")));
+}
+
 TEST_F(DatabaseFilesTest, AnotherUsersFileInThePlaceOfTheDatabaseOrAJournalIsSetAsideUnread) {
     if (geteuid() != 0)
         GTEST_SKIP() << "Not run: another user's file in the place of the database or a journal. Only the superuser "
