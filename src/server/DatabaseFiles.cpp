@@ -245,12 +245,13 @@ void CreateForOwnerAlone(const fs::path& file) {
         throw Refusal(file, why);
 }
 
-/// Of the names that SQLite opens beside the database.
+/// Of the names that SQLite opens beside the database. SQLite opens a database only when the longest of its journals'
+/// names would fit, and the copy of its own is opened as a database too.
 std::size_t LongestSuffix() {
-    std::size_t longest = COPY_BEING_MADE.size();
+    std::size_t longestJournal = 0;
     for (const Journal& journal : JOURNALS)
-        longest = std::max(longest, journal.suffix.size());
-    return longest;
+        longestJournal = std::max(longestJournal, journal.suffix.size());
+    return COPY_BEING_MADE.size() + longestJournal;
 }
 
 /// Makes the folder when it is missing, and refuses a name that SQLite would not open, with a reason to show for it.

@@ -2,6 +2,7 @@
 
 #include "engine/storage/Files.h"
 #include "server/Database.h"
+#include "server/Settings.h"
 #include "support/OtherUser.h"
 
 #include <sys/stat.h>
@@ -15,6 +16,14 @@ namespace fs = std::filesystem;
 
 class DatabaseFilesTest : public test::ServerTest {
 protected:
+    /// Made below `root`, in parts that the system takes.
+    static fs::path FolderOfLength(fs::path root, std::size_t length) {
+        while (root.native().size() < length)
+            root /= std::string(std::min<std::size_t>(100, length - root.native().size() - 1), 'd');
+        fs::create_directories(root);
+        return root;
+    }
+
     static int Users(server::Database& database) {
         return database.First("SELECT COUNT(*) AS count FROM users").Int("count");
     }
@@ -96,14 +105,21 @@ TEST_F(DatabaseFilesTest, AnotherUsersFileInThePlaceOfTheDatabaseOrAJournalIsSet
     }
 }
 
-TEST_F(DatabaseFilesTest, ADatabaseWhoseJournalsNamesWouldBeTooLongIsRefusedSayingSo) {
+TEST_F(DatabaseFilesTest, AFolderAsLongAsTheBackendTakesHoldsACopyOfItsOwnAndOneByteLongerIsRefusedSayingSo) {
     backend.reset();
-    // The database's own name fits, and its journal's is a byte too long.
-    const std::size_t length = 512 + 1 - std::string_view("/backend.sqlite-journal").size();
-    fs::path deep = folder.Path();
-    while (deep.native().size() < length)
-        deep /= std::string(std::min<std::size_t>(100, length - deep.native().size() - 1), 'd');
-    fs::create_directories(deep);
+    const auto [below, whole] = server::Settings::DataDirRoom();
+    const std::size_t longest = whole - below;
+    // A backup by hard links leaves the database with other names, and the backend then goes on in a copy, which SQLite
+    // opens as a database with journals of its own.
+    const fs::path deepest = FolderOfLength(folder.Path() / "deepest", longest);
+    const std::string tables = "CREATE TABLE IF NOT EXISTS notes (text TEXT)";
+    server::Database(deepest / "backend.sqlite", tables).RunScript("INSERT INTO notes VALUES ('kept')");
+    fs::create_hard_link(deepest / "backend.sqlite", folder.Path() / "backup.sqlite");
+    server::Database copy(deepest / "backend.sqlite", tables);
+    EXPECT_EQ(copy.First("SELECT text FROM notes").Text("text"), "kept");
+    EXPECT_EQ(fs::hard_link_count(deepest / "backend.sqlite"), 1U);
+
+    const fs::path deep = FolderOfLength(folder.Path() / "deep", longest + 1);
     const fs::path link = folder.Path() / "short";
     fs::create_directory_symlink(deep, link);
     for (const fs::path& named : {deep, link}) {
