@@ -18,9 +18,10 @@ TIMEOUT_S = 20
 
 
 # The longest full name that the backend's database takes, less the longest name that each program adds below its
-# folder: the backend's journal, which the game and the driver keep in a folder of its own.
-GAMES_LONGEST = 512 - len("/backend/backend.sqlite-journal")
-SERVERS_LONGEST = 512 - len("/backend.sqlite-journal")
+# folder: the journal of the copy that the backend takes of a database with other names, which the game and the driver
+# keep in a folder of its own.
+GAMES_LONGEST = 512 - len("/backend/backend.sqlite.copy-journal")
+SERVERS_LONGEST = 512 - len("/backend.sqlite.copy-journal")
 
 
 def arguments(game, server, driver):

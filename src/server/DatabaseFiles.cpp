@@ -84,20 +84,26 @@ Found LookAt(const fs::path& name) {
     return lstat(name.c_str(), &about) == 0 ? FoundIn(about) : Found{};
 }
 
-/// Why what is found must not be opened, were it still there once it has been set aside; empty when it may.
+/// Why what is found must not be opened, were it still there once it has been set aside; empty when it may. Another
+/// user's file, which anyone may leave in a shared folder before the backend first starts there, would have that user
+/// read all that the backend writes into it and write into the database through it.
 std::string Obstacle(const Found& found) {
     switch (found.kind) {
+        case Found::Kind::Nothing: return "";
         case Found::Kind::Link: return "it is a link";
         case Found::Kind::Other: return "it is not a regular file";
-        default: return found.hasOtherNames && !found.isThisUsers ? "it is a hard link to another user's file" : "";
+        case Found::Kind::File: break;
     }
+    if (found.isThisUsers)
+        return "";
+    return found.hasOtherNames ? "it is a hard link to another user's file" : "it is another user's file";
 }
 
 /// Why what is found in the place of the database or a journal is set aside; empty when it is kept.
 std::string WhySetAside(const Found& found, const std::function<bool()>& isOfItsKind) {
-    if (!found.IsFile())
-        return Obstacle(found);
-    if (found.hasOtherNames && !(found.isThisUsers && isOfItsKind()))
+    if (std::string why = Obstacle(found); !why.empty())
+        return why;
+    if (found.hasOtherNames && !isOfItsKind())
         return "it is a hard link to a file that is not the backend's";
     return "";
 }
@@ -239,12 +245,13 @@ void CreateForOwnerAlone(const fs::path& file) {
         throw Refusal(file, why);
 }
 
-/// Of the names that SQLite opens beside the database.
+/// Of the names that SQLite opens beside the database. SQLite opens a database only when the longest of its journals'
+/// names would fit, and the copy of its own is opened as a database too.
 std::size_t LongestSuffix() {
-    std::size_t longest = COPY_BEING_MADE.size();
+    std::size_t longestJournal = 0;
     for (const Journal& journal : JOURNALS)
-        longest = std::max(longest, journal.suffix.size());
-    return longest;
+        longestJournal = std::max(longestJournal, journal.suffix.size());
+    return COPY_BEING_MADE.size() + longestJournal;
 }
 
 /// Makes the folder when it is missing, and refuses a name that SQLite would not open, with a reason to show for it.

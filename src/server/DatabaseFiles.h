@@ -24,11 +24,12 @@ using IsTheBackends = std::function<bool(const std::filesystem::path& file)>;
 /// Each of the database's names and its journals' is looked at once, and kept or set aside. A link in its place, which
 /// anyone may leave in a shared folder, could have the backend change the permissions of another file and write into
 /// it: a symbolic link is set aside, and so is a hard link unless the file is the owner's and of its kind, as in a
-/// backup of the folder by hard links; the file that a link leads to is left as it was. So is whatever else is no
-/// regular file. Journals with other names beside a database that is set aside or missing are another database's, and
-/// go aside too. A database that is kept, when it or its journals have other names, is replaced by a copy of its own,
-/// so that the other names are left as they were. Throws when what must be set aside cannot be, as another user's
-/// link in a shared folder with the sticky bit, or when the copy cannot be made or put in place.
+/// backup of the folder by hard links; the file that a link leads to is left as it was. Another user's file goes aside
+/// too, through which that user would read and write the database, and so does whatever else is no regular file.
+/// Journals with other names beside a database that is set aside or missing are another database's, and go aside too. A
+/// database that is kept, when it or its journals have other names, is replaced by a copy of its own, so that the other
+/// names are left as they were. Throws when what must be set aside cannot be, as another user's file or link in a
+/// shared folder with the sticky bit, or when the copy cannot be made or put in place.
 std::filesystem::path PlaceDatabase(const std::filesystem::path& file, const IsTheBackends& isTheBackends);
 
 /// Sets a damaged database aside, with the journals beside it that have other names, and begins an empty one in its

@@ -2,6 +2,7 @@
 
 #include "engine/storage/Files.h"
 #include "server/Database.h"
+#include "server/Settings.h"
 #include "support/OtherUser.h"
 
 #include <sys/stat.h>
@@ -15,6 +16,14 @@ namespace fs = std::filesystem;
 
 class DatabaseFilesTest : public test::ServerTest {
 protected:
+    /// Made below `root`, in parts that the system takes.
+    static fs::path FolderOfLength(fs::path root, std::size_t length) {
+        while (root.native().size() < length)
+            root /= std::string(std::min<std::size_t>(100, length - root.native().size() - 1), 'd');
+        fs::create_directories(root);
+        return root;
+    }
+
     static int Users(server::Database& database) {
         return database.First("SELECT COUNT(*) AS count FROM users").Int("count");
     }
@@ -47,14 +56,70 @@ TEST_F(DatabaseFilesTest, AWholeCopyThatAStopLeftTakesThePlaceWithoutTheLogOfABa
     EXPECT_FALSE(fs::exists(fs::symlink_status(backup / "backend.sqlite.copied")));
 }
 
-TEST_F(DatabaseFilesTest, ADatabaseWhoseJournalsNamesWouldBeTooLongIsRefusedSayingSo) {
+TEST_F(DatabaseFilesTest, AFolderInAJournalsPlaceGoesAsideBeforeAWholeCopyThatAStopLeftTakesThePlace) {
+    SignIn("tablet");
     backend.reset();
-    // The database's own name fits, and its journal's is a byte too long.
-    const std::size_t length = 512 + 1 - std::string_view("/backend.sqlite-journal").size();
-    fs::path deep = folder.Path();
-    while (deep.native().size() < length)
-        deep /= std::string(std::min<std::size_t>(100, length - deep.native().size() - 1), 'd');
-    fs::create_directories(deep);
+    {
+        server::Database database(folder.Path() / "backend.sqlite");
+        database.RunScript(fmt::format("VACUUM INTO '{}'", (folder.Path() / "backend.sqlite.copied").string()));
+        // Played after the copy was taken, and so not in it.
+        database.RunScript("DELETE FROM users");
+    }
+    fs::create_directories(folder.Path() / "backend.sqlite-wal" / "inside");
+    Restart();
+    EXPECT_THAT(SignIn("tablet")["new_user"], Json(false)) << "the copy did not take the database's place";
+    EXPECT_TRUE(fs::is_directory(folder.Path() / "backend.sqlite-wal.damaged" / "inside"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder.Path() / "backend.sqlite.copied")));
+}
+
+TEST_F(DatabaseFilesTest, AnotherUsersFileInThePlaceOfTheDatabaseOrAJournalIsSetAsideUnread) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Not run: another user's file in the place of the database or a journal. Only the superuser "
+                        "can give a file away";
+    // As anyone may leave one in a shared folder before the backend first starts there.
+    constexpr uid_t STRANGER = 1;
+    SignIn();
+    for (const std::string name :
+         {"backend.sqlite", "backend.sqlite-wal", "backend.sqlite-shm", "backend.sqlite-journal"}) {
+        SCOPED_TRACE(name);
+        backend.reset();
+        const fs::path planted = folder.Path() / name;
+        // In the database's place, one with the backend's tables, which it would take as it is; in a journal's,
+        // whatever the stranger would have it read and write.
+        if (name != "backend.sqlite")
+            folder.Write(name, "the stranger's file");
+        const std::string content = engine::ReadFile(planted).value();
+        ASSERT_EQ(chown(planted.c_str(), STRANGER, STRANGER), 0);
+        chmod(planted.c_str(), 0666);
+        Restart();
+        SignIn();
+        const fs::path aside = folder.Path() / (name + ".damaged");
+        EXPECT_TRUE(engine::ReadFile(aside) == content) << "it was not set aside as it was";
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
+            struct stat about {};
+            EXPECT_EQ(lstat(entry.path().c_str(), &about), 0);
+            if (entry.path() != aside)
+                EXPECT_EQ(about.st_uid, geteuid()) << entry.path() << " is the stranger's";
+        }
+        engine::RemoveFile(aside);
+    }
+}
+
+TEST_F(DatabaseFilesTest, AFolderAsLongAsTheBackendTakesHoldsACopyOfItsOwnAndOneByteLongerIsRefusedSayingSo) {
+    backend.reset();
+    const auto [below, whole] = server::Settings::DataDirRoom();
+    const std::size_t longest = whole - below;
+    // A backup by hard links leaves the database with other names, and the backend then goes on in a copy, which SQLite
+    // opens as a database with journals of its own.
+    const fs::path deepest = FolderOfLength(folder.Path() / "deepest", longest);
+    const std::string tables = "CREATE TABLE IF NOT EXISTS notes (text TEXT)";
+    server::Database(deepest / "backend.sqlite", tables).RunScript("INSERT INTO notes VALUES ('kept')");
+    fs::create_hard_link(deepest / "backend.sqlite", folder.Path() / "backup.sqlite");
+    server::Database copy(deepest / "backend.sqlite", tables);
+    EXPECT_EQ(copy.First("SELECT text FROM notes").Text("text"), "kept");
+    EXPECT_EQ(fs::hard_link_count(deepest / "backend.sqlite"), 1U);
+
+    const fs::path deep = FolderOfLength(folder.Path() / "deep", longest + 1);
     const fs::path link = folder.Path() / "short";
     fs::create_directory_symlink(deep, link);
     for (const fs::path& named : {deep, link}) {
