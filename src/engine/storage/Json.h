@@ -19,21 +19,62 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <ranges>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace engine {
 
+class JsonFields;
+
+namespace detail {
+
+template <class T>
+concept JsonRecord = requires(T& record, JsonFields& fields) {
+    record.Fields(fields);
+};
+template <class T>
+concept JsonMap = requires {
+    typename T::mapped_type;
+};
+template <class T>
+concept JsonShared = requires {
+    typename T::weak_type;
+};
+template <class T>
+concept JsonOptional = requires(T& value) {
+    value.has_value();
+};
+template <class T>
+concept JsonList = requires(T& list) {
+    typename T::value_type;
+    list.clear();
+};
+template <class T>
+concept JsonScalar = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>;
+/// What the reader below knows how to read. Any other type brings a `ReadJson` of its own, beside it in its namespace.
+template <class T>
+concept JsonShape = std::is_same_v<T, Json> || JsonScalar<T> || JsonRecord<T> || JsonShared<T> || JsonOptional<T> ||
+    JsonMap<T> || JsonList<T>;
+
+} // namespace detail
+
 /// Enums are written as their numbers, and read from a number or an enumerator's name.
 template <class T>
 Json ToJson(const T& value);
 
 /// Reads over what `value` holds. On a mismatch `error` tells where, and `value` may be partly read.
-template <class T>
+template <detail::JsonShape T>
 bool ReadJson(const Json& json, T& value, std::string& error);
 
 namespace detail {
+
+/// A reader of the type's own, found by argument-dependent lookup.
+template <class T>
+concept JsonOwnReader = requires(const Json& json, T& value, std::string& error) {
+    { ReadJson(json, value, error) } -> std::same_as<bool>;
+};
 
 template <class T>
 concept JsonCount = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
@@ -186,30 +227,6 @@ inline JsonCounts JsonFields::Counts(int lowest) {
 
 namespace detail {
 
-template <class T>
-concept JsonRecord = requires(T& record, JsonFields& fields) {
-    record.Fields(fields);
-};
-template <class T>
-concept JsonMap = requires {
-    typename T::mapped_type;
-};
-template <class T>
-concept JsonShared = requires {
-    typename T::weak_type;
-};
-template <class T>
-concept JsonOptional = requires(T& value) {
-    value.has_value();
-};
-template <class T>
-concept JsonList = requires(T& list) {
-    typename T::value_type;
-    list.clear();
-};
-template <class T>
-concept JsonScalar = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>;
-
 /// Always false.
 bool JsonMismatch(const Json& found, std::string& error);
 [[noreturn]] void ThrowJsonAssetError(std::string_view name, std::string_view reason);
@@ -283,6 +300,8 @@ Json ToJson(const T& value) {
             object.Set(*ToJson(key).AsText(), ToJson(member));
         return object;
     } else {
+        static_assert(std::ranges::range<const T>, "A type that is written as JSON needs Fields(engine::JsonFields&), "
+                                                   "the shape of a list, a map or a scalar, or a ToJson of its own");
         Json array = Json::Array();
         for (const auto& item : value)
             array.Add(ToJson(item));
@@ -290,7 +309,7 @@ Json ToJson(const T& value) {
     }
 }
 
-template <class T>
+template <detail::JsonShape T>
 bool ReadJson(const Json& json, T& value, std::string& error) {
     return detail::Read(json, value, error, {});
 }
@@ -323,7 +342,8 @@ bool detail::Read(const Json& json, T& value, std::string& error, const JsonMend
     } else if constexpr (detail::JsonList<T>) {
         return json.IsArray() ? detail::ReadList(json, value, error, mends) : detail::JsonMismatch(json, error);
     } else {
-        // A type of the game's own that reads itself.
+        static_assert(detail::JsonOwnReader<T>, "A type that is read from JSON needs Fields(engine::JsonFields&), the "
+                                                "shape of a list, a map or a scalar, or a ReadJson of its own");
         return ReadJson(json, value, error);
     }
 }
