@@ -58,8 +58,7 @@ void Set(Call& call) {
     // A test that means a damaged count writes it into the file, where the game has to cope with it.
     if (!trial.TakeMended().empty())
         throw Failure("{} cannot hold {}", path, value);
-    std::string error;
-    engine::ReadJson(change, game::UserDetail::Profile(), error);
+    game::UserDetail::Profile() = std::move(trial);
     game::EventConstants::ItemsModified.Broadcast();
 }
 
