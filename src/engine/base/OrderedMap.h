@@ -29,12 +29,12 @@ public:
         if (Value* found = Find(key))
             return *found;
         entries.emplace_back(key, Value());
-        index.Appended(KeyAt());
+        index.Appended(entries.size(), KeyAt());
         return entries.back().second;
     }
     /// Null when the key is absent.
     const Value* Find(const Key& key) const {
-        const auto position = index.Find(key, KeyAt());
+        const auto position = index.Find(key, entries.size(), KeyAt());
         return position ? &entries[*position].second : nullptr;
     }
     Value* Find(const Key& key) { return const_cast<Value*>(std::as_const(*this).Find(key)); }

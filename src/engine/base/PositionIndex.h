@@ -10,15 +10,17 @@ namespace engine {
 
 /// Where each key of a list that keeps its own order lies, so that an ordered map or a JSON object finds a name in
 /// constant time on average rather than by looking from the start. It holds positions, never keys, so it stays true
-/// when the list is copied or moved; `keyAt(position)` reads a key from the list. A short list is searched from the
-/// start, which is quicker than hashing and costs no memory. When a key is in the list twice, the first is found.
+/// when the list is copied or moved; `keyAt(position)` reads a key from the list, and the list gives its size. A short
+/// list is searched from the start, which is quicker than hashing and costs no memory. When a key is in the list twice,
+/// the first is found.
 template <class Key, class Hash = std::hash<Key>>
 class PositionIndex {
 public:
+    /// Among the first `size` entries of the list.
     template <class KeyAt>
-    std::optional<std::size_t> Find(const Key& key, const KeyAt& keyAt) const {
+    std::optional<std::size_t> Find(const Key& key, std::size_t size, const KeyAt& keyAt) const {
         if (slots.empty()) {
-            for (std::size_t position = 0; position < count; ++position)
+            for (std::size_t position = 0; position < size; ++position)
                 if (keyAt(position) == key)
                     return position;
             return std::nullopt;
@@ -31,35 +33,29 @@ public:
         }
     }
 
-    /// Takes in the entry that the list has just added at its end.
+    /// Takes in the entry that the list has just added at its end, making it `size` long.
     template <class KeyAt>
-    void Appended(const KeyAt& keyAt) {
-        ++count;
-        if (count <= SMALL)
+    void Appended(std::size_t size, const KeyAt& keyAt) {
+        if (size <= SMALL)
             return;
-        if (slots.size() < 2 * count)
-            Rebuild(count, keyAt);
+        if (slots.size() < 2 * size)
+            Rebuild(size, keyAt);
         else
-            Insert(count - 1, keyAt);
+            Insert(size - 1, keyAt);
     }
 
     /// After entries were taken out of the list, or it was changed in any other way.
     template <class KeyAt>
     void Rebuild(std::size_t size, const KeyAt& keyAt) {
-        count = size;
         slots.clear();
-        if (count <= SMALL)
+        if (size <= SMALL)
             return;
-        slots.assign(std::bit_ceil(4 * count), EMPTY);
-        shift = 64 - std::countr_zero(slots.size());
-        for (std::size_t position = 0; position < count; ++position)
+        slots.assign(std::bit_ceil(4 * size), EMPTY);
+        for (std::size_t position = 0; position < size; ++position)
             Insert(position, keyAt);
     }
 
-    void Clear() {
-        count = 0;
-        slots.clear();
-    }
+    void Clear() { slots.clear(); }
 
 private:
     /// Up to this many entries, a search from the start is as quick.
@@ -68,7 +64,8 @@ private:
 
     // Spreads keys that hash to a run of numbers, as small integers and enumerators do, across the table.
     std::size_t SlotOf(const Key& key) const {
-        return static_cast<std::size_t>((Hash{}(key)*0x9E3779B97F4A7C15ULL) >> shift);
+        const int shift = 64 - std::countr_zero(slots.size());
+        return static_cast<std::size_t>((static_cast<std::uint64_t>(Hash{}(key)) * 0x9E3779B97F4A7C15ULL) >> shift);
     }
     template <class KeyAt>
     void Insert(std::size_t position, const KeyAt& keyAt) {
@@ -80,10 +77,8 @@ private:
         slots[slot] = static_cast<std::uint32_t>(position + 1);
     }
 
-    std::size_t count = 0;
-    /// Positions plus one, so that 0 is an empty slot; at most half of them are taken.
+    /// Positions plus one, so that 0 is an empty slot; at most half of them are taken. Empty for a short list.
     std::vector<std::uint32_t> slots;
-    int shift = 64;
 };
 
 } // namespace engine

@@ -151,8 +151,8 @@ bool ReadCounts(const Json& json, Counts& counts, Lowest lowest) {
 template <class T>
 bool ReadOrKeep(const Json& json, T& value, const JsonMends& mends) {
     std::string error;
-    // A scalar that cannot be read is left alone already.
-    if constexpr (JsonScalar<T>) {
+    // A scalar that cannot be read is left alone already, and any value reads as a `Json`.
+    if constexpr (JsonScalar<T> || std::is_same_v<T, Json>) {
         return Read(json, value, error, mends);
     } else {
         T before = value;

@@ -156,7 +156,7 @@ std::optional<std::string> Json::AsText() const {
 }
 
 std::optional<std::size_t> Json::Find(std::string_view name) const {
-    return index.Find(name, NamesOf(members));
+    return index.Find(name, members.size(), NamesOf(members));
 }
 
 bool Json::Has(std::string_view name) const {
@@ -181,7 +181,7 @@ Json& Json::Set(std::string_view name, Json value) {
 
 Json& Json::Append(std::string name, Json value) {
     members.emplace_back(std::move(name), std::move(value));
-    index.Appended(NamesOf(members));
+    index.Appended(members.size(), NamesOf(members));
     return members.back().second;
 }
 
