@@ -56,10 +56,9 @@ void Set(Call& call) {
     if (std::string error; !engine::ReadJson(change, trial, error))
         throw Failure("{}", error);
     // A test that means a damaged count writes it into the file, where the game has to cope with it.
-    if (!trial.TakeMendedCounts().empty())
+    if (!trial.TakeMended().empty())
         throw Failure("{} cannot hold {}", path, value);
-    std::string error;
-    engine::ReadJson(change, game::UserDetail::Profile(), error);
+    game::UserDetail::Profile() = std::move(trial);
     game::EventConstants::ItemsModified.Broadcast();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/PositionIndex.h"
+
 #include <initializer_list>
 #include <stdexcept>
 #include <utility>
@@ -7,7 +9,8 @@
 
 namespace engine {
 
-/// A small map that keeps its entries in the order in which they were first added.
+/// A map that keeps its entries in the order in which they were first added. A key is not to be changed through an
+/// iterator.
 template <class Key, class Value>
 class OrderedMap {
 public:
@@ -23,15 +26,16 @@ public:
     }
 
     Value& operator[](const Key& key) {
-        Value* found = Find(key);
-        return found ? *found : entries.emplace_back(key, Value()).second;
+        if (Value* found = Find(key))
+            return *found;
+        entries.emplace_back(key, Value());
+        index.Appended(entries.size(), KeyAt());
+        return entries.back().second;
     }
     /// Null when the key is absent.
     const Value* Find(const Key& key) const {
-        for (const value_type& entry : entries)
-            if (entry.first == key)
-                return &entry.second;
-        return nullptr;
+        const auto position = index.Find(key, entries.size(), KeyAt());
+        return position ? &entries[*position].second : nullptr;
     }
     Value* Find(const Key& key) { return const_cast<Value*>(std::as_const(*this).Find(key)); }
     const Value& at(const Key& key) const {
@@ -42,9 +46,15 @@ public:
 
     bool contains(const Key& key) const { return Find(key) != nullptr; }
     bool erase(const Key& key) {
-        return std::erase_if(entries, [&](const value_type& entry) { return entry.first == key; }) > 0;
+        if (std::erase_if(entries, [&](const value_type& entry) { return entry.first == key; }) == 0)
+            return false;
+        index.Rebuild(entries.size(), KeyAt());
+        return true;
     }
-    void clear() { entries.clear(); }
+    void clear() {
+        entries.clear();
+        index.Clear();
+    }
     bool empty() const { return entries.empty(); }
     std::size_t size() const { return entries.size(); }
 
@@ -52,10 +62,15 @@ public:
     auto end() { return entries.end(); }
     auto begin() const { return entries.begin(); }
     auto end() const { return entries.end(); }
-    bool operator==(const OrderedMap&) const = default;
+    bool operator==(const OrderedMap& other) const { return entries == other.entries; }
 
 private:
+    auto KeyAt() const {
+        return [this](std::size_t position) -> const Key& { return entries[position].first; };
+    }
+
     std::vector<value_type> entries;
+    PositionIndex<Key> index;
 };
 
 } // namespace engine

@@ -75,6 +75,10 @@ Result<std::string> ReadRegular(int descriptor) {
     }
 }
 
+fs::path DamagedName(const fs::path& file) {
+    return file.string() + ".damaged";
+}
+
 } // namespace
 
 Result<std::string> ReadStoredFile(const fs::path& file) {
@@ -125,9 +129,9 @@ void RemoveFile(const fs::path& file) {
 }
 
 bool SetFileAside(const fs::path& file, std::string_view reason) {
-    fs::path aside = file.string() + ".damaged";
+    fs::path aside = DamagedName(file);
     for (int copy = 2; copy <= MAX_DAMAGED_COPIES && FileExists(aside); ++copy)
-        aside = fmt::format("{}.damaged{}", file.string(), copy);
+        aside = fmt::format("{}{}", DamagedName(file).string(), copy);
     std::error_code error;
     fs::rename(file, aside, error);
     if (error)
@@ -135,6 +139,28 @@ bool SetFileAside(const fs::path& file, std::string_view reason) {
     else
         log::Warning("{} is damaged ({}); it is kept as {}", file.string(), reason, aside.filename().string());
     return !error;
+}
+
+bool KeepDamagedCopy(const fs::path& file, std::string_view reason) {
+    const fs::path aside = DamagedName(file);
+    if (FileExists(aside)) {
+        log::Warning("{} was damaged ({}); {} already holds an earlier copy", file.string(), reason,
+                     aside.filename().string());
+        return true;
+    }
+    const Result<std::string> content = ReadStoredFile(file);
+    const fs::path temporary = aside.string() + ".tmp";
+    // Linked into its place rather than renamed, since a link never replaces what is there.
+    const bool kept = content && WriteAndFlush(temporary, *content, FileAccess::OwnerOnly) &&
+                      link(temporary.c_str(), aside.c_str()) == 0;
+    const std::string failure = content ? std::strerror(errno) : content.Error();
+    unlink(temporary.c_str());
+    if (kept)
+        log::Warning("{} was damaged ({}); it is kept as it was as {}", file.string(), reason,
+                     aside.filename().string());
+    else
+        log::Warning("{} was damaged ({}), and no copy of it can be kept: {}", file.string(), reason, failure);
+    return kept;
 }
 
 void SetAsideUnlessRegular(const fs::path& file) {

@@ -24,6 +24,10 @@ void RemoveFile(const std::filesystem::path& file);
 /// Renames a damaged file to "<name>.damaged", so that the next save does not destroy what may be left in it. False
 /// when it cannot be renamed, as another user's file in a shared folder cannot, and it is then still in its place.
 bool SetFileAside(const std::filesystem::path& file, std::string_view reason);
+/// For a file that had to be mended as it was read, before the mended values are saved over it: keeps a copy of it as
+/// it is now as "<name>.damaged", and leaves it in its place. A copy that is there already is kept rather than
+/// replaced, since it holds the older state. False when there is no copy.
+bool KeepDamagedCopy(const std::filesystem::path& file, std::string_view reason);
 /// For a file that is opened where it lies rather than written whole (a log, a journal, a lock): a pipe, a device, a
 /// folder or a link that leads to no file in its place would hang or fail whatever opens it, so it is set aside as a
 /// damaged file, and a fresh one begins.

@@ -19,21 +19,62 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <ranges>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace engine {
 
+class JsonFields;
+
+namespace detail {
+
+template <class T>
+concept JsonRecord = requires(T& record, JsonFields& fields) {
+    record.Fields(fields);
+};
+template <class T>
+concept JsonMap = requires {
+    typename T::mapped_type;
+};
+template <class T>
+concept JsonShared = requires {
+    typename T::weak_type;
+};
+template <class T>
+concept JsonOptional = requires(T& value) {
+    value.has_value();
+};
+template <class T>
+concept JsonList = requires(T& list) {
+    typename T::value_type;
+    list.clear();
+};
+template <class T>
+concept JsonScalar = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>;
+/// What the reader below knows how to read. Any other type brings a `ReadJson` of its own, beside it in its namespace.
+template <class T>
+concept JsonShape = std::is_same_v<T, Json> || JsonScalar<T> || JsonRecord<T> || JsonShared<T> || JsonOptional<T> ||
+    JsonMap<T> || JsonList<T>;
+
+} // namespace detail
+
 /// Enums are written as their numbers, and read from a number or an enumerator's name.
 template <class T>
 Json ToJson(const T& value);
 
 /// Reads over what `value` holds. On a mismatch `error` tells where, and `value` may be partly read.
-template <class T>
+template <detail::JsonShape T>
 bool ReadJson(const Json& json, T& value, std::string& error);
 
 namespace detail {
+
+/// A reader of the type's own, found by argument-dependent lookup.
+template <class T>
+concept JsonOwnReader = requires(const Json& json, T& value, std::string& error) {
+    { ReadJson(json, value, error) } -> std::same_as<bool>;
+};
 
 template <class T>
 concept JsonCount = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
@@ -56,18 +97,23 @@ bool ReadCount(const Json& json, T& value, T lowest) {
     return number && !std::is_integral_v<T> && lowest <= read && read <= LARGEST;
 }
 
-/// Where a reading names the counts that it mends, and the path of the record being read, such as "powerUps.".
+/// Where a lenient reading names the fields that it mends, and where in the document the record being read lies. The
+/// path of a name ("powerUps.duration") is only spelled out when it is mended.
 struct JsonMends {
     std::vector<std::string>* names = nullptr;
-    std::string path;
+    /// The record that this one is the field `field` of; null at the top.
+    const JsonMends* above = nullptr;
+    std::string_view field;
 
-    JsonMends Below(std::string_view name) const {
-        return names ? JsonMends{names, path + std::string(name) + "."} : JsonMends{};
-    }
+    /// For the record that is the field `name` of this one, which outlives it.
+    JsonMends Below(std::string_view name) const { return names ? JsonMends{names, this, name} : JsonMends{}; }
     void Add(std::string_view name) const {
-        if (std::string named = path + std::string(name); std::ranges::find(*names, named) == names->end())
+        if (std::string named = Path() + std::string(name); std::ranges::find(*names, named) == names->end())
             names->push_back(std::move(named));
     }
+
+private:
+    std::string Path() const { return above ? above->Path() + std::string(field) + "." : std::string(); }
 };
 
 template <class T>
@@ -80,26 +126,41 @@ concept JsonCountList = !std::is_same_v<T, std::string> && JsonCount<typename T:
 template <class T>
 concept JsonCountMap = JsonCount<typename T::mapped_type>;
 
-/// Reads each count of a list, or each value of a map, and returns false when one had to be mended. A key that is no
-/// key goes into `error`.
+/// Reads each count of a list, or each value of a map, and returns false when one had to be mended; a member whose
+/// name is no key is left out, and so mended.
 template <class Counts, class Lowest>
-bool ReadCounts(const Json& json, Counts& counts, Lowest lowest, std::string& error) {
+bool ReadCounts(const Json& json, Counts& counts, Lowest lowest) {
     bool sound = true;
     counts.clear();
     if constexpr (JsonCountMap<Counts>) {
         for (const auto& [name, member] : json.Members()) {
             typename Counts::key_type key{};
-            if (!Read(Json(name), key, error, {})) {
-                error.insert(0, name + ": ");
-                return true;
-            }
-            sound = ReadCount(member, counts[key], static_cast<typename Counts::mapped_type>(lowest)) && sound;
+            if (std::string ignored; !Read(Json(name), key, ignored, {}))
+                sound = false;
+            else
+                sound = ReadCount(member, counts[key], static_cast<typename Counts::mapped_type>(lowest)) && sound;
         }
     } else {
         for (const Json& item : json.Items())
             sound = ReadCount(item, counts.emplace_back(), static_cast<typename Counts::value_type>(lowest)) && sound;
     }
     return sound;
+}
+
+/// `Read`, but a value that cannot be read is left as it was, and not partly read.
+template <class T>
+bool ReadOrKeep(const Json& json, T& value, const JsonMends& mends) {
+    std::string error;
+    // A scalar that cannot be read is left alone already, and any value reads as a `Json`.
+    if constexpr (JsonScalar<T> || std::is_same_v<T, Json>) {
+        return Read(json, value, error, mends);
+    } else {
+        T before = value;
+        if (Read(json, value, error, mends))
+            return true;
+        value = std::move(before);
+        return false;
+    }
 }
 
 } // namespace detail
@@ -117,21 +178,27 @@ public:
     JsonFields& operator()(std::string_view name, T& value) {
         if (target)
             target->Set(name, ToJson(value));
-        else if (error->empty() && !detail::Read((*source)[name], value, *error, mends.Below(name)))
+        else if (mends.names && !detail::ReadOrKeep((*source)[name], value, mends.Below(name)))
+            mends.Add(name);
+        else if (!mends.names && error->empty() && !detail::Read((*source)[name], value, *error, {}))
             error->insert(0, std::string(name) + ": ");
         return *this;
     }
-    /// From here on, the counts that this record and the records within it mend are named in `names`, by their path
-    /// ("coins", "powerUps.duration"). Until a record above has done so, a count is read as any other field.
-    JsonFields& NameMendedCounts(std::vector<std::string>& names) {
+    /// From here on, this record and the records within it are read as a stored file that may have been damaged or
+    /// edited by hand: a field that cannot be read keeps its default, a count is mended (see `Count`), and the name of
+    /// each, by its path ("coins", "powerUps.duration"), goes into `names`; the rest of the record is read as it is.
+    /// Until a record above has done so, a field that cannot be read fails the reading, and a count is read as any
+    /// other field.
+    JsonFields& NameMended(std::vector<std::string>& names) {
         if (source)
-            mends = {&names, mends.path};
+            mends.names = &names;
         return *this;
     }
     /// A number that is never below `lowest`, such as a count of what a player owns, which a damaged or hand-edited
-    /// file may hold as anything; or a list of them, or a map to them. Each reads as its whole part held to [lowest,
-    /// the type's largest], and what is no number at all as `lowest`; so mended, its name is given to the names of
-    /// `NameMendedCounts`, and the record reads on.
+    /// file may hold as anything; or a list of them, or a map to them. Below `NameMended`, each is held to [lowest, the
+    /// type's largest]: a whole count reads a fraction as its whole part, while a count of a real type (a distance, a
+    /// time) keeps it, and what is no number at all reads as `lowest`. A list or a map that is none keeps its default,
+    /// as any other field does. Each so mended is named, and the record reads on.
     template <class T, class Lowest = int>
     requires detail::JsonCount<T> || detail::JsonCountList<T> || detail::JsonCountMap<T> JsonFields&
     Count(std::string_view name, T& value, Lowest lowest = 0) {
@@ -139,17 +206,12 @@ public:
         if (target || !mends.names || json->IsNull())
             return (*this)(name, value);
         bool sound = false;
-        if constexpr (detail::JsonCount<T>) {
+        if constexpr (detail::JsonCount<T>)
             sound = detail::ReadCount(*json, value, static_cast<T>(lowest));
-        } else if (detail::JsonCountMap<T> ? !json->IsObject() : !json->IsArray()) {
-            // What is not even a list is no count that was damaged, but a record that is.
+        else if (detail::JsonCountMap<T> ? json->IsObject() : json->IsArray())
+            sound = detail::ReadCounts(*json, value, lowest);
+        else
             return (*this)(name, value);
-        } else {
-            const bool wasSound = error->empty();
-            sound = detail::ReadCounts(*json, value, lowest, *error);
-            if (wasSound && !error->empty())
-                error->insert(0, std::string(name) + ": ");
-        }
         if (!sound)
             mends.Add(name);
         return *this;
@@ -185,30 +247,6 @@ inline JsonCounts JsonFields::Counts(int lowest) {
 }
 
 namespace detail {
-
-template <class T>
-concept JsonRecord = requires(T& record, JsonFields& fields) {
-    record.Fields(fields);
-};
-template <class T>
-concept JsonMap = requires {
-    typename T::mapped_type;
-};
-template <class T>
-concept JsonShared = requires {
-    typename T::weak_type;
-};
-template <class T>
-concept JsonOptional = requires(T& value) {
-    value.has_value();
-};
-template <class T>
-concept JsonList = requires(T& list) {
-    typename T::value_type;
-    list.clear();
-};
-template <class T>
-concept JsonScalar = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>;
 
 /// Always false.
 bool JsonMismatch(const Json& found, std::string& error);
@@ -283,6 +321,8 @@ Json ToJson(const T& value) {
             object.Set(*ToJson(key).AsText(), ToJson(member));
         return object;
     } else {
+        static_assert(std::ranges::range<const T>, "A type that is written as JSON needs Fields(engine::JsonFields&), "
+                                                   "the shape of a list, a map or a scalar, or a ToJson of its own");
         Json array = Json::Array();
         for (const auto& item : value)
             array.Add(ToJson(item));
@@ -290,7 +330,7 @@ Json ToJson(const T& value) {
     }
 }
 
-template <class T>
+template <detail::JsonShape T>
 bool ReadJson(const Json& json, T& value, std::string& error) {
     return detail::Read(json, value, error, {});
 }
@@ -323,7 +363,8 @@ bool detail::Read(const Json& json, T& value, std::string& error, const JsonMend
     } else if constexpr (detail::JsonList<T>) {
         return json.IsArray() ? detail::ReadList(json, value, error, mends) : detail::JsonMismatch(json, error);
     } else {
-        // A type of the game's own that reads itself.
+        static_assert(detail::JsonOwnReader<T>, "A type that is read from JSON needs Fields(engine::JsonFields&), the "
+                                                "shape of a list, a map or a scalar, or a ReadJson of its own");
         return ReadJson(json, value, error);
     }
 }

@@ -27,7 +27,7 @@ public:
     bool binary(binary_t&) override { return false; }
     bool start_object(std::size_t) override { return Open(Json::Object()); }
     bool key(std::string& name) override {
-        open.back().members.emplace_back(std::move(name), nullptr);
+        open.back().Append(std::move(name), nullptr);
         return true;
     }
     bool end_object() override { return Close(); }

@@ -75,6 +75,11 @@ void WriteList(std::string& out, const char* brackets, const List& list, int dep
     out += brackets[1];
 }
 
+/// How the index of an object's members reads their names.
+auto NamesOf(const std::vector<Json::Member>& members) {
+    return [&members](std::size_t position) { return std::string_view(members[position].first); };
+}
+
 } // namespace
 
 Json::Json() = default;
@@ -95,6 +100,7 @@ Json& Json::operator=(Json other) noexcept {
     text = std::move(other.text);
     items = std::move(other.items);
     members = std::move(other.members);
+    index = std::move(other.index);
     return *this;
 }
 
@@ -149,28 +155,41 @@ std::optional<std::string> Json::AsText() const {
     return IsText() ? text : Dump();
 }
 
+std::optional<std::size_t> Json::Find(std::string_view name) const {
+    return index.Find(name, members.size(), NamesOf(members));
+}
+
 bool Json::Has(std::string_view name) const {
-    return std::ranges::find(members, name, &Member::first) != members.end();
+    return Find(name).has_value();
 }
 
 const Json& Json::operator[](std::string_view name) const {
     static const Json absent;
-    const auto found = std::ranges::find(members, name, &Member::first);
-    return found == members.end() ? absent : found->second;
+    const auto found = Find(name);
+    return found ? members[*found].second : absent;
 }
 
 Json& Json::Set(std::string_view name, Json value) {
     if (!IsObject())
         *this = Object();
-    if (const auto found = std::ranges::find(members, name, &Member::first); found != members.end())
-        found->second = std::move(value);
+    if (const auto found = Find(name))
+        members[*found].second = std::move(value);
     else
-        members.emplace_back(name, std::move(value));
+        Append(std::string(name), std::move(value));
     return *this;
 }
 
+Json& Json::Append(std::string name, Json value) {
+    members.emplace_back(std::move(name), std::move(value));
+    index.Appended(members.size(), NamesOf(members));
+    return members.back().second;
+}
+
 bool Json::Remove(std::string_view name) {
-    return std::erase_if(members, [&](const Member& member) { return member.first == name; }) > 0;
+    if (std::erase_if(members, [&](const Member& member) { return member.first == name; }) == 0)
+        return false;
+    index.Rebuild(members.size(), NamesOf(members));
+    return true;
 }
 
 Json& Json::Add(Json item) {

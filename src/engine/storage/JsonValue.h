@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/PositionIndex.h"
 #include "engine/base/Result.h"
 
 #include <concepts>
@@ -71,6 +72,9 @@ private:
     friend class JsonParser;
     Json(Kind kind, std::int64_t integer);
     void Write(std::string& out, int depth) const;
+    /// Adds a member at the end without looking for one of the same name, as a parsed document may hold two.
+    Json& Append(std::string name, Json value);
+    std::optional<std::size_t> Find(std::string_view name) const;
 
     Kind kind = Kind::Null;
     std::int64_t integer = 0;
@@ -78,6 +82,7 @@ private:
     std::string text;
     std::vector<Json> items;
     std::vector<Member> members;
+    PositionIndex<std::string_view> index;
 };
 
 } // namespace engine

@@ -67,6 +67,81 @@ TEST_F(JsonTest, BadInputIsAnErrorThatSaysWhere) {
         EXPECT_THAT(engine::ParseJson<Chest>(text).Error(), HasSubstr(error));
 }
 
+/// "m0", "m1"... in an order that is neither that of their numbers nor of their text.
+std::vector<std::string> ShuffledNames(int count) {
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i)
+        names.push_back("m" + std::to_string(i * 7919 % count));
+    return names;
+}
+
+TEST_F(JsonTest, AnObjectOfAnySizeKeepsItsOrderAndFindsEachMember) {
+    for (const int size : {3, 9, 1000}) {
+        const std::vector<std::string> names = ShuffledNames(size);
+        Json object = Json::Object();
+        for (const std::string& name : names)
+            object.Set(name, name);
+        // Replacing keeps the place; removing and adding again moves to the end.
+        object.Set(names[1], "again");
+        ASSERT_TRUE(object.Remove(names[0]));
+        EXPECT_FALSE(object.Remove(names[0]));
+        object.Set(names[0], 0);
+        const Json copy = object;
+        object.Set("late", true);
+
+        for (const Json* json : std::array<const Json*, 2>{&object, &copy}) {
+            ASSERT_EQ(json->Members().size(), names.size() + (json == &object)) << size;
+            for (std::size_t i = 1; i < names.size(); ++i) {
+                EXPECT_EQ(json->Members()[i - 1].first, names[i]) << size;
+                EXPECT_EQ((*json)[names[i]], i == 1 ? Json("again") : Json(names[i])) << size;
+            }
+            EXPECT_EQ((*json)[names[0]], 0) << size;
+        }
+        EXPECT_TRUE(object.Has("late"));
+        EXPECT_FALSE(copy.Has("late"));
+        EXPECT_FALSE(copy.Has("m"));
+        EXPECT_EQ(Json::Parse(object.Dump()).ValueOr({}), object) << size;
+    }
+}
+
+TEST_F(JsonTest, AParsedObjectWithANameTwiceFindsTheFirstAndWritesBoth) {
+    for (const int size : {2, 100}) {
+        std::string text = R"({"twice":1)";
+        for (const std::string& name : ShuffledNames(size))
+            text += ",\"" + name + "\":0";
+        text += R"(,"twice":2})";
+        const Json json = Json::Parse(text).ValueOr({});
+        EXPECT_EQ(json["twice"], 1) << size;
+        EXPECT_EQ(json.Dump(), text) << size;
+    }
+}
+
+TEST_F(JsonTest, AnOrderedMapOfAnySizeKeepsItsOrderAndFindsEachKey) {
+    for (const int size : {3, 1000}) {
+        engine::OrderedMap<int, int> map;
+        std::vector<int> keys;
+        for (int i = 0; i < size; ++i)
+            map[keys.emplace_back(i * 7919 % size)] = i;
+        ASSERT_TRUE(map.erase(keys.front()));
+        EXPECT_FALSE(map.contains(keys.front()));
+        const auto copy = map;
+        map[keys.front()] = -1;
+        map.clear();
+        map[5] = 5;
+
+        ASSERT_EQ(copy.size(), keys.size() - 1);
+        int i = 1;
+        for (const auto& [key, value] : copy) {
+            EXPECT_EQ(key, keys[i]) << size;
+            EXPECT_EQ(copy.at(keys[i]), i) << size;
+            ++i;
+        }
+        EXPECT_EQ(map.size(), 1);
+        EXPECT_FALSE(map.contains(keys.back()));
+        EXPECT_TRUE(map.contains(5));
+    }
+}
+
 TEST_F(JsonTest, WhatIsWrittenCanAlwaysBeRead) {
     const Json odd = Json::Array({"bad \xff\xed\xa0\x80 \x01 \xd8", std::nan("")});
     EXPECT_TRUE(Json::Parse(odd.Dump(true)));

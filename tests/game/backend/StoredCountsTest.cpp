@@ -108,22 +108,84 @@ TEST_F(StoredCountsTest, ACountNoPlayCanReachReadsAsTheNearestOneItCanAndTheRest
     game::UserData read;
     std::string error;
     EXPECT_TRUE(engine::ReadJson(profile, read, error)) << error;
-    EXPECT_THAT(read.TakeMendedCounts(), ::testing::IsSupersetOf({"powerUps.duration", "sessionManager.maxSessionTime",
-                                                                  "powerupLevel", "coinCount"}));
+    EXPECT_THAT(read.TakeMended(), ::testing::IsSupersetOf({"powerUps.duration", "sessionManager.maxSessionTime",
+                                                            "powerupLevel", "coinCount"}));
     // What a test arranges is played as it is, so it may not be mended, and a refused value changes nothing.
     EXPECT_THROW(Play("set profile.coins -5"), drive::Failure);
     EXPECT_EQ(game::UserDetail::Profile().coinCount, 1);
 }
 
-/// The members of `profile` that a reading holds to a count: those that it mends when they are far too large.
+TEST_F(StoredCountsTest, AFieldThatCannotBeReadKeepsItsDefaultAndTheRestOfTheProfileIsKept) {
+    const struct {
+        const char* field;
+        Json stored;
+        std::optional<double> loaded;
+    } cases[] = {
+        {"dayValue", 2.5, 0},
+        {"vip_type", 1e308, 0},
+        {"loginType", 1.5, 0},
+        {"gameplayTutorialPlayed", std::numeric_limits<std::int64_t>::max(), 0},
+        {"adSource", "nowhere", 0},
+        // Made afresh, below.
+        {"powerUps", "x", std::nullopt},
+        // A list or a map of counts that is none reads as empty, as a count that is none reads as 0.
+        {"sessionManager.gameplaySessionTime", 5, std::nullopt},
+        {"powerupLevel", Json::Array({1}), std::nullopt},
+        {"bronzeLampCount", Json::Array({1}), 0},
+    };
+    Json profile = SavedProfile("set profile.coins 1234; ");
+    for (const auto& field : cases)
+        profile = With(std::move(profile), field.field, field.stored);
+    const std::string damaged = profile.Dump();
+    engine::WriteFile(save, damaged);
+
+    Play("relaunch; until MainMenuScreen; expect profile.coins == 1234; expect profile.highScore == 4321");
+    const Json loaded = engine::ToJson(game::UserDetail::Profile());
+    for (const auto& field : cases)
+        EXPECT_EQ(At(loaded, field.field), field.loaded) << field.field;
+    ASSERT_EQ(game::UserDetail::Profile().powerUps.size(), game::Powerup::COUNT);
+    EXPECT_EQ(game::UserDetail::Profile().powerUps.back().level, 1);
+    // The file as it was is kept beside it, and the warning names each field.
+    EXPECT_EQ(engine::ReadFile(save.string() + ".damaged"), damaged);
+    game::UserData read;
+    std::string error;
+    EXPECT_TRUE(engine::ReadJson(profile, read, error)) << error;
+    std::vector<std::string> named;
+    for (const auto& field : cases)
+        named.emplace_back(field.field);
+    EXPECT_THAT(read.TakeMended(), ::testing::UnorderedElementsAreArray(named));
+}
+
+TEST_F(StoredCountsTest, TheFileAsItWasIsKeptBesideItOnceAndASoundOneIsNot) {
+    const Json profile = SavedProfile();
+    const std::filesystem::path copy = save.string() + ".damaged";
+    std::optional<std::string> first;
+    for (const Json& coins : {Json(5), Json(-1), Json("x")}) {
+        const std::string stored = With(profile, "coinCount", coins).Dump();
+        const bool isDamaged = coins != 5;
+        engine::WriteFile(save, stored);
+        Play("relaunch; until MainMenuScreen; expect profile.highScore == 4321");
+        driver->Quit();
+        if (isDamaged) {
+            first = first.value_or(stored);
+            // The mended profile is saved back over the file, but never over the first copy.
+            EXPECT_NE(engine::ReadFile(save), stored);
+        }
+        EXPECT_EQ(engine::ReadFile(copy), first) << coins.Dump();
+    }
+    EXPECT_FALSE(engine::FileExists(save.string() + ".damaged2"));
+}
+
+/// The members of `profile` that a reading holds to a count: those that read far too large as their largest.
 std::vector<std::string> CountsIn(const Json& profile) {
+    const Json fresh = engine::ToJson(game::UserData());
     std::vector<std::string> counts;
     for (const auto& [name, value] : profile.Members()) {
-        Json probe = Json::Object({{name, 1e308}});
         game::UserData read;
         std::string error;
-        engine::ReadJson(probe, read, error);
-        if (!read.TakeMendedCounts().empty())
+        engine::ReadJson(Json::Object({{name, 1e308}}), read, error);
+        // Any other field keeps its default.
+        if (engine::ToJson(read)[name] != fresh[name])
             counts.push_back(name);
     }
     return counts;

@@ -12,11 +12,14 @@ namespace {
 
 constexpr char HAS_SAVE_KEY[] = "userData";
 
-/// Any JSON object reads as a profile, so this tells one that the game wrote from one that it did not.
-bool IsComplete(const UserData& data) {
+/// Any JSON object reads as a profile, so this tells one that the game wrote from one that it did not: the game always
+/// writes the power-ups and the characters. Where they were there but damaged, the game makes them afresh.
+bool IsComplete(const UserData& data, const std::vector<std::string>& mended) {
+    const auto isMended = [&](std::string_view name) { return std::ranges::find(mended, name) != mended.end(); };
     const auto& characters = data.userCharacterDetails;
-    return data.powerUps.size() == Powerup::COUNT && !characters.empty() &&
-           std::ranges::find(characters, std::shared_ptr<UserCharacterDetail>()) == characters.end();
+    const bool hasCharacters = !characters.empty() && std::ranges::find(characters, nullptr) == characters.end();
+    return (data.powerUps.size() == Powerup::COUNT || isMended("powerUps")) &&
+           (hasCharacters || isMended("userCharacterDetails"));
 }
 
 } // namespace
@@ -38,14 +41,15 @@ std::optional<UserData> SaveGameData::RetrieveuserDetail(const std::filesystem::
     std::optional<UserData> data = GetData<UserData>(path);
     if (!data)
         return data;
-    if (!IsComplete(*data)) {
+    const std::vector<std::string> mended = data->TakeMended();
+    if (!IsComplete(*data, mended)) {
         engine::SetFileAside(path, "it holds no whole profile");
         return std::nullopt;
     }
-    // The rest of the profile is sound, and the player keeps it.
-    if (const auto mended = data->TakeMendedCounts(); !mended.empty())
-        engine::log::Warning("{} holds damaged counts, now read as the nearest sound values: {}", path.string(),
-                             fmt::join(mended, ", "));
+    // The rest of the profile is sound, and the player keeps it; the file as it was is kept for whoever looks into it.
+    if (!mended.empty())
+        engine::KeepDamagedCopy(
+            path, fmt::format("{} now read as their defaults or the nearest sound values", fmt::join(mended, ", ")));
     return data;
 }
 

@@ -14,7 +14,8 @@ public:
     static inline Global<bool> isGameplaySceneActive;
 
     static bool SaveUserDetail(UserData& data, const std::filesystem::path& path);
-    /// Empty when there is no usable profile at this path. A damaged one is set aside.
+    /// Empty when there is no usable profile at this path. A damaged one is set aside, unless only some of its fields
+    /// are damaged: those are mended, and the file as it was is kept beside it.
     static std::optional<UserData> RetrieveuserDetail(const std::filesystem::path& path);
 
     template <class T>

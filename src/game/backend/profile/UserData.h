@@ -58,9 +58,10 @@ public:
 
     /// What the save file holds: everything but the credentials.
     void Fields(engine::JsonFields& f);
-    /// The counts that the last reading found damaged (below zero, a fraction, too large or no number) and read
-    /// as the nearest sound value.
-    std::vector<std::string> TakeMendedCounts();
+    /// The fields that the last reading found damaged, by their paths ("coinCount", "powerUps.duration"): each count
+    /// (below zero, a fraction, too large or no number) was read as the nearest sound value, and any other field that
+    /// could not be read kept its default.
+    std::vector<std::string> TakeMended();
 
     // Identity, as the server knows it.
     std::string userName;
@@ -177,7 +178,7 @@ private:
     int lifetimeCoins = 0;
     int lifetimePowerUps = 0;
     float lifetimeDistance = 0;
-    std::vector<std::string> mendedCounts;
+    std::vector<std::string> mended;
 };
 
 } // namespace game

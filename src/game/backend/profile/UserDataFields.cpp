@@ -11,10 +11,10 @@ constexpr int FIRST_LEVEL = 1;
 
 void UserData::Fields(engine::JsonFields& f) {
     if (f.IsReading())
-        mendedCounts.clear();
-    // Each count is earned, bought, spent or counted, and never owed, here and in the records below. One that a file
-    // holds damaged must not cost the player the rest of the profile.
-    f.NameMendedCounts(mendedCounts);
+        mended.clear();
+    // Each count is earned, bought, spent or counted, and never owed, here and in the records below. A field that a
+    // file holds damaged must not cost the player the rest of the profile.
+    f.NameMended(mended);
     engine::JsonCounts count = f.Counts();
     f("userName", userName)("facebookAccessToken", facebookAccessToken)("googleId", googleId);
     f("gameCenterId", gameCenterId)("country", country)("loginType", loginType)("userId", userId);
@@ -62,8 +62,8 @@ void UserData::Fields(engine::JsonFields& f) {
     count("lifetimeCoins", lifetimeCoins)("lifetimePowerUps", lifetimePowerUps)("lifetimeDistance", lifetimeDistance);
 }
 
-std::vector<std::string> UserData::TakeMendedCounts() {
-    return std::exchange(mendedCounts, {});
+std::vector<std::string> UserData::TakeMended() {
+    return std::exchange(mended, {});
 }
 
 } // namespace game

@@ -60,6 +60,9 @@ void UserDetail::OnCreate() {
         return;
     }
     userData = std::move(*saved);
+    // What a damaged file could not give back is made afresh, as for a new player.
+    if (userData.powerUps.size() != Powerup::COUNT)
+        MakePowerUps();
     AddMissingCharacters();
     RunEventDetails::Load();
     InitializePowerUp(userData);
@@ -118,8 +121,12 @@ void UserDetail::InitializeUserDetail() {
 }
 
 void UserDetail::InitialisePowerUpDetail() {
-    userData.powerUps.clear();
     userData.powerUpsUpgraded.clear();
+    MakePowerUps();
+}
+
+void UserDetail::MakePowerUps() {
+    userData.powerUps.clear();
     for (const PowerupKind& kind : POWERUP_KINDS)
         SetPowerUpNameandDescription(userData.powerUps.emplace_back(Powerup{.powerupType = kind.type}));
 }

@@ -31,6 +31,8 @@ public:
     void InitialiseUserDetail();
     void InitializeUserDetail();
     void InitialisePowerUpDetail();
+    /// Seven new power-ups, none of them upgraded.
+    void MakePowerUps();
     void InitialiseCharacterDetail();
     /// Puts back, locked, the characters that a saved profile has lost.
     void AddMissingCharacters();
