@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Random.h"
+#include "engine/crypto/Crypto.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
@@ -23,6 +24,7 @@ Application::Application(const Options& options) {
     const std::filesystem::path logFile = engine::DataFolder::Path("sorrik.log");
     engine::SetAsideUnlessRegular(logFile);
     engine::log::SetFile(logFile);
+    engine::crypto::Ready();
     platform::local::Install();
     engine::Random::Seed(options.seed);
     if (options.sound)

@@ -55,6 +55,7 @@ std::string Tables() {
 
 Api::Api(const Settings& settings)
     : settings(settings), catalogues(LoadCatalogues()), db(settings.dataDir / Settings::DATABASE, Tables()) {
+    engine::crypto::Ready();
     Database::Transaction transaction(db);
     Call call(db, settings, catalogues);
     for (const Feature& feature : AllFeatures())

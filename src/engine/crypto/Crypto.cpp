@@ -60,6 +60,23 @@ std::optional<std::string> Aes(bool encrypt, std::string_view input, std::string
 
 } // namespace
 
+void Ready() {
+    // Each algorithm once: the library fetches it on first use and keeps it for the process's life.
+    static const bool ready = [] {
+        const std::string key(32, 'k'), iv(AES_BLOCK, 'v');
+        Md5("");
+        HmacSha256(key, Sha256(RandomBytes(AES_BLOCK)));
+        for (const std::size_t size : {16, 24, 32}) {
+            const std::string_view sized = std::string_view(key).substr(0, size);
+            const auto cipher = AesEncrypt("", sized, iv);
+            if (!cipher || !AesDecrypt(*cipher, sized, iv))
+                throw std::runtime_error("cannot set the ciphers up");
+        }
+        return true;
+    }();
+    (void)ready;
+}
+
 std::string ToHex(std::string_view bytes) {
     std::string hex;
     for (const char byte : bytes)

@@ -7,6 +7,11 @@
 /// Bytes travel in `std::string`. Any thread may call these.
 namespace engine::crypto {
 
+/// Sets the cipher library up with all that these use, and throws if it cannot. Call it as a program starts, while
+/// memory is plenty: the library sets itself up on first use, and a first use in a memory shortage leaves it failing
+/// ever after, or crashes it. Later calls do nothing.
+void Ready();
+
 /// In lower case.
 std::string ToHex(std::string_view bytes);
 std::string ToBase64(std::string_view bytes);
