@@ -133,7 +133,7 @@ TEST_F(ResultTest, TheFirstLevelUpIsShownOnceAndPaysForTheUpgradeTutorial) {
     Play("expect profile.coins == 1000; expect profile.feathers == 5; tap tutorialSorrikBtn");
 }
 
-TEST_F(ResultTest, TheUpgradeLessonAfterTheLevelUpShowsWholeAsSoonAsItHoldsTheScreen) {
+TEST_F(ResultTest, TheUpgradeLessonAfterTheLevelUpShowsAsSoonAsItHoldsTheScreen) {
     EndRunFrom(95, "LevelupScreen");
     Play("wait 3; tap levelUpCollectBtn; wait 0.1; expect tappable lacks playAgainBtn");
     Play("expect tappable has tutorialSorrikBtn; expect texts has Tap here to visit your Sorrik.; expect texts has "

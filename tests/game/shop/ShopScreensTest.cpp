@@ -81,6 +81,22 @@ TEST_P(TopBarTest, EveryCountUpToTenDigitsIsLegibleOnTheHomeAndShopBars) {
         ExpectLegible("ShopScreen", count);
 }
 
+TEST_P(TopBarTest, EveryCountUpToTenDigitsIsLegibleOnTheScreensThatShowTheirOwnCurrencies) {
+    const auto& [size, language] = GetParam();
+    settings.screenSize = size;
+    Play("veteran; set profile.coins 2147483647; set profile.feathers 2147483647; set profile.carpets 2147483647");
+    Play(fmt::format("language {}; home; tap missionAndChallengeBtn; until MissionAndChallengeScreen; wait 1",
+                     language));
+    for (const char* count : {"coinText", "featherText", "carpetText"})
+        ExpectLegible("MissionAndChallengeScreen", count);
+    Play("home; tap profileButton; until ProfileScreen; wait 1");
+    ExpectLegible("ProfileScreen", "coinCount");
+    Play("tap outfitsBtn; until OutfitScreen; wait 1");
+    ExpectLegible("OutfitScreen", "coinCount");
+    Play("home; tap locationButton; until LocationSelectionScreen; wait 1");
+    ExpectLegible("LocationSelectionScreen", "coinCount");
+}
+
 TEST_P(TopBarTest, TheCurrenciesStandInOneOrderOnEveryBar) {
     const auto& [size, language] = GetParam();
     settings.screenSize = size;

@@ -85,7 +85,7 @@ bool SorrikReward::ChooseReward(const SorrikRewardInfo& tables) {
     _itemCount = DrawAmount(table).value_or(_itemCount);
 
     const std::string name = Localizer::GetLocalizedValue_N(engine::ToUpper(engine::EnumName(_rewardType)));
-    rewardCount->SetText(Localizer::Shape(fmt::format("{} {}", _itemCount, name)));
+    rewardCount->SetText(Localizer::Shape(fmt::format("{} {}", CountText(_itemCount), name)));
     rewardIcon->SetSprite(rewardSprites.at(kind));
     return true;
 }

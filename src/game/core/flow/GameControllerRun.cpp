@@ -153,7 +153,7 @@ void GameController::AddReviveCoinsCount(int coins) {
 void GameController::AddCoins(int coins) {
     engine::AddSaturating(run.currentCoins, coins);
     ShowCoins();
-    ToastMessageController::Instance()->ShowCoinToastMessage(fmt::format("+ {}", coins));
+    ToastMessageController::Instance()->ShowCoinToastMessage(fmt::format("+ {}", CountText(coins)));
 }
 
 void GameController::ReduceCoins(int coins) {

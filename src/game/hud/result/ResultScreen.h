@@ -6,7 +6,6 @@
 #include "game/ui/framework/ScreenBase.h"
 
 namespace engine::ui {
-class Group;
 class Image;
 class Scroll;
 class Text;
@@ -97,7 +96,6 @@ private:
     void ActivateSorrikInfo();
     void PlayUpgradeTutorial();
     void ActivateUpgradeTutorial();
-    void ShowTabHintAtOnce();
     void OnTutorialComplete();
     void DisableTutorialInfo();
 
@@ -142,8 +140,6 @@ private:
     Action afterLevelUp;
 
     Ref<Object> tutorialPanel, tutorial_1, tutorial_2, tutorial_4;
-    /// The shade and the lit tab of the first step, which fade in once the run's numbers are counted.
-    Ref<engine::ui::Group> tabShade, tabHint;
     bool isplayingUpgradeTutorial = false;
 
     PanelState currentButtonState = PanelState::FacebookLeaderBoard;

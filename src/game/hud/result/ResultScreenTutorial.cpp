@@ -2,7 +2,6 @@
 
 #include "engine/storage/Preferences.h"
 #include "engine/time/Delay.h"
-#include "engine/time/Tween.h"
 #include "engine/ui/Widgets.h"
 #include "game/backend/modules/UserDetailsModule.h"
 #include "game/backend/profile/UserDetail.h"
@@ -33,8 +32,6 @@ void ResultScreen::BindTutorial(Binder& scene) {
     scene.Field("tutorial_1", tutorial_1);
     scene.Field("tutorial_2", tutorial_2);
     scene.Field("tutorial_4", tutorial_4);
-    scene.Field("tabShade", tabShade);
-    scene.Field("tabHint", tabHint);
     scene.Operation("ActivateTutorialOneScreen", {this, &ResultScreen::ActivateTutorialOneScreen});
     scene.Operation("CheckSorrikTutorial", {this, &ResultScreen::CheckSorrikTutorial});
     scene.Operation("ActivateSorrikInfo", {this, &ResultScreen::ActivateSorrikInfo});
@@ -108,18 +105,8 @@ void ResultScreen::ActivateUpgradeTutorial() {
     scrollrect->SetEnabled(false);
     tutorialPanel->SetActive(true);
     ActivateTutorialPanel(TutorialStep::OpenTab);
-    ShowTabHintAtOnce();
     // The note that asks for the bird to be fed would lie under the hand that points at his tab.
     CheckIfSorrikIsEnabled(false, false);
-}
-
-void ResultScreen::ShowTabHintAtOnce() {
-    // The run's numbers were counted before the level-up: a shade that held back would leave the screen looking as
-    // though it answered, with one tab, while the lesson already holds every touch.
-    for (const Ref<engine::ui::Group>& group : {tabShade, tabHint}) {
-        engine::tween::Cancel(group->GetObject());
-        group->SetAlpha(1);
-    }
 }
 
 void ResultScreen::OnTutorialComplete() {

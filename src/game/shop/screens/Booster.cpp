@@ -11,6 +11,7 @@
 #include "game/shop/screens/ShopBoostersScreen.h"
 #include "game/track/powerups/PowerUpUtils.h"
 #include "game/ui/framework/ScreenFactory.h"
+#include "game/ui/text/Counts.h"
 
 namespace game {
 
@@ -55,7 +56,7 @@ void Booster::UpdateInfo() {
     nameText->SetKey(StoreUtil::KeyOf(PowerUpUtils::GetPowerUpName(boosterType)));
     descriptionText->SetKey(StoreUtil::KeyOf(attributes.GetDescription(boosterType)));
     level->SetFillAmount(static_cast<float>(Level()) / LEVELS_ON_BAR);
-    levelText->SetText(fmt::format("{}/{}", Level(), LEVELS_ON_BAR));
+    levelText->SetText(fmt::format("{}/{}", CountText(Level()), CountText(LEVELS_ON_BAR)));
     SetCost();
 }
 

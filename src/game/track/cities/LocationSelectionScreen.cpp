@@ -6,6 +6,7 @@
 #include "game/track/cities/EnvironmentManager.h"
 #include "game/track/cities/EnvironmentScriptableObject.h"
 #include "game/track/cities/LocationItem.h"
+#include "game/ui/text/Counts.h"
 #include "game/ui/widgets/UtilityExtensionMethods.h"
 
 namespace game {
@@ -53,7 +54,7 @@ void LocationSelectionScreen::SetEnvironment() {
 }
 
 void LocationSelectionScreen::UpdateCoinCount() {
-    coinCount->SetText(std::to_string(UserDetail::Profile().coinCount));
+    coinCount->SetText(CountText(UserDetail::Profile().coinCount));
 }
 
 void LocationSelectionScreen::OnCloseBtnClick() {
