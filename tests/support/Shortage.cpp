@@ -52,7 +52,11 @@ bool Shortage::Fails() noexcept {
 
 } // namespace test
 
-// Every form of the global operator new and delete, so that none of the runtime's own is mixed with these.
+// Every form of the global operator new and delete, so that none of the runtime's own is mixed with these. The
+// thread sanitizer's runtime brings its own, which cannot be replaced: there the shortage reaches only the allocators
+// that ask it themselves.
+#if !defined(__has_feature) || !__has_feature(thread_sanitizer)
+
 namespace {
 
 void* Allocate(std::size_t size) noexcept {
@@ -136,3 +140,5 @@ void operator delete(void* block, std::align_val_t, const std::nothrow_t&) noexc
 void operator delete[](void* block, std::align_val_t, const std::nothrow_t&) noexcept {
     std::free(block);
 }
+
+#endif
