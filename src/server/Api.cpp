@@ -61,6 +61,8 @@ Api::Api(const Settings& settings)
         if (feature.prepare)
             feature.prepare(call);
     transaction.Commit();
+    // Not in the first request, where a memory shortage would leave every later one failing.
+    engine::crypto::Prepare();
 }
 
 Json Api::Answer(Call::Fields fields) {

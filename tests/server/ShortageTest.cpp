@@ -2,7 +2,11 @@
 
 #include "support/Shortage.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -17,9 +21,11 @@ void SqliteAsksTheShortage() {
     sqlite3_shutdown();
     ASSERT_EQ(sqlite3_config(SQLITE_CONFIG_GETMALLOC, &real), SQLITE_OK);
     asking = real;
-    asking.xMalloc = [](int size) { return test::Shortage::Fails() ? nullptr : real.xMalloc(size); };
+    asking.xMalloc = [](int size) {
+        return test::Shortage::Fails(test::Shortage::SQLITE) ? nullptr : real.xMalloc(size);
+    };
     asking.xRealloc = [](void* block, int size) {
-        return test::Shortage::Fails() ? nullptr : real.xRealloc(block, size);
+        return test::Shortage::Fails(test::Shortage::SQLITE) ? nullptr : real.xRealloc(block, size);
     };
     ASSERT_EQ(sqlite3_config(SQLITE_CONFIG_MALLOC, &asking), SQLITE_OK);
     ASSERT_EQ(sqlite3_config(SQLITE_CONFIG_LOOKASIDE, 0, 0), SQLITE_OK);
@@ -101,6 +107,48 @@ TEST_F(ShortageTest, AnAllocationThatFailsInASignInOrAnUploadCostsThatRequestAnd
         }
     identity = keeper;
     EXPECT_EQ(Get("user.getDetail")["total_coins"], 100);
+}
+
+/// A sign-in over a socket of its own, as a client that needs nothing of OpenSSL, which the test's own HTTP client
+/// would set up: its answer's code, or 0 when none came.
+int SignInBySocket(const std::string& endpoint, const std::string& applicationKey, const std::string& device) {
+    const int port = std::stoi(endpoint.substr(endpoint.rfind(':') + 1));
+    const int client = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const timeval patience{.tv_sec = 60, .tv_usec = 0};
+    setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    std::string answer;
+    if (connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        const std::string request =
+            fmt::format("GET /api?applicationKey={}&methodName=user.login&type=4&device_id={}&user_id=0&access_token= "
+                        "HTTP/1.1\r\nHost: localhost\r\n\r\n",
+                        applicationKey, device);
+        send(client, request.data(), request.size(), MSG_NOSIGNAL);
+        std::array<char, 4096> received{};
+        for (ssize_t count; (count = recv(client, received.data(), received.size(), 0)) > 0;)
+            answer.append(received.data(), count);
+    }
+    close(client);
+    const auto envelope = engine::Json::Parse(answer.substr(std::min(answer.find("\r\n\r\n"), answer.size())));
+    return envelope ? static_cast<int>((*envelope)["responseCode"].AsInteger().value_or(0)) : 0;
+}
+
+// OpenSSL sets itself up on first use, once a process, so each try runs in a process of its own, and the sign-ins go
+// by a plain socket: the test's own HTTP client would set OpenSSL up first.
+TEST_F(ShortageTest, WhenOpenSslCannotAllocateInTheFirstSignInOnlyThatSignInFails) {
+    ASSERT_TRUE(test::Shortage::ReachesOpenSsl()) << "OpenSSL allocated before the test could take its allocations";
+    testing::GTEST_FLAG(death_test_style) = "threadsafe";
+    for (const std::size_t first : {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 4000})
+        EXPECT_EXIT(
+            {
+                {
+                    const test::Shortage shortage(first, test::Shortage::NEVER, test::Shortage::OPENSSL);
+                    SignInBySocket(backend->Endpoint(), settings.applicationKey, "phone");
+                }
+                std::_Exit(SignInBySocket(backend->Endpoint(), settings.applicationKey, "phone") == 1 ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "")
+            << "OpenSSL's allocations failing from number " << first;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "support/Shortage.h"
 
+#include <openssl/crypto.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -14,13 +16,27 @@ std::atomic<std::size_t> failed = 0;
 // Written only while no shortage is active, and read only while one is.
 std::size_t firstFailing = 0;
 std::size_t failing = 0;
+unsigned chosen = 0;
 thread_local bool spared = false;
+
+void* OpenSslAllocate(std::size_t size, const char*, int) {
+    return Shortage::Fails(Shortage::OPENSSL) ? nullptr : std::malloc(size);
+}
+void* OpenSslReallocate(void* block, std::size_t size, const char*, int) {
+    return Shortage::Fails(Shortage::OPENSSL) ? nullptr : std::realloc(block, size);
+}
+void OpenSslFree(void* block, const char*, int) {
+    std::free(block);
+}
+
+const bool reachesOpenSsl = CRYPTO_set_mem_functions(OpenSslAllocate, OpenSslReallocate, OpenSslFree) == 1;
 
 } // namespace
 
-Shortage::Shortage(std::size_t first, std::size_t count) {
+Shortage::Shortage(std::size_t first, std::size_t count, unsigned allocators) {
     firstFailing = first;
     failing = count;
+    chosen = allocators;
     counted = 0;
     failed = 0;
     spared = true;
@@ -40,8 +56,12 @@ std::size_t Shortage::Failed() const {
     return failed;
 }
 
-bool Shortage::Fails() noexcept {
-    if (spared || !active.load(std::memory_order_acquire))
+bool Shortage::ReachesOpenSsl() {
+    return reachesOpenSsl;
+}
+
+bool Shortage::Fails(Allocator allocator) noexcept {
+    if (spared || !active.load(std::memory_order_acquire) || (chosen & allocator) == 0)
         return false;
     const std::size_t number = counted.fetch_add(1, std::memory_order_relaxed) + 1;
     if (number < firstFailing || number - firstFailing >= failing)
@@ -60,11 +80,11 @@ bool Shortage::Fails() noexcept {
 namespace {
 
 void* Allocate(std::size_t size) noexcept {
-    return test::Shortage::Fails() ? nullptr : std::malloc(size == 0 ? 1 : size);
+    return test::Shortage::Fails(test::Shortage::NEW) ? nullptr : std::malloc(size == 0 ? 1 : size);
 }
 
 void* Allocate(std::size_t size, std::align_val_t alignment) noexcept {
-    if (test::Shortage::Fails())
+    if (test::Shortage::Fails(test::Shortage::NEW))
         return nullptr;
     const auto align = static_cast<std::size_t>(alignment);
     return std::aligned_alloc(align, (size + align - 1) / align * align);

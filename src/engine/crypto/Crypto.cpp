@@ -60,6 +60,13 @@ std::optional<std::string> Aes(bool encrypt, std::string_view input, std::string
 
 } // namespace
 
+void Prepare() {
+    Md5("");
+    Sha256("");
+    HmacSha256("key", "");
+    RandomBytes(1);
+}
+
 std::string ToHex(std::string_view bytes) {
     std::string hex;
     for (const char byte : bytes)

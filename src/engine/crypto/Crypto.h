@@ -7,6 +7,11 @@
 /// Bytes travel in `std::string`. Any thread may call these.
 namespace engine::crypto {
 
+/// Has OpenSSL set up what the digests, signatures and random bytes need, which it otherwise does on their first use:
+/// a failed allocation then can leave it failing, or crashing, for the rest of the process. A server calls this as it
+/// starts. Throws when OpenSSL cannot be set up.
+void Prepare();
+
 /// In lower case.
 std::string ToHex(std::string_view bytes);
 std::string ToBase64(std::string_view bytes);
