@@ -88,14 +88,15 @@ TEST_F(ShortageTest, AnAllocationThatFailsInASignInOrAnUploadCostsThatRequestAnd
     const std::size_t stride = std::max<std::size_t>(1, allocations / MAX_TRIES);
     // A single one, which the next try may get past; and a run of them, in which rolling back fails too.
     const std::pair<const char*, std::size_t> shortages[] = {{"one allocation", 1}, {"a hundred in a row", 100}};
-    int coins = 0;
+    // Each try's guest uploads its own number as its coins.
+    int tries = 0;
     for (const auto& [name, count] : shortages)
         for (std::size_t first = 1; first <= allocations; first += stride) {
             SCOPED_TRACE(fmt::format("{} failing from number {} of {}", name, first, allocations));
-            const std::string device = fmt::format("phone{}", ++coins);
+            const std::string device = fmt::format("phone{}", ++tries);
             const Acknowledged acknowledged = [&] {
                 const test::Shortage shortage(first, count);
-                return FirstStart(device, coins);
+                return FirstStart(device, tries);
             }();
             const std::optional<Reply> again = AttemptSignIn(device);
             ASSERT_TRUE(again && again->code == 1) << "the next sign-in failed too";
