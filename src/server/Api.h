@@ -11,7 +11,8 @@ class Api {
 public:
     explicit Api(const Settings& settings);
 
-    /// Any thread; requests run one at a time.
+    /// Any thread; requests run one at a time. A failure is answered with an envelope that says so, and throws only
+    /// when even that cannot be made, for want of memory.
     Json Answer(Call::Fields fields);
 
 private:

@@ -1,5 +1,6 @@
 #include "server/Database.h"
 
+#include "engine/base/Log.h"
 #include "server/DatabaseFiles.h"
 
 #include <fmt/format.h>
@@ -14,6 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int BUSY_TIMEOUT_MS = 2000;
+/// Before the connection is closed instead.
+constexpr int ROLLBACK_ATTEMPTS = 2;
 
 /// Why the tables of the script that the database holds are not as they would be in a new file; with `anyOfThem`, also
 /// when it holds none of them. Empty when they are.
@@ -91,11 +94,22 @@ Database::Database(const fs::path& named, const std::string& tables)
 Database::~Database() = default;
 
 void Database::Open() {
-    connection = std::make_unique<SQLite::Database>(
-        file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | NO_LINK, BUSY_TIMEOUT_MS);
-    RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    Connect();
     if (First("PRAGMA quick_check(1)").Text("quick_check") != "ok")
         throw SQLite::Exception("its pages do not add up", SQLITE_CORRUPT);
+}
+
+void Database::Connect() {
+    auto opened = std::make_unique<SQLite::Database>(
+        file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | NO_LINK, BUSY_TIMEOUT_MS);
+    opened->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    connection = std::move(opened);
+}
+
+SQLite::Database& Database::Connection() {
+    if (!connection)
+        Connect();
+    return *connection;
 }
 
 void Database::StartAfresh(std::string_view reason) {
@@ -118,11 +132,11 @@ void Database::TakeLayout(const std::string& tables) {
 }
 
 void Database::RunScript(const std::string& sql) {
-    connection->exec(sql);
+    Connection().exec(sql);
 }
 
 std::vector<Row> Database::Query(const std::string& sql, const std::vector<Json>& values) {
-    SQLite::Statement statement(*connection, sql);
+    SQLite::Statement statement(Connection(), sql);
     for (int index = 1; const Json& value : values)
         Bind(statement, index++, value);
     std::vector<Row> rows;
@@ -138,6 +152,23 @@ int Database::Changes() const {
     return connection->getChanges();
 }
 
+void Database::RollBack() noexcept {
+    if (!connection)
+        return;
+    sqlite3* const handle = connection->getHandle();
+    // After a commit there is nothing to undo, and after some failures, as of memory, SQLite has undone it itself:
+    // only whether the connection is back in autocommit tells.
+    for (int attempt = 0; attempt < ROLLBACK_ATTEMPTS && !sqlite3_get_autocommit(handle); ++attempt)
+        sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (sqlite3_get_autocommit(handle))
+        return;
+    // In a memory shortage even the rollback may fail. The connection would stay inside the transaction and refuse to
+    // begin another until a restart; closing it undoes what was not committed, and the next transaction opens it again.
+    engine::log::Error("The backend could not roll back ({}), and closes its database to undo it",
+                       sqlite3_errmsg(handle));
+    connection.reset();
+}
+
 int Database::LastId() const {
     return static_cast<int>(connection->getLastInsertRowid());
 }
@@ -147,8 +178,7 @@ Database::Transaction::Transaction(Database& database) : database(database) {
 }
 
 Database::Transaction::~Transaction() {
-    // After a commit there is nothing to undo, and this fails harmlessly.
-    database.connection->tryExec("ROLLBACK");
+    database.RollBack();
 }
 
 void Database::Transaction::Commit() {

@@ -52,7 +52,8 @@ public:
     /// Several statements without values.
     void RunScript(const std::string& sql);
 
-    /// Whatever is not committed is undone when this ends.
+    /// Whatever is not committed is undone when this ends. When SQLite cannot undo it, in a memory shortage say, the
+    /// connection is closed, which undoes it as well, and the next transaction opens it again.
     class Transaction {
     public:
         explicit Transaction(Database& database);
@@ -65,7 +66,12 @@ public:
     };
 
 private:
+    /// Connects and checks the file's pages.
     void Open();
+    void Connect();
+    /// Connects again first if a rollback that failed has closed the connection.
+    SQLite::Database& Connection();
+    void RollBack() noexcept;
     void StartAfresh(std::string_view reason);
     void TakeLayout(const std::string& tables);
     std::vector<Row> Query(const std::string& sql, const std::vector<Json>& values);

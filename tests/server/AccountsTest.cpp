@@ -55,6 +55,12 @@ private:
 
 class AccountsTest : public test::ServerTest {
 protected:
+    /// Stops the backend and empties its folder, for a case to make what the backend is to find there.
+    void EmptyFolder() {
+        backend.reset();
+        engine::RemoveFile(folder.Path());
+        std::filesystem::create_directory(folder.Path());
+    }
     /// A game-services account comes with the services' token for it, unless the test gives another.
     Reply Link(const char* type, const std::string& account, const char* force = "0", const char* linkType = "0",
                std::optional<std::string> token = std::nullopt) {
@@ -279,14 +285,37 @@ TEST_F(AccountsTest, ADamagedDatabaseOrOneOfAnotherLayoutIsSetAside) {
     };
     for (const auto& [name, make] : cases) {
         SCOPED_TRACE(name);
-        backend.reset();
-        engine::RemoveFile(folder.Path());
-        std::filesystem::create_directory(folder.Path());
+        EmptyFolder();
         make();
         Restart();
         EXPECT_EQ(SignIn().code, 1);
         EXPECT_EQ(Get("user.getDetail").code, 1);
         EXPECT_TRUE(engine::FileExists(folder.Path() / "backend.sqlite.damaged"));
+    }
+}
+
+TEST_F(AccountsTest, ADatabaseThatCannotBeSetAsideToBeginAfreshStopsTheBackendAndIsLeftAsItWas) {
+    namespace fs = std::filesystem;
+    const fs::path file = folder.Path() / "backend.sqlite";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"damaged", [this] { folder.Write("backend.sqlite", std::string(5000, 'x')); }},
+        {"of another layout",
+         [&file] { server::Database(file).RunScript("CREATE TABLE users (id INTEGER PRIMARY KEY, nickname TEXT)"); }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        EmptyFolder();
+        make();
+        // A folder takes each of the names that the file could be set aside as, and no file is renamed over one.
+        fs::create_directory(file.string() + ".damaged");
+        for (int copy = 2; copy <= 9; ++copy)
+            fs::create_directory(fmt::format("{}.damaged{}", file.string(), copy));
+        const auto before = engine::ReadFile(file);
+        EXPECT_THAT([this] { Restart(); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("cannot be set aside")));
+        // What a backend that went on anyway would have written is in the file once it has stopped.
+        backend.reset();
+        EXPECT_TRUE(engine::ReadFile(file) == before) << "the backend wrote into the file";
     }
 }
 
@@ -321,9 +350,7 @@ TEST_F(AccountsTest, PlayOnADatabaseOrJournalsWithOtherNamesLeavesThemAsTheyWere
     };
     for (const auto& [name, linked] : cases) {
         SCOPED_TRACE(name);
-        backend.reset();
-        engine::RemoveFile(folder.Path());
-        fs::create_directory(folder.Path());
+        EmptyFolder();
         Restart();
         SignIn("tablet");
         const Json guest = SignIn()["user_id"];
@@ -385,7 +412,8 @@ TEST_F(AccountsTest, AHardLinkToADatabaseThatIsNotTheBackendsIsSetAsideAndTheFil
          }},
     };
     // Only the superuser can give a file away.
-    if (geteuid() == 0)
+    const bool superuser = geteuid() == 0;
+    if (superuser)
         cases.emplace_back("another user's backend", [this] {
             const fs::path theirs = folder.Path() / "theirs";
             settings.dataDir = theirs;
@@ -412,13 +440,18 @@ TEST_F(AccountsTest, AHardLinkToADatabaseThatIsNotTheBackendsIsSetAsideAndTheFil
         EXPECT_EQ(fs::status(target).permissions(),
                   fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     }
+    if (!superuser)
+        GTEST_SKIP() << "Not run: a hard link to another user's backend, for only the superuser can give a file away";
 }
 
 TEST_F(AccountsTest, AStrangersLinkThatCannotBeSetAsideInASharedFolderStopsTheBackendAndChangesNothing) {
     namespace fs = std::filesystem;
     const passwd* const player = geteuid() == 0 ? getpwnam("nobody") : nullptr;
     if (!player)
-        GTEST_SKIP() << "Only the superuser can give a link away, and there must be a user \"nobody\" to play as";
+        GTEST_SKIP()
+            << "Not run: a stranger's symbolic link and hard link in a shared folder with the sticky bit, which "
+               "must stop the backend; only the superuser can give a link away, and a user \"nobody\" must "
+               "play";
     constexpr uid_t STRANGER = 1;
     backend.reset();
     // So that the player reaches what is made inside.
@@ -472,31 +505,27 @@ TEST_F(AccountsTest, AStrangersLinkThatCannotBeSetAsideInASharedFolderStopsTheBa
     }
 }
 
-TEST_F(AccountsTest, AJournalThatIsNoRegularFileIsSetAsideAndTheDatabaseKept) {
+TEST_F(AccountsTest, WhatIsNoJournalInAJournalsPlaceIsSetAsideAndTheDatabaseKept) {
+    namespace fs = std::filesystem;
     const Json guest = SignIn()["user_id"];
-    for (const std::string journal : {"backend.sqlite-wal", "backend.sqlite-shm", "backend.sqlite-journal"}) {
-        SCOPED_TRACE(journal);
-        backend.reset();
-        std::filesystem::create_directories(folder.Path() / journal / "inside");
-        Restart();
-        EXPECT_EQ(SignIn()["user_id"], guest);
-        EXPECT_TRUE(engine::FileExists(folder.Path() / (journal + ".damaged")));
-        EXPECT_FALSE(engine::FileExists(folder.Path() / "backend.sqlite.damaged"));
-    }
-}
-
-TEST_F(AccountsTest, AHardLinkInAJournalsPlaceToAFileThatIsNoJournalIsSetAsideAndTheDatabaseKept) {
-    const Json guest = SignIn()["user_id"];
-    const std::filesystem::path notes = folder.Write("notes.txt", "the owner's notes");
-    for (const std::string journal : {"backend.sqlite-wal", "backend.sqlite-shm", "backend.sqlite-journal"}) {
-        SCOPED_TRACE(journal);
-        backend.reset();
-        std::filesystem::create_hard_link(notes, folder.Path() / journal);
-        Restart();
-        EXPECT_EQ(SignIn()["user_id"], guest);
-        EXPECT_TRUE(engine::FileExists(folder.Path() / (journal + ".damaged")));
-        EXPECT_TRUE(engine::ReadFile(notes) == "the owner's notes") << "SQLite wrote into the notes";
-    }
+    const fs::path notes = folder.Write("notes.txt", "the owner's notes");
+    const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+        {"a folder", [](const fs::path& journal) { fs::create_directories(journal / "inside"); }},
+        {"a hard link to a file that is no journal",
+         [&notes](const fs::path& journal) { fs::create_hard_link(notes, journal); }},
+    };
+    for (const auto& [name, make] : cases)
+        for (const std::string journal : {"backend.sqlite-wal", "backend.sqlite-shm", "backend.sqlite-journal"}) {
+            SCOPED_TRACE(fmt::format("{} as {}", name, journal));
+            backend.reset();
+            engine::RemoveFile(folder.Path() / (journal + ".damaged"));
+            make(folder.Path() / journal);
+            Restart();
+            EXPECT_EQ(SignIn()["user_id"], guest);
+            EXPECT_TRUE(engine::FileExists(folder.Path() / (journal + ".damaged")));
+            EXPECT_FALSE(engine::FileExists(folder.Path() / "backend.sqlite.damaged"));
+            EXPECT_TRUE(engine::ReadFile(notes) == "the owner's notes") << "SQLite wrote into the notes";
+        }
 }
 
 TEST_F(AccountsTest, TheDatabaseAndAFolderMadeForItAreTheOwnersAlone) {
@@ -526,9 +555,7 @@ TEST_F(AccountsTest, TheDatabaseIsTheOwnersAloneFromTheMomentItIsOpened) {
     };
     for (const auto& [name, make] : cases) {
         SCOPED_TRACE(name);
-        backend.reset();
-        engine::RemoveFile(folder.Path());
-        std::filesystem::create_directory(folder.Path());
+        EmptyFolder();
         make();
         const OpeningsSeen openings;
         Restart();

@@ -55,6 +55,22 @@ ServerTest::Reply ServerTest::Become(Reply login) {
 }
 
 ServerTest::Reply ServerTest::Send(bool post, const std::string& method, Fields fields) {
+    const engine::HttpReply answer = Exchange(post, method, std::move(fields));
+    EXPECT_EQ(answer.status, 200) << answer.error;
+    const Json envelope = *Json::Parse(answer.body);
+    EXPECT_TRUE(envelope["responseMsg"].IsObject());
+    return {static_cast<int>(envelope["responseCode"].AsInteger().value()), envelope["responseMsg"]};
+}
+
+std::optional<ServerTest::Reply> ServerTest::Attempt(const std::string& method, Fields fields) {
+    const engine::HttpReply answer = Exchange(false, method, std::move(fields));
+    const auto envelope = Json::Parse(answer.body);
+    if (answer.status != 200 || !envelope || !(*envelope)["responseCode"].AsInteger())
+        return std::nullopt;
+    return Reply{static_cast<int>(*(*envelope)["responseCode"].AsInteger()), (*envelope)["responseMsg"]};
+}
+
+engine::HttpReply ServerTest::Exchange(bool post, const std::string& method, Fields fields) {
     fields.insert(identity.begin(), identity.end());
     fields.insert({{"applicationKey", settings.applicationKey}, {"methodName", method}});
     engine::HttpRequest request{.url = backend->Endpoint()};
@@ -72,10 +88,7 @@ ServerTest::Reply ServerTest::Send(bool post, const std::string& method, Fields 
     while (world->IsWaitingForIo()) {
     }
     Step();
-    EXPECT_EQ(answer.status, 200) << answer.error;
-    const Json envelope = *Json::Parse(answer.body);
-    EXPECT_TRUE(envelope["responseMsg"].IsObject());
-    return {static_cast<int>(envelope["responseCode"].AsInteger().value()), envelope["responseMsg"]};
+    return answer;
 }
 
 } // namespace test

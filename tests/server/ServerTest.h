@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/net/Http.h"
 #include "engine/storage/JsonValue.h"
 #include "server/Server.h"
 #include "support/EngineTest.h"
@@ -27,6 +28,8 @@ protected:
     // These add the application key and the current user's identity, unless `fields` has its own.
     Reply Get(const std::string& method, Fields fields = {});
     Reply Post(const std::string& method, Fields fields = {});
+    /// Sends as `Get` does, and returns nothing when no envelope came back, as when the backend failed.
+    std::optional<Reply> Attempt(const std::string& method, Fields fields = {});
     /// Signs in as the guest of that device, who becomes the current user.
     Reply SignIn(const std::string& device = "phone");
     /// Makes the user of a login or link reply the current one.
@@ -42,6 +45,7 @@ protected:
 
 private:
     Reply Send(bool post, const std::string& method, Fields fields);
+    engine::HttpReply Exchange(bool post, const std::string& method, Fields fields);
 };
 
 } // namespace test

@@ -5,6 +5,7 @@
 
 #include <cxxabi.h>
 #include <mutex>
+#include <system_error>
 
 namespace engine {
 
@@ -29,6 +30,10 @@ Journal& GetJournal() {
     return journal;
 }
 
+/// Made as the program starts, and not by the first line: that line may come from an error path in a memory
+/// shortage, where making the journal would fail in turn.
+[[maybe_unused]] const bool journalReady = (GetJournal(), true);
+
 spdlog::level::level_enum ToSpdlog(log::Level level) {
     switch (level) {
         case log::Level::Info: return spdlog::level::info;
@@ -39,26 +44,34 @@ spdlog::level::level_enum ToSpdlog(log::Level level) {
 
 } // namespace
 
-void log::Write(Level level, std::string_view line) {
+void log::Write(Level level, std::string_view line) noexcept {
     Journal& journal = GetJournal();
-    const std::lock_guard lock(journal.mutex);
-    const spdlog::details::log_msg message("", ToSpdlog(level), line);
-    if (level >= journal.consoleLevel)
-        journal.console.log(message);
-    if (!journal.file)
-        return;
     try {
-        journal.file->log(message);
-        journal.file->flush();
-    } catch (const spdlog::spdlog_ex&) {
-        // A full disk costs the log, not the game.
-        journal.file.reset();
+        const std::lock_guard lock(journal.mutex);
+        const spdlog::details::log_msg message("", ToSpdlog(level), line);
+        if (level >= journal.consoleLevel)
+            journal.console.log(message);
+        if (!journal.file)
+            return;
+        try {
+            journal.file->log(message);
+            journal.file->flush();
+        } catch (const spdlog::spdlog_ex&) {
+            // A full disk costs the log, not the game.
+            journal.file.reset();
+        }
+    } catch (...) {
+        // Out of memory for the line, most likely: it is dropped.
     }
 }
 
-void log::SetConsoleLevel(Level level) {
-    const std::lock_guard lock(GetJournal().mutex);
-    GetJournal().consoleLevel = level;
+void log::SetConsoleLevel(Level level) noexcept {
+    Journal& journal = GetJournal();
+    try {
+        const std::lock_guard lock(journal.mutex);
+        journal.consoleLevel = level;
+    } catch (const std::system_error&) {
+    }
 }
 
 void log::SetFile(const std::filesystem::path& file) {
@@ -83,15 +96,25 @@ std::string TypeName(const std::type_info& type) {
     return std::string(scope == name.npos ? name : name.substr(scope + 2));
 }
 
-void ReportError(std::string_view where, std::string_view what) {
-    std::string line = fmt::format("{}: {}", where, what);
-    log::Write(log::Level::Error, line);
-
+void ReportError(std::string_view where, std::string_view what) noexcept {
+    log::Error("{}: {}", where, what);
     Journal& journal = GetJournal();
-    const std::lock_guard lock(journal.mutex);
-    ++journal.errorCount;
-    if (journal.errors.size() < ERRORS_KEPT)
-        journal.errors.push_back(std::move(line));
+    try {
+        const std::lock_guard lock(journal.mutex);
+        ++journal.errorCount;
+        if (journal.errors.size() < ERRORS_KEPT)
+            journal.errors.push_back(fmt::format("{}: {}", where, what));
+    } catch (...) {
+        // The error is still counted, so that a test fails by it.
+    }
+}
+
+void ReportError(const std::type_info& who, std::string_view what) noexcept {
+    try {
+        return ReportError(TypeName(who), what);
+    } catch (...) {
+        ReportError(who.name(), what);
+    }
 }
 
 int ErrorCount() {

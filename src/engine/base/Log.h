@@ -15,24 +15,41 @@ namespace log {
 
 enum class Level { Info, Warning, Error };
 
-/// Goes to standard error and to the log file, if one is open. Any thread.
-void Write(Level level, std::string_view line);
+/// Goes to standard error and to the log file, if one is open. Any thread. Logging is what error paths do, so none of
+/// this throws: a line that cannot be written, for want of memory say, is dropped.
+void Write(Level level, std::string_view line) noexcept;
 /// Lines below this level stay off standard error.
-void SetConsoleLevel(Level level);
+void SetConsoleLevel(Level level) noexcept;
 /// Starts a size-bounded log file; an empty path closes it.
 void SetFile(const std::filesystem::path& file);
 
+namespace detail {
+
+/// Most lines fit in the buffer's own room, and are written in a memory shortage too; a longer one needs memory.
 template <class... Args>
-void Info(fmt::format_string<Args...> format, Args&&... args) {
-    Write(Level::Info, fmt::format(format, std::forward<Args>(args)...));
+void Format(Level level, fmt::format_string<Args...> format, Args&&... args) noexcept {
+    try {
+        fmt::basic_memory_buffer<char, 1024> line;
+        fmt::format_to(fmt::appender(line), format, std::forward<Args>(args)...);
+        Write(level, {line.data(), line.size()});
+    } catch (...) {
+        // The line is lost, and nothing else.
+    }
+}
+
+} // namespace detail
+
+template <class... Args>
+void Info(fmt::format_string<Args...> format, Args&&... args) noexcept {
+    detail::Format(Level::Info, format, std::forward<Args>(args)...);
 }
 template <class... Args>
-void Warning(fmt::format_string<Args...> format, Args&&... args) {
-    Write(Level::Warning, fmt::format(format, std::forward<Args>(args)...));
+void Warning(fmt::format_string<Args...> format, Args&&... args) noexcept {
+    detail::Format(Level::Warning, format, std::forward<Args>(args)...);
 }
 template <class... Args>
-void Error(fmt::format_string<Args...> format, Args&&... args) {
-    Write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
+void Error(fmt::format_string<Args...> format, Args&&... args) noexcept {
+    detail::Format(Level::Error, format, std::forward<Args>(args)...);
 }
 
 } // namespace log
@@ -40,8 +57,11 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
 /// The class name without its namespaces.
 std::string TypeName(const std::type_info& type);
 
-/// Logs a programming or content error that the game survives. Any such error fails a test.
-void ReportError(std::string_view where, std::string_view what);
+/// Logs a programming or content error that the game survives. Any such error fails a test. Never throws: an error
+/// whose line cannot be made is still counted.
+void ReportError(std::string_view where, std::string_view what) noexcept;
+/// The same, under the class name of `who`.
+void ReportError(const std::type_info& who, std::string_view what) noexcept;
 int ErrorCount();
 /// The first errors since the last call; also sets the count back to 0.
 std::vector<std::string> TakeErrors();
@@ -52,7 +72,7 @@ void Guarded(const std::type_info& who, Body&& body) {
     try {
         body();
     } catch (const std::exception& error) {
-        ReportError(TypeName(who), error.what());
+        ReportError(who, error.what());
     }
 }
 

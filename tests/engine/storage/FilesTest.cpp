@@ -151,7 +151,8 @@ TEST_F(FilesTest, AFolderThatCannotBeWrittenIsAFailedWrite) {
     const bool superuser = geteuid() == 0;
     const passwd* const player = superuser ? getpwnam("nobody") : nullptr;
     if (superuser && !player)
-        GTEST_SKIP() << "The superuser writes anywhere, and there is no user \"nobody\" to run this as";
+        GTEST_SKIP() << "Not run: writing to a file in the folder's place and to a folder without leave to write; "
+                        "the superuser writes anywhere, and there is no user \"nobody\" to try it as";
     // So that the player reaches what is made inside.
     if (player)
         chmod(folder.Path().c_str(), 0711);

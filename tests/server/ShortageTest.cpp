@@ -1,0 +1,155 @@
+#include "server/ServerTest.h"
+
+#include "support/Shortage.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sqlite3.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+/// Has SQLite's allocator ask the shortage too, and turns off lookaside, SQLite's store of small blocks for each
+/// connection, which would serve most of them out of its sight. It stays so for the rest of the process: with no
+/// shortage it changes nothing but the lookaside. Needs every connection closed.
+void SqliteAsksTheShortage() {
+    static sqlite3_mem_methods real{};
+    static sqlite3_mem_methods asking{};
+    if (asking.xMalloc)
+        return;
+    sqlite3_shutdown();
+    ASSERT_EQ(sqlite3_config(SQLITE_CONFIG_GETMALLOC, &real), SQLITE_OK);
+    asking = real;
+    asking.xMalloc = [](int size) {
+        return test::Shortage::Fails(test::Shortage::SQLITE) ? nullptr : real.xMalloc(size);
+    };
+    asking.xRealloc = [](void* block, int size) {
+        return test::Shortage::Fails(test::Shortage::SQLITE) ? nullptr : real.xRealloc(block, size);
+    };
+    ASSERT_EQ(sqlite3_config(SQLITE_CONFIG_MALLOC, &asking), SQLITE_OK);
+    ASSERT_EQ(sqlite3_config(SQLITE_CONFIG_LOOKASIDE, 0, 0), SQLITE_OK);
+    ASSERT_EQ(sqlite3_initialize(), SQLITE_OK);
+}
+
+class ShortageTest : public test::ServerTest {
+protected:
+    ShortageTest() {
+        backend.reset();
+        SqliteAsksTheShortage();
+        Restart();
+    }
+
+    /// What the backend said it kept of a first start: the new guest, and the coins that it uploaded.
+    struct Acknowledged {
+        std::optional<Json> userId;
+        std::optional<int> coins;
+    };
+
+    std::optional<Reply> AttemptSignIn(const std::string& device) {
+        return Attempt("user.login", {{"type", "4"},
+                                      {"device_id", device},
+                                      {"android_push_token", "push-" + device},
+                                      {"user_id", "0"},
+                                      {"access_token", ""}});
+    }
+
+    /// A sign-in of a new guest and an upload of its coins, as the game makes them on its first start; either may
+    /// fail.
+    Acknowledged FirstStart(const std::string& device, int coins) {
+        Acknowledged acknowledged;
+        const auto login = AttemptSignIn(device);
+        if (!login || login->code != 1)
+            return acknowledged;
+        acknowledged.userId = login->data["user_id"];
+        const auto upload =
+            Attempt("userData.update", {{"user_id", acknowledged.userId->AsText().value_or("")},
+                                        {"access_token", login->data["access_token"].AsText().value_or("")},
+                                        {"coins", std::to_string(coins)}});
+        if (upload && upload->code == 1)
+            acknowledged.coins = coins;
+        return acknowledged;
+    }
+};
+
+TEST_F(ShortageTest, AnAllocationThatFailsInASignInOrAnUploadCostsThatRequestAndNothingElse) {
+    // So many tries, at most, of where the shortage begins: enough to land in every part of the two requests.
+    constexpr std::size_t MAX_TRIES = 400;
+    SignIn("keeper");
+    ASSERT_EQ(Get("userData.update", {{"coins", "100"}}).code, 1);
+    const Fields keeper = identity;
+
+    const std::size_t allocations = [this] {
+        const test::Shortage counting;
+        FirstStart("counted", 1);
+        return counting.Counted();
+    }();
+    ASSERT_GT(allocations, 100u) << "the shortage does not see the backend's allocations";
+    const std::size_t stride = std::max<std::size_t>(1, allocations / MAX_TRIES);
+    // A single one, which the next try may get past; and a run of them, in which rolling back fails too.
+    const std::pair<const char*, std::size_t> shortages[] = {{"one allocation", 1}, {"a hundred in a row", 100}};
+    // Each try's guest uploads its own number as its coins.
+    int tries = 0;
+    for (const auto& [name, count] : shortages)
+        for (std::size_t first = 1; first <= allocations; first += stride) {
+            SCOPED_TRACE(fmt::format("{} failing from number {} of {}", name, first, allocations));
+            const std::string device = fmt::format("phone{}", ++tries);
+            const Acknowledged acknowledged = [&] {
+                const test::Shortage shortage(first, count);
+                return FirstStart(device, tries);
+            }();
+            const std::optional<Reply> again = AttemptSignIn(device);
+            ASSERT_TRUE(again && again->code == 1) << "the next sign-in failed too";
+            Become(*again);
+            if (acknowledged.userId)
+                EXPECT_EQ((*again)["user_id"], *acknowledged.userId);
+            if (acknowledged.coins)
+                EXPECT_EQ(Get("user.getDetail")["total_coins"], *acknowledged.coins);
+        }
+    identity = keeper;
+    EXPECT_EQ(Get("user.getDetail")["total_coins"], 100);
+}
+
+/// A sign-in over a socket of its own, as a client that needs nothing of OpenSSL, which the test's own HTTP client
+/// would set up: its answer's code, or 0 when none came.
+int SignInBySocket(const std::string& endpoint, const std::string& applicationKey, const std::string& device) {
+    const int port = std::stoi(endpoint.substr(endpoint.rfind(':') + 1));
+    const int client = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const timeval patience{.tv_sec = 60, .tv_usec = 0};
+    setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    std::string answer;
+    if (connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        const std::string request =
+            fmt::format("GET /api?applicationKey={}&methodName=user.login&type=4&device_id={}&user_id=0&access_token= "
+                        "HTTP/1.1\r\nHost: localhost\r\n\r\n",
+                        applicationKey, device);
+        send(client, request.data(), request.size(), MSG_NOSIGNAL);
+        std::array<char, 4096> received{};
+        for (ssize_t count; (count = recv(client, received.data(), received.size(), 0)) > 0;)
+            answer.append(received.data(), count);
+    }
+    close(client);
+    const auto envelope = engine::Json::Parse(answer.substr(std::min(answer.find("\r\n\r\n"), answer.size())));
+    return envelope ? static_cast<int>((*envelope)["responseCode"].AsInteger().value_or(0)) : 0;
+}
+
+// OpenSSL sets itself up on first use, once a process, so each try runs in a process of its own, and the sign-ins go
+// by a plain socket: the test's own HTTP client would set OpenSSL up first.
+TEST_F(ShortageTest, WhenOpenSslCannotAllocateInTheFirstSignInOnlyThatSignInFails) {
+    ASSERT_TRUE(test::Shortage::ReachesOpenSsl()) << "OpenSSL allocated before the test could take its allocations";
+    testing::GTEST_FLAG(death_test_style) = "threadsafe";
+    for (const std::size_t first : {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 4000})
+        EXPECT_EXIT(
+            {
+                {
+                    const test::Shortage shortage(first, test::Shortage::NEVER, test::Shortage::OPENSSL);
+                    SignInBySocket(backend->Endpoint(), settings.applicationKey, "phone");
+                }
+                std::_Exit(SignInBySocket(backend->Endpoint(), settings.applicationKey, "phone") == 1 ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "")
+            << "OpenSSL's allocations failing from number " << first;
+}
+
+} // namespace
