@@ -323,6 +323,8 @@ void Connections::Recover() {
 void Connections::Publish() noexcept {
     const std::lock_guard lock(publishedMutex);
     published = counts;
+    published.takingHeld = acceptHeld;
+    published.readingHeld = holdingSince.has_value();
 }
 
 void Connections::FailAt(Step step) const {

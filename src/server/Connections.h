@@ -117,9 +117,9 @@ private:
     /// worker has answered. It arms nothing for a connection whose own read or drain threw: a request then waits for
     /// its deadline, and a refused connection gives way when another needs its place.
     void Recover();
-    /// Lets `Waiting()` see the counts as they stand now: after every handler, and before anything that a client may
-    /// see (a refusal, a hand-over to the worker, a close), so that a reading taken once a client has seen it takes in
-    /// all that the front did before.
+    /// Lets `Waiting()` see the counts, and what the front holds off, as they stand now: after every handler, and
+    /// before anything that a client may see (a refusal, a hand-over to the worker, a close), so that a reading taken
+    /// once a client has seen it takes in all that the front did before.
     void Publish() noexcept;
     /// Runs the test hook, if there is one.
     void FailAt(Step step) const;
@@ -165,9 +165,11 @@ private:
     const Options options;
     const std::size_t maxOpen;
     const std::size_t maxWaiting;
-    boost::asio::io_context io;
-    /// Kept by the front's thread alone, and published for `Waiting()` whenever they stand whole.
+    /// Kept by the front's thread alone, and published for `Waiting()` whenever they stand whole, with whether it holds
+    /// off taking (`acceptHeld`) or reading (`holdingSince`). Before `io`, which outlives it otherwise: the handlers
+    /// that it still holds as it goes hold connections, whose shares give themselves back to it.
     Unfinished counts;
+    boost::asio::io_context io;
     mutable std::mutex publishedMutex;
     Unfinished published;
     boost::asio::ip::tcp::acceptor acceptor;

@@ -25,6 +25,11 @@ struct Unfinished {
     std::size_t answering = 0;
     /// Every connection that the front holds open: these, those being answered, and those being closed.
     std::size_t open = 0;
+    /// While the front takes no more connections until one of those that it holds has closed: it holds all that it
+    /// may, and none of them could give way.
+    bool takingHeld = false;
+    /// While the front reads nothing more until the worker has caught up.
+    bool readingHeld = false;
 };
 
 /// The local backend. It answers on its own threads from construction to destruction, by the `WallClock`.

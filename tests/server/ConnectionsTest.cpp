@@ -397,11 +397,11 @@ TEST_F(ConnectionsTest, WholeRequestsThatOutpaceTheWorkerWaitToBeReadAndAreAllAn
         clients.push_back(std::make_unique<Client>(Port()));
         sent.push_back(clients.back()->SendSome(request));
     }
-    ASSERT_TRUE(Eventually([&] { return backend->Waiting().answering >= server::Connections::MAX_ANSWERING_BYTES; }));
-    // A front that read on would hand the worker another whole request within a turn of reads, which comes within
-    // milliseconds: these looks may miss that on a starved machine, but never fail a sound front.
-    for (int look = 0; look < 5; ++look, std::this_thread::sleep_for(50ms))
-        EXPECT_LT(backend->Waiting().answering, server::Connections::MAX_ANSWERING_BYTES + request.size());
+    // Once the front holds off reading, it hands the worker nothing more until the worker has caught up: at most the
+    // one request that took it past the mark.
+    ASSERT_TRUE(Eventually([&] { return backend->Waiting().readingHeld; }));
+    EXPECT_GE(backend->Waiting().answering, server::Connections::MAX_ANSWERING_BYTES);
+    EXPECT_LT(backend->Waiting().answering, server::Connections::MAX_ANSWERING_BYTES + request.size());
     EXPECT_GT(backend->Waiting().connections, 0U) << "every request was read while the worker was held";
 
     Release();
@@ -500,10 +500,8 @@ TEST_F(ConnectionsTest, EveryOpenConnectionCountsAgainstHalfTheFiles) {
             })) << "client "
                 << client;
     }
-    ASSERT_TRUE(Eventually([&] { return backend->Waiting().open >= CAP; }));
-    // A front that went on taking them would do so as soon as they had come, and they have: this may miss that on a
-    // starved machine, but never fails a sound front.
-    std::this_thread::sleep_for(200ms);
+    // Once the front holds off taking them, it takes none until one of those that it holds has closed.
+    ASSERT_TRUE(Eventually([&] { return backend->Waiting().takingHeld; }));
     EXPECT_EQ(backend->Waiting().open, CAP);
     EXPECT_EQ(backend->Waiting().connections, 0U);
 
@@ -524,27 +522,20 @@ TEST_F(ConnectionsTest, ClientsThatPauseBeforeTheirRequestsAreNotTakenPastTheCap
         GTEST_SKIP() << "this process may not open " << FILES << " files and then " << 2 * (CAP + MORE) + 100;
 
     // Each is taken while it has sent nothing yet, and so could give way; then its request comes whole and can not.
-    // Those past the cap are not taken: the pauses give a front that would take them the moment to.
     std::vector<std::unique_ptr<Client>> clients;
-    std::size_t mostOpen = 0;
-    for (std::size_t client = 0; client < CAP + MORE; ++client) {
+    for (std::size_t client = 0; client < CAP; ++client) {
         clients.push_back(std::make_unique<Client>(Port()));
-        if (client < CAP)
-            ASSERT_TRUE(Eventually([&] { return backend->Waiting().open == client + 1; })) << "client " << client;
-        else
-            std::this_thread::sleep_for(20ms);
-        mostOpen = std::max(mostOpen, backend->Waiting().open);
+        ASSERT_TRUE(Eventually([&] { return backend->Waiting().open == client + 1; })) << "client " << client;
         clients.back()->Send(SignInRequest());
-        if (client < CAP)
-            ASSERT_TRUE(Eventually([&] { return backend->Waiting().connections == 0; })) << "client " << client;
-        else
-            std::this_thread::sleep_for(20ms);
-        mostOpen = std::max(mostOpen, backend->Waiting().open);
+        ASSERT_TRUE(Eventually([&] { return backend->Waiting().connections == 0; })) << "client " << client;
     }
-    // As above: a front that took any of them past the cap would have shown it by now, but for a starved machine.
-    std::this_thread::sleep_for(200ms);
+    // Those past the cap are not taken: once the front holds off taking, it takes none until a connection has closed.
+    for (std::size_t client = CAP; client < CAP + MORE; ++client) {
+        clients.push_back(std::make_unique<Client>(Port()));
+        clients.back()->Send(SignInRequest());
+    }
+    ASSERT_TRUE(Eventually([&] { return backend->Waiting().takingHeld; }));
     EXPECT_EQ(backend->Waiting().open, CAP);
-    EXPECT_LE(mostOpen, CAP);
 
     Release();
     for (std::size_t client = 0; client < CAP + MORE; ++client) {
