@@ -84,9 +84,12 @@ Json Api::Run(Call& call) {
 
     Database::Transaction transaction(db);
     call.userId = Authenticate(call, method.access);
+    // The answer is made before the commit: a failure to make it, in a memory shortage say, must not tell the player
+    // that nothing was kept of what was.
     const Json data = method.run(call);
+    Json answer = Envelope(call.code, data, call.code == Code::Success ? "Success" : "Declined");
     transaction.Commit();
-    return Envelope(call.code, data, call.code == Code::Success ? "Success" : "Declined");
+    return answer;
 }
 
 } // namespace server

@@ -40,10 +40,11 @@ protected:
         Restart();
     }
 
-    /// What the backend said it kept of a first start: the new guest, and the coins that it uploaded.
+    /// What the backend said of a first start: the new guest, and whether it kept the coins that it uploaded (nothing
+    /// when no answer said either).
     struct Acknowledged {
         std::optional<Json> userId;
-        std::optional<int> coins;
+        std::optional<bool> keptCoins;
     };
 
     std::optional<Reply> AttemptSignIn(const std::string& device) {
@@ -66,8 +67,8 @@ protected:
             Attempt("userData.update", {{"user_id", acknowledged.userId->AsText().value_or("")},
                                         {"access_token", login->data["access_token"].AsText().value_or("")},
                                         {"coins", std::to_string(coins)}});
-        if (upload && upload->code == 1)
-            acknowledged.coins = coins;
+        if (upload)
+            acknowledged.keptCoins = upload->code == 1;
         return acknowledged;
     }
 };
@@ -103,8 +104,11 @@ TEST_F(ShortageTest, AnAllocationThatFailsInASignInOrAnUploadCostsThatRequestAnd
             Become(*again);
             if (acknowledged.userId)
                 EXPECT_EQ((*again)["user_id"], *acknowledged.userId);
-            if (acknowledged.coins)
-                EXPECT_EQ(Get("user.getDetail")["total_coins"], *acknowledged.coins);
+            // A failure that the backend answers is the truth too: the coins it says it did not keep are not there.
+            if (acknowledged.keptCoins)
+                EXPECT_EQ(Get("user.getDetail")["total_coins"] == tries, *acknowledged.keptCoins)
+                    << (*acknowledged.keptCoins ? "the coins it acknowledged are lost"
+                                                : "the coins it said it failed to keep are there");
         }
     identity = keeper;
     EXPECT_EQ(Get("user.getDetail")["total_coins"], 100);

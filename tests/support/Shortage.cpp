@@ -13,10 +13,11 @@ namespace {
 std::atomic<bool> active = false;
 std::atomic<std::size_t> counted = 0;
 std::atomic<std::size_t> failed = 0;
-// Written only while no shortage is active, and read only while one is.
-std::size_t firstFailing = 0;
-std::size_t failing = 0;
-unsigned chosen = 0;
+// Set as a shortage begins, but a server thread may still be reading those of the one before: atomic, so that the
+// thread sanitizer sees no race.
+std::atomic<std::size_t> firstFailing = 0;
+std::atomic<std::size_t> failing = 0;
+std::atomic<unsigned> chosen = 0;
 thread_local bool spared = false;
 
 void* OpenSslAllocate(std::size_t size, const char*, int) {
