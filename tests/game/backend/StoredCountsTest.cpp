@@ -178,7 +178,7 @@ TEST_F(StoredCountsTest, TheFileAsItWasIsKeptBesideItOnceAndASoundOneIsNot) {
 }
 
 TEST_F(StoredCountsTest, PowerUpsAndCharactersThatAreNotAllThereAreMadeAfreshAndTheRestOfTheProfileIsKept) {
-    const Json profile = SavedProfile("set profile.coins 1234; ");
+    Json profile = SavedProfile("set profile.coins 1234; ");
     const auto without = [](const Json& list, std::size_t at, const Json& instead) {
         Json changed = Json::Array();
         for (std::size_t i = 0; i < list.Items().size(); ++i)
@@ -186,8 +186,13 @@ TEST_F(StoredCountsTest, PowerUpsAndCharactersThatAreNotAllThereAreMadeAfreshAnd
                 changed.Add(i == at ? instead : list.Items()[i]);
         return changed;
     };
-    const Json& powerUps = profile["powerUps"];
-    const Json& characters = profile["userCharacterDetails"];
+    // A character with some progress, which must outlive the damage to another.
+    const std::size_t last = profile["userCharacterDetails"].Items().size() - 1;
+    Json progress = profile["userCharacterDetails"].Items().back();
+    progress.Set("user_count", 7);
+    profile.Set("userCharacterDetails", without(profile["userCharacterDetails"], last, progress));
+    const Json powerUps = profile["powerUps"];
+    const Json characters = profile["userCharacterDetails"];
     ASSERT_EQ(powerUps.Items().size(), game::Powerup::COUNT);
     Json more = powerUps;
     more.Add(powerUps.Items().front());
@@ -218,7 +223,10 @@ TEST_F(StoredCountsTest, PowerUpsAndCharactersThatAreNotAllThereAreMadeAfreshAnd
         EXPECT_EQ(loaded.userCharacterDetails.size(), characters.Items().size()) << field << stored.Dump();
         EXPECT_THAT(loaded.userCharacterDetails, ::testing::Not(::testing::Contains(nullptr))) << field;
         // A character that was there keeps what the player did with it.
-        EXPECT_EQ(engine::ToJson(loaded)["userCharacterDetails"].Items().back(), characters.Items().back()) << field;
+        if (std::ranges::count(damaged["userCharacterDetails"].Items(), characters.Items().back()) > 0)
+            EXPECT_EQ(engine::ToJson(loaded)["userCharacterDetails"].Items().back().Dump(),
+                      characters.Items().back().Dump())
+                << field << stored.Dump();
         EXPECT_EQ(engine::ReadFile(save.string() + ".damaged"), damaged.Dump()) << field << stored.Dump();
         driver->Quit();
     }
