@@ -111,6 +111,11 @@ struct JsonMends {
         if (std::string named = Path() + std::string(name); std::ranges::find(*names, named) == names->end())
             names->push_back(std::move(named));
     }
+    /// Names the field that this is below, as a list does when it leaves out an item that cannot be read.
+    void AddAbove() const {
+        if (above)
+            above->Add(field);
+    }
 
 private:
     std::string Path() const { return above ? above->Path() + std::string(field) + "." : std::string(); }
@@ -185,10 +190,10 @@ public:
         return *this;
     }
     /// From here on, this record and the records within it are read as a stored file that may have been damaged or
-    /// edited by hand: a field that cannot be read keeps its default, a count is mended (see `Count`), and the name of
-    /// each, by its path ("coins", "powerUps.duration"), goes into `names`; the rest of the record is read as it is.
-    /// Until a record above has done so, a field that cannot be read fails the reading, and a count is read as any
-    /// other field.
+    /// edited by hand: a field that cannot be read keeps its default, an item of a list that cannot be read is left
+    /// out, a count is mended (see `Count`), and the name of each, by its path ("coins", "powerUps.duration"), goes
+    /// into `names`; the rest of the record is read as it is. Until a record above has done so, a field that cannot be
+    /// read fails the reading, and a count is read as any other field.
     JsonFields& NameMended(std::vector<std::string>& names) {
         if (source)
             mends.names = &names;
@@ -286,16 +291,22 @@ bool ReadMap(const Json& json, Map& map, std::string& error, const JsonMends& me
     return true;
 }
 
+/// A lenient reading leaves out an item that cannot be read, rather than the whole list, so that one damaged item
+/// costs none of the others.
 template <class List>
 bool ReadList(const Json& json, List& list, std::string& error, const JsonMends& mends) {
     list.clear();
     for (const Json& source : json.Items()) {
         typename List::value_type item{};
-        if (!Read(source, item, error, mends)) {
+        if (Read(source, item, error, mends)) {
+            list.push_back(std::move(item));
+        } else if (mends.names) {
+            error.clear();
+            mends.AddAbove();
+        } else {
             error.insert(0, "item " + std::to_string(list.size()) + ": ");
             return false;
         }
-        list.push_back(std::move(item));
     }
     return true;
 }

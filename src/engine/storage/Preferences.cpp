@@ -21,8 +21,9 @@ public:
         values = LoadJsonFile<Values>(file).value_or(Values());
         changed = std::erase_if(
                       values, [](const auto& entry) { return entry.second.IsArray() || entry.second.IsObject(); }) > 0;
+        // The other values are kept, so the file stays in its place, with its first damaged state beside it.
         if (changed) {
-            SetFileAside(file, "a value is neither a number nor a text");
+            KeepDamagedCopy(file, "a value is neither a number nor a text");
             Save();
         }
     }

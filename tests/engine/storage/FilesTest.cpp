@@ -93,6 +93,22 @@ TEST_F(FilesTest, DamagedPreferencesAreSetAside) {
     EXPECT_EQ(engine::ReadFile(DataFolder::Path("preferences.json.damaged")), R"({"userId": 3)");
 }
 
+TEST_F(FilesTest, PreferencesWithAValueOfNoUseKeepTheRestAndTheirFirstDamagedStateBesideThem) {
+    const std::string first = R"({"lamps": 3, "list": [1]})";
+    folder.Write("preferences.json", first);
+    Relaunch();
+    EXPECT_EQ(Preferences::GetInt("lamps"), 3);
+    EXPECT_FALSE(Preferences::HasKey("list"));
+    EXPECT_THAT(engine::ReadFile(DataFolder::Path("preferences.json")).value_or(""),
+                testing::Not(testing::HasSubstr("list")));
+
+    folder.Write("preferences.json", R"({"lamps": 4, "record": {}})");
+    Relaunch();
+    EXPECT_EQ(Preferences::GetInt("lamps"), 4);
+    EXPECT_EQ(engine::ReadFile(DataFolder::Path("preferences.json.damaged")), first);
+    EXPECT_FALSE(engine::FileExists(DataFolder::Path("preferences.json.damaged2")));
+}
+
 TEST_F(FilesTest, OnlyARegularFileOfASensibleSizeIsReadAndAnythingElseIsSetAside) {
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},

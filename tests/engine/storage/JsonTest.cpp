@@ -33,6 +33,17 @@ struct Chest {
     }
 };
 
+/// A type of no shape that the reader knows, and with no reader of its own, which once recursed for ever as it was
+/// read.
+struct Shapeless {
+    int x = 0;
+};
+template <class T>
+concept Readable = requires(const Json& json, T& value, std::string& error) {
+    engine::ReadJson(json, value, error);
+};
+static_assert(Readable<Chest> && Readable<std::vector<Item>> && !Readable<Shapeless>);
+
 using JsonTest = test::EngineTest;
 
 TEST_F(JsonTest, ARecordComesBackAsItWasWritten) {

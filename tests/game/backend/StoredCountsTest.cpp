@@ -1,5 +1,6 @@
 #include "engine/storage/Files.h"
 #include "game/GameTest.h"
+#include "game/backend/profile/SaveGameData.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/core/flow/GameController.h"
 #include "game/core/runner/PlayerController.h"
@@ -174,6 +175,87 @@ TEST_F(StoredCountsTest, TheFileAsItWasIsKeptBesideItOnceAndASoundOneIsNot) {
         EXPECT_EQ(engine::ReadFile(copy), first) << coins.Dump();
     }
     EXPECT_FALSE(engine::FileExists(save.string() + ".damaged2"));
+}
+
+TEST_F(StoredCountsTest, PowerUpsAndCharactersThatAreNotAllThereAreMadeAfreshAndTheRestOfTheProfileIsKept) {
+    Json profile = SavedProfile("set profile.coins 1234; ");
+    const auto without = [](const Json& list, std::size_t at, const Json& instead) {
+        Json changed = Json::Array();
+        for (std::size_t i = 0; i < list.Items().size(); ++i)
+            if (i != at || !instead.IsNull())
+                changed.Add(i == at ? instead : list.Items()[i]);
+        return changed;
+    };
+    // A character with some progress, which must outlive the damage to another.
+    const std::size_t last = profile["userCharacterDetails"].Items().size() - 1;
+    Json progress = profile["userCharacterDetails"].Items().back();
+    progress.Set("user_count", 7);
+    profile.Set("userCharacterDetails", without(profile["userCharacterDetails"], last, progress));
+    const Json powerUps = profile["powerUps"];
+    const Json characters = profile["userCharacterDetails"];
+    ASSERT_EQ(powerUps.Items().size(), game::Powerup::COUNT);
+    Json more = powerUps;
+    more.Add(powerUps.Items().front());
+    const struct {
+        const char* field;
+        Json stored;
+    } cases[] = {
+        {"powerUps", Json::Array()},
+        {"powerUps", without(powerUps, 0, nullptr)},
+        {"powerUps", more},
+        // Null stands for a profile without them.
+        {"powerUps", nullptr},
+        {"userCharacterDetails", Json::Array()},
+        {"userCharacterDetails", without(characters, 0, 5)},
+        {"userCharacterDetails", Json::Array({nullptr})},
+    };
+    for (const auto& [field, stored] : cases) {
+        Json damaged = profile;
+        if (stored.IsNull())
+            damaged.Remove(field);
+        else
+            damaged.Set(field, stored);
+        engine::RemoveFile(save.string() + ".damaged");
+        engine::WriteFile(save, damaged.Dump());
+        Play("relaunch; until MainMenuScreen; expect profile.coins == 1234; expect profile.highScore == 4321");
+        const game::UserData& loaded = game::UserDetail::Profile();
+        EXPECT_EQ(loaded.powerUps.size(), game::Powerup::COUNT) << field << stored.Dump();
+        EXPECT_EQ(loaded.userCharacterDetails.size(), characters.Items().size()) << field << stored.Dump();
+        EXPECT_THAT(loaded.userCharacterDetails, ::testing::Not(::testing::Contains(nullptr))) << field;
+        // A character that was there keeps what the player did with it.
+        if (std::ranges::count(damaged["userCharacterDetails"].Items(), characters.Items().back()) > 0)
+            EXPECT_EQ(engine::ToJson(loaded)["userCharacterDetails"].Items().back().Dump(),
+                      characters.Items().back().Dump())
+                << field << stored.Dump();
+        EXPECT_EQ(engine::ReadFile(save.string() + ".damaged"), damaged.Dump()) << field << stored.Dump();
+        driver->Quit();
+    }
+}
+
+TEST_F(StoredCountsTest, AnyOneFieldDamagedInAnyWayCostsTheProfileNoMore) {
+    const Json profile = SavedProfile("set profile.coins 1234; veteran; ");
+    // Each field of the profile, and of the records within it, taking the first item of a list of records.
+    std::vector<std::string> fields;
+    for (const auto& [name, value] : profile.Members()) {
+        fields.push_back(name);
+        const Json& record = value.IsArray() && !value.Items().empty() ? value.Items().front() : value;
+        for (const auto& [inner, ignored] : record.Members())
+            fields.push_back(name + "." + inner);
+    }
+    const Json damage[] = {"x", 1.5, 1e308, -1, true, Json::Array(), Json::Array({1}), Json::Object({{"x", 1}})};
+    // Read beside the game, which keeps its own profile.
+    Play("relaunch; until MainMenuScreen");
+    const std::filesystem::path probe = folder.Path() / "probe.dat";
+    for (const std::string& field : fields) {
+        if (field == "coinCount")
+            continue;
+        for (const Json& value : damage) {
+            engine::WriteFile(probe, With(profile, field, value).Dump());
+            const std::optional<game::UserData> read = game::SaveGameData::RetrieveuserDetail(probe);
+            ASSERT_TRUE(read) << field << " " << value.Dump();
+            EXPECT_EQ(read->coinCount, 1234) << field << " " << value.Dump();
+        }
+    }
 }
 
 /// The members of `profile` that a reading holds to a count: those that read far too large as their largest.

@@ -12,14 +12,27 @@ namespace {
 
 constexpr char HAS_SAVE_KEY[] = "userData";
 
+bool IsMended(const std::vector<std::string>& mended, std::string_view name) {
+    return std::ranges::find(mended, name) != mended.end();
+}
+
 /// Any JSON object reads as a profile, so this tells one that the game wrote from one that it did not: the game always
-/// writes the power-ups and the characters. Where they were there but damaged, the game makes them afresh.
-bool IsComplete(const UserData& data, const std::vector<std::string>& mended) {
-    const auto isMended = [&](std::string_view name) { return std::ranges::find(mended, name) != mended.end(); };
-    const auto& characters = data.userCharacterDetails;
-    const bool hasCharacters = !characters.empty() && std::ranges::find(characters, nullptr) == characters.end();
-    return (data.powerUps.size() == Powerup::COUNT || isMended("powerUps")) &&
-           (hasCharacters || isMended("userCharacterDetails"));
+/// writes the characters, whatever a later edit or damage made of them.
+bool IsProfile(const engine::Json& stored) {
+    return stored.IsObject() && stored.Has("userCharacterDetails");
+}
+
+/// The game always writes every power-up and character. Where a file holds fewer or more power-ups, or has lost
+/// characters, as an edit or another version of the game may leave, the game makes them afresh: only they are lost.
+void NameWhatIsMadeAfresh(UserData& data, std::vector<std::string>& mended) {
+    const auto name = [&](std::string_view field) {
+        if (!IsMended(mended, field))
+            mended.emplace_back(field);
+    };
+    if (data.powerUps.size() != Powerup::COUNT)
+        name("powerUps");
+    if (std::erase(data.userCharacterDetails, nullptr) > 0 || data.userCharacterDetails.empty())
+        name("userCharacterDetails");
 }
 
 } // namespace
@@ -38,14 +51,16 @@ std::optional<UserData> SaveGameData::RetrieveuserDetail(const std::filesystem::
     // Only an explicit 0 disowns the file: lost preferences must not take the player's progress with them.
     if (!engine::Preferences::GetBool(HAS_SAVE_KEY, true))
         return std::nullopt;
-    std::optional<UserData> data = GetData<UserData>(path);
-    if (!data)
-        return data;
-    const std::vector<std::string> mended = data->TakeMended();
-    if (!IsComplete(*data, mended)) {
-        engine::SetFileAside(path, "it holds no whole profile");
+    const std::optional<engine::Json> stored = GetData<engine::Json>(path);
+    if (!stored)
+        return std::nullopt;
+    UserData data;
+    if (std::string error; !IsProfile(*stored) || !engine::ReadJson(*stored, data, error)) {
+        engine::SetFileAside(path, error.empty() ? "it holds no whole profile" : error);
         return std::nullopt;
     }
+    std::vector<std::string> mended = data.TakeMended();
+    NameWhatIsMadeAfresh(data, mended);
     // The rest of the profile is sound, and the player keeps it; the file as it was is kept for whoever looks into it.
     if (!mended.empty())
         engine::KeepDamagedCopy(
