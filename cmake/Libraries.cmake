@@ -7,9 +7,13 @@ find_package(Boost 1.74 REQUIRED)
 find_library(TINYGLTF tinygltf REQUIRED)
 
 pkg_check_modules(Common REQUIRED IMPORTED_TARGET fmt)
+# Beside these, the base uses date and nlohmann_json, header-only.
+pkg_check_modules(Base REQUIRED IMPORTED_TARGET libcrypto spdlog)
 pkg_check_modules(Engine REQUIRED IMPORTED_TARGET
-                  sdl2 SDL2_mixer SDL2_image glesv2 bullet-float64 freetype2 harfbuzz fribidi
-                  pugixml libcurl libcrypto spdlog)
+                  sdl2 SDL2_mixer SDL2_image glesv2 bullet-float64 freetype2 harfbuzz fribidi pugixml libcurl)
+
+add_library(base_libraries INTERFACE)
+target_link_libraries(base_libraries INTERFACE PkgConfig::Base Threads::Threads)
 
 add_library(engine_libraries INTERFACE)
 target_link_libraries(engine_libraries INTERFACE PkgConfig::Engine ${TINYGLTF} Threads::Threads)

@@ -1,6 +1,10 @@
 #!/bin/sh
-# usage: check-includes.sh FOLDER 'layer|layer'   Fails when a file below FOLDER includes one of those layers.
-if grep -rnE "^#include \"($2)/" "$1"; then
-    echo "error: $1 may not include the layers above or beside it" >&2
+# usage: check-includes.sh 'engine/scene|game|...' FOLDER...
+# Fails when a file below one of the FOLDERs includes a file below one of the folders named first.
+forbidden=$1
+shift
+if [ -n "$forbidden" ] && grep -rnE "^#include \"($forbidden)/" "$@"; then
+    echo "error: $* may not include the layers above or beside them" >&2
     exit 1
 fi
+exit 0

@@ -3,7 +3,7 @@
 #include "engine/net/Http.h"
 #include "engine/net/Url.h"
 #include "engine/render/Window.h"
-#include "engine/storage/DataFolder.h"
+#include "engine/saves/DataFolder.h"
 #include "engine/storage/Folders.h"
 
 #include <CLI/CLI.hpp>

@@ -1,5 +1,5 @@
 #include "engine/crypto/Crypto.h"
-#include "engine/storage/DataFolder.h"
+#include "engine/saves/DataFolder.h"
 #include "engine/storage/Json.h"
 #include "platform/DeviceService.h"
 #include "platform/PushService.h"

@@ -1,6 +1,6 @@
 #include "server/ServerTest.h"
 
-#include "engine/time/DateTime.h"
+#include "engine/dates/DateTime.h"
 
 namespace {
 

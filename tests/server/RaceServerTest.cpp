@@ -1,5 +1,5 @@
+#include "engine/dates/DateTime.h"
 #include "engine/storage/Json.h"
-#include "engine/time/DateTime.h"
 #include "server/ServerTest.h"
 
 namespace test {

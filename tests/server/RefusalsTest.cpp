@@ -1,6 +1,5 @@
 #include "server/ServerTest.h"
 
-#include "engine/net/Http.h"
 #include "server/Feature.h"
 
 namespace {
@@ -119,18 +118,7 @@ TEST_F(RefusalsTest, ARecordIsTakenWholeOrNotAtAll) {
 }
 
 TEST_F(RefusalsTest, AHugeRequestIsNotEvenRead) {
-    Fields fields = identity;
-    fields.insert({{"applicationKey", settings.applicationKey},
-                   {"methodName", "dailyReward.claim"},
-                   {"padding", std::string(2 << 20, 'x')}});
-    engine::HttpReply answer{.status = 200};
-    engine::Http::Send({.url = backend->Endpoint(),
-                        .method = engine::HttpRequest::Method::Post,
-                        .form = {fields.begin(), fields.end()}},
-                       engine::Callback<const engine::HttpReply&>::Unowned([&](const auto& reply) { answer = reply; }));
-    while (world->IsWaitingForIo()) {
-    }
-    Step();
+    const Answer answer = Exchange(true, "dailyReward.claim", {{"padding", std::string(2 << 20, 'x')}});
     EXPECT_NE(answer.status, 200);
     EXPECT_EQ(Get("status.check").code, 1);
 }

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "engine/net/Http.h"
 #include "engine/storage/JsonValue.h"
 #include "server/Server.h"
-#include "support/EngineTest.h"
+#include "support/FolderTest.h"
 
 #include <map>
 
 namespace test {
 
 /// The local backend on an empty folder and a virtual clock, reached over real HTTP.
-class ServerTest : public EngineTest {
+class ServerTest : public FolderTest {
 protected:
     using Json = engine::Json;
     using Fields = std::map<std::string, std::string>;
@@ -32,6 +31,14 @@ protected:
     std::optional<Reply> Attempt(const std::string& method, Fields fields = {});
     /// Signs in as the guest of that device, who becomes the current user.
     Reply SignIn(const std::string& device = "phone");
+    /// What came back over HTTP; a status of 0 when nothing did.
+    struct Answer {
+        int status = 0;
+        std::string body;
+        std::string error;
+    };
+    /// One request on a connection of its own, as the game sends it: the fields in the address, or as a form.
+    Answer Exchange(bool post, const std::string& method, Fields fields);
     /// Makes the user of a login or link reply the current one.
     Reply Become(Reply login);
     void Restart();
@@ -45,7 +52,6 @@ protected:
 
 private:
     Reply Send(bool post, const std::string& method, Fields fields);
-    engine::HttpReply Exchange(bool post, const std::string& method, Fields fields);
 };
 
 } // namespace test

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/Application.h"
+#include "engine/dates/DateTime.h"
 #include "engine/input/Input.h"
 #include "engine/render/Window.h"
 #include "engine/storage/JsonValue.h"
-#include "engine/time/DateTime.h"
 
 #include <functional>
 #include <random>

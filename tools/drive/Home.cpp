@@ -4,7 +4,7 @@
 
 #include "drive/Command.h"
 #include "drive/State.h"
-#include "engine/storage/Preferences.h"
+#include "engine/saves/Preferences.h"
 #include "engine/ui/Inspect.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/core/common/GameConstants.h"

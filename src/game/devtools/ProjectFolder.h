@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/storage/DataFolder.h"
+#include "engine/saves/DataFolder.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "platform/RemoteConfigService.h"
 
-#include "engine/time/DateTime.h"
+#include "engine/dates/DateTime.h"
 #include "platform/local/Install.h"
 #include "platform/local/StandIn.h"
 

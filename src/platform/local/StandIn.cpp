@@ -1,9 +1,9 @@
 #include "platform/local/StandIn.h"
 
 #include "engine/crypto/Crypto.h"
-#include "engine/storage/DataFolder.h"
+#include "engine/dates/DateTime.h"
+#include "engine/saves/DataFolder.h"
 #include "engine/storage/Files.h"
-#include "engine/time/DateTime.h"
 #include "engine/time/Delay.h"
 
 #include <fstream>

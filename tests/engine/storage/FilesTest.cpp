@@ -1,7 +1,7 @@
 #include "engine/storage/Files.h"
 
-#include "engine/storage/DataFolder.h"
-#include "engine/storage/Preferences.h"
+#include "engine/saves/DataFolder.h"
+#include "engine/saves/Preferences.h"
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
 #include "support/OtherUser.h"

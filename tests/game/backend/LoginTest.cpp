@@ -1,5 +1,5 @@
-#include "engine/storage/DataFolder.h"
-#include "engine/storage/Preferences.h"
+#include "engine/saves/DataFolder.h"
+#include "engine/saves/Preferences.h"
 #include "game/GameTest.h"
 #include "game/backend/login/FacebookLogin.h"
 #include "game/backend/login/GooglePlayServices.h"

@@ -1,5 +1,5 @@
+#include "engine/saves/Preferences.h"
 #include "engine/storage/Files.h"
-#include "engine/storage/Preferences.h"
 #include "game/backend/BackendTest.h"
 #include "game/backend/models/PowerUpModels.h"
 #include "game/backend/modules/LoginModule.h"

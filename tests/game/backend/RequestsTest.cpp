@@ -1,4 +1,4 @@
-#include "engine/storage/Preferences.h"
+#include "engine/saves/Preferences.h"
 #include "game/backend/BackendTest.h"
 #include "game/backend/config/AssetBundleManager.h"
 #include "game/backend/config/ForceUpdateChecker.h"

@@ -1,4 +1,4 @@
-#include "engine/storage/Preferences.h"
+#include "engine/saves/Preferences.h"
 #include "game/backend/login/LoginUtility.h"
 #include "game/backend/models/RewardModels.h"
 #include "game/hud/RunTest.h"

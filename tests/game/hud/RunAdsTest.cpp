@@ -1,6 +1,6 @@
 #include "game/hud/RunTest.h"
 
-#include "engine/storage/Preferences.h"
+#include "engine/saves/Preferences.h"
 #include "game/meta/daily/DailyTaskRewardData.h"
 #include "game/services/ads/ISorrikAdSource.h"
 

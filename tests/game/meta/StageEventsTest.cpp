@@ -1,4 +1,4 @@
-#include "engine/storage/DataFolder.h"
+#include "engine/saves/DataFolder.h"
 #include "engine/storage/Files.h"
 #include "game/GameTest.h"
 #include "game/backend/profile/UserDetail.h"

@@ -1,6 +1,6 @@
 #include "engine/base/Strings.h"
+#include "engine/saves/Preferences.h"
 #include "engine/storage/Files.h"
-#include "engine/storage/Preferences.h"
 #include "game/backend/login/LoginUtility.h"
 #include "game/companion/tables/ScriptableObjectLoader.h"
 #include "game/core/flow/EventConstants.h"

@@ -1,4 +1,4 @@
-#include "engine/storage/Preferences.h"
+#include "engine/saves/Preferences.h"
 #include "game/GameTest.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/core/flow/EventConstants.h"

@@ -1,4 +1,4 @@
-#include "engine/storage/Preferences.h"
+#include "engine/saves/Preferences.h"
 #include "game/track/PickupTest.h"
 #include "game/track/collectibles/CarpetSpawnManager.h"
 #include "game/track/collectibles/CoinBagManager.h"

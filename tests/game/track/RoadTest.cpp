@@ -5,7 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/Window.h"
-#include "engine/storage/Preferences.h"
+#include "engine/saves/Preferences.h"
 #include "game/GameTest.h"
 #include "game/core/flow/GameController.h"
 #include "game/core/runner/PlayerController.h"

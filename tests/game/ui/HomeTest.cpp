@@ -1,5 +1,5 @@
 #include "engine/audio/AudioSource.h"
-#include "engine/storage/Preferences.h"
+#include "engine/saves/Preferences.h"
 #include "engine/ui/Inspect.h"
 #include "game/GameTest.h"
 #include "game/backend/modules/RewardsModule.h"

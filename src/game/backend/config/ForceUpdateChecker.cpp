@@ -1,8 +1,8 @@
 #include "game/backend/config/ForceUpdateChecker.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/saves/Preferences.h"
 #include "engine/scene/Binder.h"
-#include "engine/storage/Preferences.h"
 #include "engine/ui/Widgets.h"
 #include "game/backend/config/Settings.h"
 #include "game/backend/rest/RestApiMethods.h"

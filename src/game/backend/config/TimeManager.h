@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Global.h"
-#include "engine/time/DateTime.h"
+#include "engine/dates/DateTime.h"
 #include "engine/time/Time.h"
 
 #include <cmath>

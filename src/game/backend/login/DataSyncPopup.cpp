@@ -1,6 +1,6 @@
 #include "game/backend/login/DataSyncPopup.h"
 
-#include "engine/storage/Preferences.h"
+#include "engine/saves/Preferences.h"
 #include "engine/ui/Widgets.h"
 #include "game/backend/login/FacebookLogin.h"
 #include "game/backend/login/LoginKeys.h"

@@ -1,7 +1,7 @@
 #include "game/backend/login/FacebookLogin.h"
 
 #include "engine/net/Url.h"
-#include "engine/storage/Preferences.h"
+#include "engine/saves/Preferences.h"
 #include "engine/ui/Widgets.h"
 #include "game/backend/crypto/RiyadhUtility.h"
 #include "game/backend/login/GooglePlayServices.h"

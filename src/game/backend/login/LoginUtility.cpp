@@ -1,7 +1,7 @@
 #include "game/backend/login/LoginUtility.h"
 
 #include "engine/base/Saturating.h"
-#include "engine/storage/Preferences.h"
+#include "engine/saves/Preferences.h"
 #include "game/core/common/GameConstants.h"
 
 namespace game::LoginUtility {

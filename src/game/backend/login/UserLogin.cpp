@@ -1,7 +1,7 @@
 #include "game/backend/login/UserLogin.h"
 
+#include "engine/saves/Preferences.h"
 #include "engine/scene/Binder.h"
-#include "engine/storage/Preferences.h"
 #include "game/backend/login/FacebookLogin.h"
 #include "game/backend/login/GooglePlayServices.h"
 #include "game/backend/login/LoginKeys.h"

@@ -1,4 +1,4 @@
-#include "engine/storage/Preferences.h"
+#include "engine/saves/Preferences.h"
 #include "game/backend/login/DataSyncPopup.h"
 #include "game/backend/login/FacebookLogin.h"
 #include "game/backend/login/LoginKeys.h"

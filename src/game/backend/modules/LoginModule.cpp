@@ -1,6 +1,6 @@
 #include "game/backend/modules/LoginModule.h"
 
-#include "engine/storage/Preferences.h"
+#include "engine/saves/Preferences.h"
 #include "game/backend/profile/ProfileSync.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/backend/rest/RESTApiService.h"

@@ -1,6 +1,6 @@
 #include "game/backend/modules/UserDetailsModule.h"
 
-#include "engine/storage/Preferences.h"
+#include "engine/saves/Preferences.h"
 #include "game/backend/models/PowerUpModels.h"
 #include "game/backend/profile/ProfileSync.h"
 #include "game/backend/profile/UserDetail.h"

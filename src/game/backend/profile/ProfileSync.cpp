@@ -1,6 +1,6 @@
 #include "game/backend/profile/ProfileSync.h"
 
-#include "engine/storage/Preferences.h"
+#include "engine/saves/Preferences.h"
 #include "game/backend/rest/RestApiConstants.h"
 #include "game/core/common/GameVariables.h"
 

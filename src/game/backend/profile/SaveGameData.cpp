@@ -1,6 +1,6 @@
 #include "game/backend/profile/SaveGameData.h"
 
-#include "engine/storage/Preferences.h"
+#include "engine/saves/Preferences.h"
 #include "game/backend/profile/UserData.h"
 #include "game/core/common/Log.h"
 

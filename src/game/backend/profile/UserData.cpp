@@ -1,6 +1,6 @@
 #include "game/backend/profile/UserData.h"
 
-#include "engine/time/DateTime.h"
+#include "engine/dates/DateTime.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/core/common/GameConstants.h"
 

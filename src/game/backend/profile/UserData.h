@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Saturating.h"
-#include "engine/time/DateTime.h"
+#include "engine/dates/DateTime.h"
 #include "game/backend/models/UserCharacterDetail.h"
 #include "game/backend/profile/Powerup.h"
 #include "game/services/device/SessionManager.h"

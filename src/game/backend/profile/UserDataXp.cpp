@@ -1,7 +1,7 @@
 #include "game/backend/profile/UserData.h"
 
 #include "engine/base/Saturating.h"
-#include "engine/storage/Preferences.h"
+#include "engine/saves/Preferences.h"
 #include "game/companion/tables/ScriptableObjectLoader.h"
 #include "game/core/common/GameVariables.h"
 #include "game/hud/rewards/LevelupScreen.h"

@@ -1,9 +1,9 @@
 #include "game/backend/profile/UserDetail.h"
 
 #include "engine/base/Saturating.h"
+#include "engine/saves/DataFolder.h"
+#include "engine/saves/Preferences.h"
 #include "engine/scene/Binder.h"
-#include "engine/storage/DataFolder.h"
-#include "engine/storage/Preferences.h"
 #include "engine/time/Delay.h"
 #include "game/backend/profile/SaveGameData.h"
 #include "game/core/common/GameConstants.h"

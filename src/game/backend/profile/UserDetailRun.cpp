@@ -1,7 +1,7 @@
 #include "game/backend/profile/UserDetail.h"
 
 #include "engine/base/Saturating.h"
-#include "engine/storage/Preferences.h"
+#include "engine/saves/Preferences.h"
 #include "game/backend/login/FacebookLogin.h"
 #include "game/backend/rest/RestApiMethods.h"
 #include "game/core/common/GameConstants.h"

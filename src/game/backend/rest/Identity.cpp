@@ -1,6 +1,6 @@
 #include "game/backend/rest/Identity.h"
 
-#include "engine/storage/Preferences.h"
+#include "engine/saves/Preferences.h"
 #include "game/core/common/GameConstants.h"
 #include "game/core/common/GameVariables.h"
 #include "game/services/analytics/AnalyticManager.h"

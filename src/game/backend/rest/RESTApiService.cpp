@@ -1,7 +1,7 @@
 #include "game/backend/rest/RESTApiService.h"
 
 #include "engine/net/Http.h"
-#include "engine/storage/Preferences.h"
+#include "engine/saves/Preferences.h"
 #include "engine/time/Delay.h"
 #include "game/backend/config/ForceUpdateChecker.h"
 #include "game/backend/config/Settings.h"

@@ -1,8 +1,8 @@
 #include "game/core/audio/AudioManager.h"
 
 #include "engine/base/Random.h"
+#include "engine/saves/Preferences.h"
 #include "engine/scene/Binder.h"
-#include "engine/storage/Preferences.h"
 #include "engine/time/Delay.h"
 #include "game/core/common/GameConstants.h"
 #include "game/core/common/Singleton.h"

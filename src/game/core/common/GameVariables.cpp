@@ -1,6 +1,6 @@
 #include "game/core/common/GameVariables.h"
 
-#include "engine/storage/Preferences.h"
+#include "engine/saves/Preferences.h"
 #include "game/core/common/GameConstants.h"
 
 namespace game::GameVariables {

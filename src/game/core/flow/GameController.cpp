@@ -2,8 +2,8 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/saves/Preferences.h"
 #include "engine/scene/Binder.h"
-#include "engine/storage/Preferences.h"
 #include "engine/time/Delay.h"
 #include "engine/ui/Text.h"
 #include "game/backend/config/RemoteConfigInit.h"

@@ -1,6 +1,6 @@
 #include "game/core/flow/GameController.h"
 
-#include "engine/storage/Preferences.h"
+#include "engine/saves/Preferences.h"
 #include "game/backend/login/FacebookLogin.h"
 #include "game/backend/login/LoginUtility.h"
 #include "game/backend/login/UserLogin.h"

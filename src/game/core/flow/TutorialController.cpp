@@ -1,7 +1,7 @@
 #include "game/core/flow/TutorialController.h"
 
+#include "engine/saves/Preferences.h"
 #include "engine/scene/Binder.h"
-#include "engine/storage/Preferences.h"
 #include "game/backend/modules/UserDetailsModule.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/core/common/GameVariables.h"

@@ -4,8 +4,8 @@
 
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/saves/Preferences.h"
 #include "engine/scene/Binder.h"
-#include "engine/storage/Preferences.h"
 #include "engine/time/Delay.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/companion/flight/SorrikController.h"

@@ -1,8 +1,8 @@
 // Components that try routines and rays, for the buttons of the demo scene.
 
+#include "engine/dates/DateTime.h"
 #include "engine/physics/Queries.h"
 #include "engine/scene/Binder.h"
-#include "engine/time/DateTime.h"
 #include "game/Engine.h"
 #include "game/core/common/Log.h"
 

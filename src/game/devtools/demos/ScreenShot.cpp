@@ -1,10 +1,10 @@
 #include "game/devtools/demos/ScreenShot.h"
 
+#include "engine/dates/DateTime.h"
 #include "engine/input/Input.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Binder.h"
 #include "engine/storage/Files.h"
-#include "engine/time/DateTime.h"
 #include "game/core/common/Log.h"
 #include "game/devtools/ProjectFolder.h"
 

@@ -1,7 +1,7 @@
 #include "game/hud/result/ResultScreen.h"
 
 #include "engine/base/Saturating.h"
-#include "engine/storage/Preferences.h"
+#include "engine/saves/Preferences.h"
 #include "engine/ui/Widgets.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/companion/tables/ScriptableObjectLoader.h"

@@ -1,6 +1,6 @@
 #include "game/hud/result/ResultScreen.h"
 
-#include "engine/storage/Preferences.h"
+#include "engine/saves/Preferences.h"
 #include "engine/time/Delay.h"
 #include "engine/ui/Widgets.h"
 #include "game/backend/modules/UserDetailsModule.h"

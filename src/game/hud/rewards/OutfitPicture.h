@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/storage/Preferences.h"
+#include "engine/saves/Preferences.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/common/GameConstants.h"
 

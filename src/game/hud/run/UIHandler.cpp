@@ -1,7 +1,7 @@
 #include "game/hud/run/UIHandler.h"
 
 #include "engine/base/Saturating.h"
-#include "engine/storage/Preferences.h"
+#include "engine/saves/Preferences.h"
 #include "engine/time/Delay.h"
 #include "engine/ui/Widgets.h"
 #include "game/backend/config/RemoteConfigInit.h"

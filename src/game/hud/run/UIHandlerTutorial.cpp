@@ -1,6 +1,6 @@
 #include "game/hud/run/UIHandler.h"
 
-#include "engine/storage/Preferences.h"
+#include "engine/saves/Preferences.h"
 #include "engine/time/Delay.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/core/audio/AudioManager.h"

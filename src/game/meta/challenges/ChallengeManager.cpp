@@ -1,6 +1,6 @@
 #include "game/meta/challenges/ChallengeManager.h"
 
-#include "engine/storage/DataFolder.h"
+#include "engine/saves/DataFolder.h"
 #include "engine/storage/Files.h"
 #include "game/backend/modules/ChallengeModule.h"
 #include "game/backend/profile/UserDetail.h"

@@ -1,6 +1,6 @@
 #include "game/meta/challenges/ChallengeTab.h"
 
-#include "engine/time/DateTime.h"
+#include "engine/dates/DateTime.h"
 #include "game/core/common/Log.h"
 #include "game/meta/challenges/BaseChallenge.h"
 #include "game/meta/challenges/ChallengeManager.h"

@@ -3,7 +3,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Saturating.h"
 #include "engine/base/Strings.h"
-#include "engine/storage/Preferences.h"
+#include "engine/saves/Preferences.h"
 #include "game/core/common/Log.h"
 #include "game/core/flow/EventConstants.h"
 #include "game/meta/achievements/AchievementManager.h"

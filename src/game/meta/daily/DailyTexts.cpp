@@ -1,6 +1,6 @@
 #include "game/meta/daily/DailyTexts.h"
 
-#include "engine/time/DateTime.h"
+#include "engine/dates/DateTime.h"
 #include "game/ui/text/Localizer.h"
 
 namespace game::DailyTexts {

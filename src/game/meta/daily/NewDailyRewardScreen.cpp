@@ -1,6 +1,6 @@
 #include "game/meta/daily/NewDailyRewardScreen.h"
 
-#include "engine/storage/Preferences.h"
+#include "engine/saves/Preferences.h"
 #include "engine/time/Delay.h"
 #include "game/backend/modules/RewardsModule.h"
 #include "game/backend/modules/UserDetailsModule.h"

@@ -1,6 +1,6 @@
 #include "game/meta/goals/BaseMissionAndChallengeManager.h"
 
-#include "engine/storage/Preferences.h"
+#include "engine/saves/Preferences.h"
 #include "game/backend/login/UserLogin.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/core/flow/EventConstants.h"

@@ -1,6 +1,6 @@
 // Signing in and linking accounts from the leaderboard.
 
-#include "engine/storage/Preferences.h"
+#include "engine/saves/Preferences.h"
 #include "game/backend/login/DataSyncPopup.h"
 #include "game/backend/login/FacebookLogin.h"
 #include "game/backend/login/GooglePlayServices.h"

@@ -1,9 +1,9 @@
 #include "game/meta/missions/MissionsSet.h"
 
 #include "engine/base/Random.h"
-#include "engine/storage/DataFolder.h"
+#include "engine/saves/DataFolder.h"
+#include "engine/saves/Preferences.h"
 #include "engine/storage/Files.h"
-#include "engine/storage/Preferences.h"
 #include "game/meta/missions/BaseMission.h"
 #include "game/meta/rewards/BaseReward.h"
 

@@ -1,7 +1,7 @@
 #include "game/meta/race/RunEventDataHandler.h"
 
+#include "engine/saves/DataFolder.h"
 #include "engine/scene/Binder.h"
-#include "engine/storage/DataFolder.h"
 #include "game/backend/modules/RunEventModule.h"
 #include "game/backend/rest/AwaitReply.h"
 #include "game/core/common/Log.h"

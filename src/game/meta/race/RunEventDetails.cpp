@@ -1,6 +1,6 @@
 #include "game/meta/race/RunEventDetails.h"
 
-#include "engine/storage/DataFolder.h"
+#include "engine/saves/DataFolder.h"
 #include "game/backend/profile/SaveGameData.h"
 #include "game/core/common/Log.h"
 #include "game/meta/race/RunEventManager.h"

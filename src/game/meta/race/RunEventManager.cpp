@@ -1,7 +1,7 @@
 #include "game/meta/race/RunEventManager.h"
 
 #include "engine/base/Strings.h"
-#include "engine/storage/Preferences.h"
+#include "engine/saves/Preferences.h"
 #include "engine/ui/Widgets.h"
 #include "game/backend/config/RcConstant.h"
 #include "game/backend/config/RemoteConfigInit.h"

@@ -1,8 +1,8 @@
 #include "game/services/device/QualityHandler.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/saves/Preferences.h"
 #include "engine/scene/Binder.h"
-#include "engine/storage/Preferences.h"
 #include "game/backend/modules/DeviceInfoModule.h"
 #include "game/core/common/GameConstants.h"
 #include "game/core/common/GameVariables.h"

@@ -1,7 +1,7 @@
 #include "game/services/device/SessionManager.h"
 
-#include "engine/storage/Preferences.h"
-#include "engine/time/DateTime.h"
+#include "engine/dates/DateTime.h"
+#include "engine/saves/Preferences.h"
 #include "game/core/common/GameConstants.h"
 #include "game/core/common/GameVariables.h"
 

@@ -1,8 +1,8 @@
 #include "game/services/kpi/LoadingTimeKpi.h"
 
+#include "engine/dates/DateTime.h"
+#include "engine/saves/Preferences.h"
 #include "engine/scene/Binder.h"
-#include "engine/storage/Preferences.h"
-#include "engine/time/DateTime.h"
 #include "game/core/common/Log.h"
 #include "game/services/analytics/AnalyticManager.h"
 

@@ -1,7 +1,7 @@
 #include "game/services/kpi/TutorialKpi.h"
 
+#include "engine/saves/Preferences.h"
 #include "engine/scene/Binder.h"
-#include "engine/storage/Preferences.h"
 #include "game/backend/login/LoginUtility.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/core/common/GameConstants.h"

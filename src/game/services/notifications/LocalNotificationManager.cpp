@@ -1,8 +1,8 @@
 #include "game/services/notifications/LocalNotificationManager.h"
 
 #include "engine/base/Saturating.h"
+#include "engine/saves/Preferences.h"
 #include "engine/scene/Binder.h"
-#include "engine/storage/Preferences.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/companion/tables/ScriptableObjectLoader.h"
 #include "game/core/common/GameConstants.h"

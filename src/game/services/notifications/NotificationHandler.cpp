@@ -1,8 +1,8 @@
 #include "game/services/notifications/NotificationHandler.h"
 
 #include "engine/base/Strings.h"
+#include "engine/saves/Preferences.h"
 #include "engine/scene/Binder.h"
-#include "engine/storage/Preferences.h"
 #include "engine/time/Delay.h"
 #include "game/core/common/GameVariables.h"
 #include "game/core/common/Log.h"

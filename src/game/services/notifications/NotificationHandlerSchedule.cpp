@@ -1,7 +1,7 @@
 #include "game/services/notifications/NotificationHandler.h"
 
 #include "engine/base/Random.h"
-#include "engine/storage/Preferences.h"
+#include "engine/saves/Preferences.h"
 #include "game/ui/text/Localizer.h"
 #include "platform/ReminderService.h"
 

@@ -1,7 +1,7 @@
 #include "game/shop/characters/Characters.h"
 
 #include "engine/assets/Assets.h"
-#include "engine/storage/Preferences.h"
+#include "engine/saves/Preferences.h"
 #include "game/backend/modules/UserDetailsModule.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/core/common/GameConstants.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/time/DateTime.h"
+#include "engine/dates/DateTime.h"
 #include "game/Engine.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/render/Bitmap.h"
-#include "engine/storage/DataFolder.h"
+#include "engine/saves/DataFolder.h"
 #include "engine/storage/Files.h"
 #include "game/core/common/Log.h"
 

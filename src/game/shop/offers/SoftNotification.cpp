@@ -1,6 +1,6 @@
 #include "game/shop/offers/SoftNotification.h"
 
-#include "engine/storage/Preferences.h"
+#include "engine/saves/Preferences.h"
 #include "engine/ui/Widgets.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/shop/offers/OfferEntries.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/dates/DateTime.h"
 #include "engine/storage/Json.h"
-#include "engine/time/DateTime.h"
 #include "game/shop/offers/QueuedPopUp.h"
 
 namespace engine::ui {

@@ -1,8 +1,8 @@
 #include "game/shop/purchase/PurchaseController.h"
 
+#include "engine/saves/Preferences.h"
 #include "engine/scene/Binder.h"
 #include "engine/storage/Json.h"
-#include "engine/storage/Preferences.h"
 #include "engine/time/Delay.h"
 #include "game/backend/models/PowerUpModels.h"
 #include "game/backend/profile/UserDetail.h"

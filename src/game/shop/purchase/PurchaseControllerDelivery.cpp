@@ -3,7 +3,7 @@
 #include "game/shop/purchase/PurchaseController.h"
 
 #include "engine/base/Saturating.h"
-#include "engine/storage/Preferences.h"
+#include "engine/saves/Preferences.h"
 #include "game/backend/modules/IapModule.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/core/common/GameVariables.h"

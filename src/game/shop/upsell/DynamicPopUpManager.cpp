@@ -2,8 +2,8 @@
 
 #include "engine/base/EnumNames.h"
 #include "engine/base/Saturating.h"
+#include "engine/saves/Preferences.h"
 #include "engine/scene/Binder.h"
-#include "engine/storage/Preferences.h"
 #include "game/backend/config/RemoteConfigInit.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/core/common/Log.h"

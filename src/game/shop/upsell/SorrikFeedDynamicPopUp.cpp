@@ -1,6 +1,6 @@
 #include "game/shop/upsell/SorrikFeedDynamicPopUp.h"
 
-#include "engine/storage/Preferences.h"
+#include "engine/saves/Preferences.h"
 #include "engine/ui/Widgets.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/companion/care/SorrikFeedCtaAnim.h"

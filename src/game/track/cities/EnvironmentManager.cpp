@@ -1,6 +1,6 @@
 #include "game/track/cities/EnvironmentManager.h"
 
-#include "engine/storage/Preferences.h"
+#include "engine/saves/Preferences.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/core/common/GameConstants.h"
 

@@ -1,8 +1,8 @@
 #include "game/track/collectibles/CarpetLook.h"
 
 #include "engine/render/ModelRenderer.h"
+#include "engine/saves/Preferences.h"
 #include "engine/scene/Binder.h"
-#include "engine/storage/Preferences.h"
 #include "game/core/common/GameConstants.h"
 
 namespace game {

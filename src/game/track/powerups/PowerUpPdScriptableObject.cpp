@@ -1,7 +1,7 @@
 #include "game/track/powerups/PowerUpPdScriptableObject.h"
 
+#include "engine/saves/Preferences.h"
 #include "engine/storage/Json.h"
-#include "engine/storage/Preferences.h"
 #include "game/core/common/GameConstants.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/storage/DataFolder.h"
+#include "engine/saves/DataFolder.h"
 #include "engine/storage/Files.h"
 
 namespace game {

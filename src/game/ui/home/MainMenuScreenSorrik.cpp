@@ -1,4 +1,4 @@
-#include "engine/storage/Preferences.h"
+#include "engine/saves/Preferences.h"
 #include "engine/time/Delay.h"
 #include "engine/ui/Widgets.h"
 #include "game/backend/profile/UserDetail.h"

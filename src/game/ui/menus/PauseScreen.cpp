@@ -1,6 +1,6 @@
 #include "game/ui/menus/PauseScreen.h"
 
-#include "engine/storage/Preferences.h"
+#include "engine/saves/Preferences.h"
 #include "engine/ui/Widgets.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/common/GameVariables.h"

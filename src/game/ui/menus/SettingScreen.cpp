@@ -1,6 +1,6 @@
 #include "game/ui/menus/SettingScreen.h"
 
-#include "engine/storage/Preferences.h"
+#include "engine/saves/Preferences.h"
 #include "engine/ui/Widgets.h"
 #include "game/backend/config/Settings.h"
 #include "game/backend/login/FacebookLogin.h"

@@ -1,7 +1,7 @@
 #include "game/ui/startup/SplashScreen.h"
 
+#include "engine/saves/Preferences.h"
 #include "engine/scene/Template.h"
-#include "engine/storage/Preferences.h"
 #include "engine/ui/Widgets.h"
 #include "game/backend/config/ForceUpdateChecker.h"
 #include "game/backend/config/Settings.h"

@@ -1,6 +1,6 @@
 #include "game/core/audio/AudioManager.h"
 
-#include "engine/storage/Preferences.h"
+#include "engine/saves/Preferences.h"
 #include "game/GameTest.h"
 #include "game/core/audio/AudioContainer.h"
 

@@ -1,6 +1,6 @@
 #include "game/core/flow/TutorialController.h"
 
-#include "engine/storage/Preferences.h"
+#include "engine/saves/Preferences.h"
 #include "engine/ui/Inspect.h"
 #include "engine/ui/Rect.h"
 #include "game/GameTest.h"

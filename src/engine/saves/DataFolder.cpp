@@ -1,4 +1,4 @@
-#include "engine/storage/DataFolder.h"
+#include "engine/saves/DataFolder.h"
 
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"

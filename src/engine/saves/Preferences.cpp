@@ -1,6 +1,6 @@
-#include "engine/storage/Preferences.h"
+#include "engine/saves/Preferences.h"
 
-#include "engine/storage/DataFolder.h"
+#include "engine/saves/DataFolder.h"
 #include "engine/storage/Files.h"
 
 #include <map>

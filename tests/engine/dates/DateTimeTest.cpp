@@ -1,4 +1,4 @@
-#include "engine/time/DateTime.h"
+#include "engine/dates/DateTime.h"
 
 #include <gtest/gtest.h>
 
