@@ -33,6 +33,14 @@ Connections::Reply Route(const Settings& settings, Api& api, const Connections::
     return {.status = OK, .json = api.Answer(std::move(*fields)).Dump()};
 }
 
+/// Before anything in the folder is looked at, so that a second backend changes nothing. A folder that is missing is
+/// made for its owner alone, since it holds who has which account.
+engine::FolderLock HoldFolder(const std::filesystem::path& folder) {
+    if (std::filesystem::create_directories(folder))
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    return engine::FolderLock(folder, "the backend");
+}
+
 } // namespace
 
 sigset_t BlockStopSignals() {
@@ -58,7 +66,7 @@ engine::FolderRoom Settings::DataDirRoom() {
 }
 
 Server::Server(Settings startSettings)
-    : settings(std::move(startSettings)), api(std::make_unique<Api>(settings)),
+    : settings(std::move(startSettings)), lock(HoldFolder(settings.dataDir)), api(std::make_unique<Api>(settings)),
       http(std::make_unique<Connections>(
           settings.host, settings.port,
           [this](const Connections::Request& request) { return Route(settings, *api, request); },

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/storage/FolderLock.h"
 #include "server/Settings.h"
 
 #include <csignal>
@@ -35,7 +36,7 @@ struct Unfinished {
 /// The local backend. It answers on its own threads from construction to destruction, by the `WallClock`.
 class Server {
 public:
-    /// Throws when the data folder or the port cannot be used.
+    /// Throws when the data folder or the port cannot be used, or when another backend holds the folder.
     explicit Server(Settings settings);
     ~Server();
 
@@ -46,6 +47,7 @@ public:
 
 private:
     Settings settings;
+    engine::FolderLock lock;
     std::unique_ptr<Api> api;
     std::unique_ptr<Connections> http;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/World.h"
+#include "engine/storage/FolderLock.h"
 
 #include <filesystem>
 
@@ -27,13 +28,8 @@ public:
     ~DataFolder() override;
 
 private:
-    void LockTheLockFile();
-    [[noreturn]] void RefuseSecondCopy();
-    void CloseDescriptors();
-
     std::filesystem::path root;
-    int folder = -1;
-    int lock = -1;
+    FolderLock lock;
 };
 
 } // namespace engine
