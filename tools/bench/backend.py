@@ -206,18 +206,20 @@ def main():
     resource.setrlimit(resource.RLIMIT_NOFILE, (max(soft, needed), hard))
 
     key = json.loads((ROOT / "assets/settings/server_endpoint.json").read_text())["applicationKey"]
-    results = {server: measure(server, key, arguments.clients) for server in arguments.servers}
-    if arguments.json:
-        print(json.dumps(results, indent=2))
-        return
-    names = list(results[arguments.servers[0]])
-    width = max(map(len, names))
+    # By column and not by path, so that a program named twice is measured and shown twice.
     columns = [chr(ord("A") + column) for column in range(len(arguments.servers))]
+    results = [measure(server, key, arguments.clients) for server in arguments.servers]
+    if arguments.json:
+        print(json.dumps([{"column": column, "server": server, "figures": figures}
+                          for column, server, figures in zip(columns, arguments.servers, results)], indent=2))
+        return
+    names = list(results[0])
+    width = max(map(len, names))
     for column, server in zip(columns, arguments.servers):
         print(f"{column}: {server}")
     print(f"{'':{width}}  " + "  ".join(f"{column:>12}" for column in columns))
     for name in names:
-        values = (results[server][name] for server in arguments.servers)
+        values = (figures[name] for figures in results)
         print(f"{name:{width}}  " + "  ".join(f"{value:12.1f}" if isinstance(value, float) else f"{value:12}"
                                               for value in values))
 
