@@ -114,6 +114,34 @@ TEST_F(ShortageTest, AnAllocationThatFailsInASignInOrAnUploadCostsThatRequestAnd
     EXPECT_EQ(Get("user.getDetail")["total_coins"], 100);
 }
 
+TEST_F(ShortageTest, AnInternalErrorOverHttpMeansThatNothingOfTheRequestWasKept) {
+    SignIn("keeper");
+    const auto upload = [this](int coins) {
+        return Exchange(false, "userData.update", {{"coins", std::to_string(coins)}});
+    };
+    const std::size_t allocations = [&] {
+        const test::Shortage counting;
+        upload(1);
+        return counting.Counted();
+    }();
+    ASSERT_GT(allocations, 100u) << "the shortage does not see the backend's allocations";
+    // Every one in turn: the last few, after the commit, are what matters.
+    for (std::size_t first = 1; first <= allocations; ++first) {
+        SCOPED_TRACE(fmt::format("allocation {} of {} failing", first, allocations));
+        const int coins = static_cast<int>(first) + 1;
+        const engine::HttpReply reply = [&] {
+            const test::Shortage shortage(first, 1);
+            return upload(coins);
+        }();
+        const bool kept = Get("user.getDetail")["total_coins"] == coins;
+        const auto envelope = Json::Parse(reply.body);
+        if (reply.status == 500)
+            EXPECT_FALSE(kept) << "an internal error was answered for an upload that was kept";
+        else if (const auto code = envelope ? (*envelope)["responseCode"].AsInteger() : std::nullopt)
+            EXPECT_EQ(kept, *code == 1) << "the envelope said " << *code;
+    }
+}
+
 /// A sign-in over a socket of its own, as a client that needs nothing of OpenSSL, which the test's own HTTP client
 /// would set up: its answer's code, or 0 when none came.
 int SignInBySocket(const std::string& endpoint, const std::string& applicationKey, const std::string& device) {
