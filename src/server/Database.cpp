@@ -15,8 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int BUSY_TIMEOUT_MS = 2000;
-/// Before the connection is closed instead.
-constexpr int ROLLBACK_ATTEMPTS = 2;
 
 /// Why the tables of the script that the database holds are not as they would be in a new file; with `anyOfThem`, also
 /// when it holds none of them. Empty when they are.
@@ -99,21 +97,30 @@ void Database::Open() {
         throw SQLite::Exception("its pages do not add up", SQLITE_CORRUPT);
 }
 
+void Database::Finalize::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
 void Database::Connect() {
     auto opened = std::make_unique<SQLite::Database>(
         file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | NO_LINK, BUSY_TIMEOUT_MS);
     opened->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    // Preparing a statement allocates, and a rollback that is needed for want of memory could not: this one is ready.
+    sqlite3_stmt* prepared = nullptr;
+    if (const int result = sqlite3_prepare_v2(opened->getHandle(), "ROLLBACK", -1, &prepared, nullptr);
+        result != SQLITE_OK)
+        throw SQLite::Exception(opened->getHandle(), result);
+    rollback.reset(prepared);
     connection = std::move(opened);
 }
 
-SQLite::Database& Database::Connection() {
-    if (!connection)
-        Connect();
-    return *connection;
+void Database::Close() {
+    rollback.reset();
+    connection.reset();
 }
 
 void Database::StartAfresh(std::string_view reason) {
-    connection.reset();
+    Close();
     PlaceAnew(file, reason);
     Open();
 }
@@ -132,11 +139,11 @@ void Database::TakeLayout(const std::string& tables) {
 }
 
 void Database::RunScript(const std::string& sql) {
-    Connection().exec(sql);
+    connection->exec(sql);
 }
 
 std::vector<Row> Database::Query(const std::string& sql, const std::vector<Json>& values) {
-    SQLite::Statement statement(Connection(), sql);
+    SQLite::Statement statement(*connection, sql);
     for (int index = 1; const Json& value : values)
         Bind(statement, index++, value);
     std::vector<Row> rows;
@@ -153,20 +160,16 @@ int Database::Changes() const {
 }
 
 void Database::RollBack() noexcept {
-    if (!connection)
-        return;
     sqlite3* const handle = connection->getHandle();
     // After a commit there is nothing to undo, and after some failures, as of memory, SQLite has undone it itself:
     // only whether the connection is back in autocommit tells.
-    for (int attempt = 0; attempt < ROLLBACK_ATTEMPTS && !sqlite3_get_autocommit(handle); ++attempt)
-        sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
     if (sqlite3_get_autocommit(handle))
         return;
-    // In a memory shortage even the rollback may fail. The connection would stay inside the transaction and refuse to
-    // begin another until a restart; closing it undoes what was not committed, and the next transaction opens it again.
-    engine::log::Error("The backend could not roll back ({}), and closes its database to undo it",
-                       sqlite3_errmsg(handle));
-    connection.reset();
+    sqlite3_step(rollback.get());
+    sqlite3_reset(rollback.get());
+    if (!sqlite3_get_autocommit(handle))
+        engine::log::Error("The backend could not roll back ({}); its next transaction undoes it first",
+                           sqlite3_errmsg(handle));
 }
 
 int Database::LastId() const {
@@ -174,6 +177,7 @@ int Database::LastId() const {
 }
 
 Database::Transaction::Transaction(Database& database) : database(database) {
+    database.RollBack();
     database.RunScript("BEGIN IMMEDIATE");
 }
 
