@@ -44,16 +44,6 @@ std::string LayoutFault(SQLite::Database& database, const std::string& tables, b
 /// SQLite's own flag, for which its C++ wrapper has no name: the file is not opened through a link.
 constexpr int NO_LINK = SQLITE_OPEN_NOFOLLOW;
 
-/// Read as it is, without changing anything in it but the log's index.
-bool HoldsTheTables(const fs::path& file, const std::string& tables) {
-    try {
-        SQLite::Database database(file.string(), SQLite::OPEN_READONLY | NO_LINK);
-        return LayoutFault(database, tables, true).empty();
-    } catch (const SQLite::Exception&) {
-        return false;
-    }
-}
-
 void Bind(SQLite::Statement& statement, int index, const Json& value) {
     switch (value.GetKind()) {
         case Json::Kind::Null: return statement.bind(index);
@@ -76,8 +66,9 @@ Json ValueOf(const SQLite::Column& column) {
 } // namespace
 
 Database::Database(const fs::path& named, const std::string& tables)
-    : file(PlaceDatabase(named,
-                         [&tables](const fs::path& file) { return !tables.empty() && HoldsTheTables(file, tables); })) {
+    : file(PlaceDatabase(named, [&tables](SQLite::Database& opened) {
+          return !tables.empty() && LayoutFault(opened, tables, true).empty();
+      })) {
     try {
         Open();
     } catch (const SQLite::Exception& error) {
@@ -131,6 +122,9 @@ void Database::TakeLayout(const std::string& tables) {
         try {
             return RunScript(tables);
         } catch (const SQLite::Exception& error) {
+            // A database that is busy, or a moment short of memory, is no database of another layout.
+            if (!TellsOfTheContent(error.getErrorCode()))
+                throw;
             fault = error.what();
         }
     }
