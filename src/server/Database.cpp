@@ -95,7 +95,10 @@ void Database::Finalize::operator()(sqlite3_stmt* statement) const {
 void Database::Connect() {
     auto opened = std::make_unique<SQLite::Database>(
         file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | NO_LINK, BUSY_TIMEOUT_MS);
-    opened->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    const bool writeAhead = opened->execAndGet("PRAGMA journal_mode = WAL").getString() == "wal";
+    opened->exec("PRAGMA synchronous = NORMAL");
+    if (writeAhead)
+        LetGoOfRollbackJournal(file);
     // Preparing a statement allocates, and a rollback that is needed for want of memory could not: this one is ready.
     sqlite3_stmt* prepared = nullptr;
     if (const int result = sqlite3_prepare_v2(opened->getHandle(), "ROLLBACK", -1, &prepared, nullptr);

@@ -367,14 +367,15 @@ std::size_t LongestSuffix() {
     return COPY_BEING_MADE.size() + longestJournal;
 }
 
-/// Another user who may write in the folder could, without the sticky bit that keeps each user's files to that user,
-/// rename the backend's files and put files of that user's own in their places at any time.
-void RefuseAFolderOthersMayChange(const fs::path& folder) {
+/// Anyone who may write in the folder could, without the sticky bit that keeps each user's files to that user, rename
+/// the backend's files and put files of their own in their places at any time. A folder that a group may write in,
+/// as a project's is, is left to the group.
+void RefuseAFolderAnyoneMayChange(const fs::path& folder) {
     struct stat about {};
     if (stat(folder.c_str(), &about) != 0)
         throw Refusal(folder, std::strerror(errno));
-    if ((about.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (about.st_mode & S_ISVTX) == 0)
-        throw Refusal(folder, "others may write in it, and without the sticky bit they could replace the backend's "
+    if ((about.st_mode & S_IWOTH) != 0 && (about.st_mode & S_ISVTX) == 0)
+        throw Refusal(folder, "anyone may write in it, and without the sticky bit they could replace the backend's "
                               "files");
 }
 
@@ -389,7 +390,7 @@ fs::path InTheFolderItself(const fs::path& file) {
         throw Refusal(inside, fmt::format("the names of its journals would be longer than the {} bytes that SQLite "
                                           "takes",
                                           LONGEST_FULL_NAME));
-    RefuseAFolderOthersMayChange(folder);
+    RefuseAFolderAnyoneMayChange(folder);
     return inside;
 }
 
@@ -426,6 +427,10 @@ fs::path PlaceDatabase(const fs::path& named, const IsTheBackends& isTheBackends
     CreateForOwnerAlone(file);
     MakeJournals(file);
     return file;
+}
+
+void LetGoOfRollbackJournal(const fs::path& file) {
+    unlink(Beside(file, "-journal").c_str());
 }
 
 void PlaceAnew(const fs::path& file, std::string_view reason) {

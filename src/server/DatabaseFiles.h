@@ -28,7 +28,7 @@ bool TellsOfTheContent(int sqliteResult);
 /// folder leads to, for SQLite refuses a name with a link anywhere in it and a folder reached by a link is the player's
 /// to choose. Makes the folder, for the owner alone, when it is missing, and an empty database, for the owner alone
 /// too, when there is none; a folder that is there already, which others may share, keeps its permissions, but one
-/// that others may write in without the sticky bit is refused. A name too long for SQLite to open its journals by is
+/// that anyone may write in without the sticky bit is refused. A name too long for SQLite to open its journals by is
 /// refused. The journals are there, the owner's alone, once it returns.
 ///
 /// A whole copy that a stop left beside the database takes its place only when it is a whole database of the
@@ -47,6 +47,11 @@ bool TellsOfTheContent(int sqliteResult);
 /// aside cannot be, as another user's file or link in a shared folder with the sticky bit, or when the copy cannot be
 /// made or put in place.
 std::filesystem::path PlaceDatabase(const std::filesystem::path& file, const IsTheBackends& isTheBackends);
+
+/// Once SQLite has the database open in write-ahead mode, that connection never reads a rollback journal again: the
+/// one that `PlaceDatabase` made goes, so that a backend that has stopped leaves the database alone, as SQLite leaves
+/// it once it has closed its log.
+void LetGoOfRollbackJournal(const std::filesystem::path& file);
 
 /// Sets a damaged database aside, with the journals beside it that have other names, and begins an empty one in its
 /// place for the owner alone, journals and all. Throws when it cannot be set aside.

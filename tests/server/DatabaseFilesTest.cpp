@@ -114,8 +114,8 @@ TEST_F(DatabaseFilesTest, NoFileOfAnotherUsersTakesAJournalsPlaceBetweenTheBacke
     }
 }
 
-TEST_F(DatabaseFilesTest, AFolderThatOthersMayWriteInWithoutTheStickyBitIsRefused) {
-    const std::pair<mode_t, bool> modes[] = {{0777, false}, {0770, false}, {0755, true}, {01777, true}, {01770, true}};
+TEST_F(DatabaseFilesTest, AFolderThatAnyoneMayWriteInWithoutTheStickyBitIsRefused) {
+    const std::pair<mode_t, bool> modes[] = {{0777, false}, {0703, false}, {0755, true}, {02775, true}, {01777, true}};
     for (const auto& [mode, taken] : modes) {
         SCOPED_TRACE(fmt::format("{:o}", mode));
         backend.reset();
@@ -125,7 +125,7 @@ TEST_F(DatabaseFilesTest, AFolderThatOthersMayWriteInWithoutTheStickyBitIsRefuse
             EXPECT_EQ(SignIn().code, 1);
         } else {
             EXPECT_THAT([this] { Restart(); },
-                        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("others may write in it")));
+                        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("anyone may write in it")));
         }
     }
     chmod(folder.Path().c_str(), 0700);
