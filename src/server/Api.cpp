@@ -64,30 +64,30 @@ Api::Api(const Settings& settings)
     transaction.Commit();
 }
 
-Json Api::Answer(Call::Fields fields) {
+std::string Api::Answer(Call::Fields fields) {
     const std::scoped_lock lock(mutex);
     try {
         Call call(db, settings, catalogues, std::move(fields));
         return Run(call);
     } catch (const Refusal& refusal) {
-        return Envelope(refusal.code, nullptr, refusal.info);
+        return Envelope(refusal.code, nullptr, refusal.info).Dump();
     } catch (const std::exception& error) {
         engine::log::Error("The backend failed: {}", error.what());
-        return Envelope(Code::InternalError, nullptr, "Internal server error");
+        return Envelope(Code::InternalError, nullptr, "Internal server error").Dump();
     }
 }
 
-Json Api::Run(Call& call) {
+std::string Api::Run(Call& call) {
     if (!engine::crypto::SecretsMatch(call.Text("applicationKey"), settings.applicationKey))
         throw Refusal{Code::NotAuthenticated, "The application key is not valid"};
     const Method& method = FindMethod(call.Text("methodName"));
 
     Database::Transaction transaction(db);
     call.userId = Authenticate(call, method.access);
-    // The answer is made before the commit: a failure to make it, in a memory shortage say, must not tell the player
-    // that nothing was kept of what was.
+    // The answer's text is made whole before the commit: a failure to make it, in a memory shortage say, must not tell
+    // the player that nothing was kept of what was. What comes after the commit only moves it.
     const Json data = method.run(call);
-    Json answer = Envelope(call.code, data, call.code == Code::Success ? "Success" : "Declined");
+    std::string answer = Envelope(call.code, data, call.code == Code::Success ? "Success" : "Declined").Dump();
     transaction.Commit();
     return answer;
 }

@@ -11,12 +11,12 @@ class Api {
 public:
     explicit Api(const Settings& settings);
 
-    /// Any thread; requests run one at a time. A failure is answered with an envelope that says so, and throws only
-    /// when even that cannot be made, for want of memory.
-    Json Answer(Call::Fields fields);
+    /// The envelope's text. Any thread; requests run one at a time. A failure is answered with an envelope that says
+    /// so, and throws only when even that cannot be made, for want of memory: nothing of the request is kept then.
+    std::string Answer(Call::Fields fields);
 
 private:
-    Json Run(Call& call);
+    std::string Run(Call& call);
 
     const Settings& settings;
     Catalogues catalogues;

@@ -15,8 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int BUSY_TIMEOUT_MS = 2000;
-/// Before the connection is closed instead.
-constexpr int ROLLBACK_ATTEMPTS = 2;
 
 /// Why the tables of the script that the database holds are not as they would be in a new file; with `anyOfThem`, also
 /// when it holds none of them. Empty when they are.
@@ -46,16 +44,6 @@ std::string LayoutFault(SQLite::Database& database, const std::string& tables, b
 /// SQLite's own flag, for which its C++ wrapper has no name: the file is not opened through a link.
 constexpr int NO_LINK = SQLITE_OPEN_NOFOLLOW;
 
-/// Read as it is, without changing anything in it but the log's index.
-bool HoldsTheTables(const fs::path& file, const std::string& tables) {
-    try {
-        SQLite::Database database(file.string(), SQLite::OPEN_READONLY | NO_LINK);
-        return LayoutFault(database, tables, true).empty();
-    } catch (const SQLite::Exception&) {
-        return false;
-    }
-}
-
 void Bind(SQLite::Statement& statement, int index, const Json& value) {
     switch (value.GetKind()) {
         case Json::Kind::Null: return statement.bind(index);
@@ -78,8 +66,9 @@ Json ValueOf(const SQLite::Column& column) {
 } // namespace
 
 Database::Database(const fs::path& named, const std::string& tables)
-    : file(PlaceDatabase(named,
-                         [&tables](const fs::path& file) { return !tables.empty() && HoldsTheTables(file, tables); })) {
+    : file(PlaceDatabase(named, [&tables](SQLite::Database& opened) {
+          return !tables.empty() && LayoutFault(opened, tables, true).empty();
+      })) {
     try {
         Open();
     } catch (const SQLite::Exception& error) {
@@ -99,21 +88,33 @@ void Database::Open() {
         throw SQLite::Exception("its pages do not add up", SQLITE_CORRUPT);
 }
 
+void Database::Finalize::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
 void Database::Connect() {
     auto opened = std::make_unique<SQLite::Database>(
         file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | NO_LINK, BUSY_TIMEOUT_MS);
-    opened->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    const bool writeAhead = opened->execAndGet("PRAGMA journal_mode = WAL").getString() == "wal";
+    opened->exec("PRAGMA synchronous = NORMAL");
+    if (writeAhead)
+        LetGoOfRollbackJournal(file);
+    // Preparing a statement allocates, and a rollback that is needed for want of memory could not: this one is ready.
+    sqlite3_stmt* prepared = nullptr;
+    if (const int result = sqlite3_prepare_v2(opened->getHandle(), "ROLLBACK", -1, &prepared, nullptr);
+        result != SQLITE_OK)
+        throw SQLite::Exception(opened->getHandle(), result);
+    rollback.reset(prepared);
     connection = std::move(opened);
 }
 
-SQLite::Database& Database::Connection() {
-    if (!connection)
-        Connect();
-    return *connection;
+void Database::Close() {
+    rollback.reset();
+    connection.reset();
 }
 
 void Database::StartAfresh(std::string_view reason) {
-    connection.reset();
+    Close();
     PlaceAnew(file, reason);
     Open();
 }
@@ -124,6 +125,9 @@ void Database::TakeLayout(const std::string& tables) {
         try {
             return RunScript(tables);
         } catch (const SQLite::Exception& error) {
+            // A database that is busy, or a moment short of memory, is no database of another layout.
+            if (!TellsOfTheContent(error.getErrorCode()))
+                throw;
             fault = error.what();
         }
     }
@@ -132,11 +136,11 @@ void Database::TakeLayout(const std::string& tables) {
 }
 
 void Database::RunScript(const std::string& sql) {
-    Connection().exec(sql);
+    connection->exec(sql);
 }
 
 std::vector<Row> Database::Query(const std::string& sql, const std::vector<Json>& values) {
-    SQLite::Statement statement(Connection(), sql);
+    SQLite::Statement statement(*connection, sql);
     for (int index = 1; const Json& value : values)
         Bind(statement, index++, value);
     std::vector<Row> rows;
@@ -153,20 +157,16 @@ int Database::Changes() const {
 }
 
 void Database::RollBack() noexcept {
-    if (!connection)
-        return;
     sqlite3* const handle = connection->getHandle();
     // After a commit there is nothing to undo, and after some failures, as of memory, SQLite has undone it itself:
     // only whether the connection is back in autocommit tells.
-    for (int attempt = 0; attempt < ROLLBACK_ATTEMPTS && !sqlite3_get_autocommit(handle); ++attempt)
-        sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
     if (sqlite3_get_autocommit(handle))
         return;
-    // In a memory shortage even the rollback may fail. The connection would stay inside the transaction and refuse to
-    // begin another until a restart; closing it undoes what was not committed, and the next transaction opens it again.
-    engine::log::Error("The backend could not roll back ({}), and closes its database to undo it",
-                       sqlite3_errmsg(handle));
-    connection.reset();
+    sqlite3_step(rollback.get());
+    sqlite3_reset(rollback.get());
+    if (!sqlite3_get_autocommit(handle))
+        engine::log::Error("The backend could not roll back ({}); its next transaction undoes it first",
+                           sqlite3_errmsg(handle));
 }
 
 int Database::LastId() const {
@@ -174,6 +174,7 @@ int Database::LastId() const {
 }
 
 Database::Transaction::Transaction(Database& database) : database(database) {
+    database.RollBack();
     database.RunScript("BEGIN IMMEDIATE");
 }
 

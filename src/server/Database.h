@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <memory>
 
+struct sqlite3_stmt;
+
 namespace SQLite {
 class Database;
 }
@@ -52,8 +54,8 @@ public:
     /// Several statements without values.
     void RunScript(const std::string& sql);
 
-    /// Whatever is not committed is undone when this ends. When SQLite cannot undo it, in a memory shortage say, the
-    /// connection is closed, which undoes it as well, and the next transaction opens it again.
+    /// Whatever is not committed is undone when this ends, by a statement prepared with the connection, which needs no
+    /// memory. Should even that fail, the next transaction undoes it before it begins.
     class Transaction {
     public:
         explicit Transaction(Database& database);
@@ -66,11 +68,14 @@ public:
     };
 
 private:
+    struct Finalize {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+
     /// Connects and checks the file's pages.
     void Open();
     void Connect();
-    /// Connects again first if a rollback that failed has closed the connection.
-    SQLite::Database& Connection();
+    void Close();
     void RollBack() noexcept;
     void StartAfresh(std::string_view reason);
     void TakeLayout(const std::string& tables);
@@ -79,6 +84,8 @@ private:
 
     std::filesystem::path file;
     std::unique_ptr<SQLite::Database> connection;
+    /// Goes before the connection, which SQLite closes only once its statements are finalized.
+    std::unique_ptr<sqlite3_stmt, Finalize> rollback;
 };
 
 } // namespace server

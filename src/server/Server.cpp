@@ -30,7 +30,7 @@ Connections::Reply Route(const Settings& settings, Api& api, const Connections::
     auto fields = form::FieldsOf(request.target, request.contentType, request.body);
     if (!fields)
         return {.status = BAD_REQUEST};
-    return {.status = OK, .json = api.Answer(std::move(*fields)).Dump()};
+    return {.status = OK, .json = api.Answer(std::move(*fields))};
 }
 
 /// Before anything in the folder is looked at, so that a second backend changes nothing. A folder that is missing is

@@ -519,6 +519,8 @@ TEST_F(AccountsTest, WhatIsNoJournalInAJournalsPlaceIsSetAsideAndTheDatabaseKept
             SCOPED_TRACE(fmt::format("{} as {}", name, journal));
             backend.reset();
             engine::RemoveFile(folder.Path() / (journal + ".damaged"));
+            // The backend leaves journals of its own there.
+            engine::RemoveFile(folder.Path() / journal);
             make(folder.Path() / journal);
             Restart();
             EXPECT_EQ(SignIn()["user_id"], guest);

@@ -5,10 +5,15 @@
 #include "server/Settings.h"
 #include "support/OtherUser.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -27,7 +32,184 @@ protected:
     static int Users(server::Database& database) {
         return database.First("SELECT COUNT(*) AS count FROM users").Int("count");
     }
+
+    bool FileThere(const std::string& name) const { return fs::exists(fs::symlink_status(folder.Path() / name)); }
 };
+
+/// For as long as it lives, it stands between SQLite and the files, as another user would in a shared folder: just
+/// before SQLite opens the database or makes a journal, after the backend has looked, it puts a file of its own in
+/// every journal's place that is free, and keeps it open to read what the backend writes there.
+class StrangerAtTheJournals {
+public:
+    StrangerAtTheJournals() : real(sqlite3_vfs_find(nullptr)), watching(*real) {
+        at = this;
+        watching.zName = "stranger";
+        watching.xOpen = &Open;
+        sqlite3_vfs_register(&watching, 1);
+    }
+    StrangerAtTheJournals(const StrangerAtTheJournals&) = delete;
+    ~StrangerAtTheJournals() {
+        sqlite3_vfs_unregister(&watching);
+        sqlite3_vfs_register(real, 1);
+        for (const auto& [name, descriptor] : planted)
+            close(descriptor);
+        at = nullptr;
+    }
+
+    /// What the stranger managed to put in a journal's place, and how much the backend has written into each by now.
+    std::map<std::string, off_t> Planted() const {
+        std::map<std::string, off_t> sizes;
+        for (const auto& [name, descriptor] : planted) {
+            struct stat about {};
+            fstat(descriptor, &about);
+            sizes[name] = about.st_size;
+        }
+        return sizes;
+    }
+
+private:
+    static int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+        if (name && std::string_view(name).find("backend.sqlite") != std::string_view::npos) {
+            const std::string database = (flags & SQLITE_OPEN_MAIN_DB) ? name : "";
+            for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+                const std::string journal = database.empty() ? name : database + suffix;
+                const int descriptor = open(journal.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+                if (descriptor >= 0)
+                    at->planted.emplace_back(fs::path(journal).filename(), descriptor);
+                if (database.empty())
+                    break;
+            }
+        }
+        return at->real->xOpen(at->real, name, file, flags, outFlags);
+    }
+
+    static inline StrangerAtTheJournals* at = nullptr;
+    sqlite3_vfs* real;
+    sqlite3_vfs watching;
+    std::vector<std::pair<std::string, int>> planted;
+};
+
+TEST_F(DatabaseFilesTest, NoFileOfAnotherUsersTakesAJournalsPlaceBetweenTheBackendsLookAndSQLitesOpening) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a new database", [] {}},
+        {"one that is kept", [this] { SignIn("tablet"); }},
+        {"one begun afresh", [this] { folder.Write("backend.sqlite", std::string(5000, 'x')); }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        backend.reset();
+        engine::RemoveFile(folder.Path());
+        fs::create_directory(folder.Path());
+        if (std::string_view(name) != "a new database") {
+            Restart();
+            make();
+            backend.reset();
+        }
+        const StrangerAtTheJournals stranger;
+        Restart();
+        // A new player's device, which the stranger would read in the log.
+        SignIn("phone");
+        EXPECT_THAT(stranger.Planted(), testing::IsEmpty()) << "the stranger's files took the journals' places";
+        backend.reset();
+    }
+}
+
+TEST_F(DatabaseFilesTest, AFolderThatAnyoneMayWriteInWithoutTheStickyBitIsRefused) {
+    const std::pair<mode_t, bool> modes[] = {{0777, false}, {0703, false}, {0755, true}, {02775, true}, {01777, true}};
+    for (const auto& [mode, taken] : modes) {
+        SCOPED_TRACE(fmt::format("{:o}", mode));
+        backend.reset();
+        chmod(folder.Path().c_str(), mode);
+        if (taken) {
+            Restart();
+            EXPECT_EQ(SignIn().code, 1);
+        } else {
+            EXPECT_THAT([this] { Restart(); },
+                        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("anyone may write in it")));
+        }
+    }
+    chmod(folder.Path().c_str(), 0700);
+}
+
+TEST_F(DatabaseFilesTest, OnlyAWholeDatabaseOfTheBackendsTakesTheDatabasesPlaceAsACopyThatAStopLeft) {
+    SignIn("tablet");
+    const Json guest = SignIn()["user_id"];
+    const fs::path copy = folder.Path() / "backend.sqlite.copied";
+    const auto wholeCopy = [this, &copy] {
+        server::Database(folder.Path() / "backend.sqlite").RunScript(fmt::format("VACUUM INTO '{}'", copy.string()));
+        return *engine::ReadFile(copy);
+    };
+    const std::pair<const char*, std::function<std::string()>> cases[] = {
+        {"an empty file", [] { return std::string(); }},
+        {"random bytes", [] { return std::string(5000, '\x5a'); }},
+        {"a database of another layout",
+         [&copy] {
+             server::Database(copy).RunScript("CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('mine')");
+             return *engine::ReadFile(copy);
+         }},
+        {"half of a whole copy",
+         [&wholeCopy] {
+             const std::string whole = wholeCopy();
+             return whole.substr(0, whole.size() / 2);
+         }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        backend.reset();
+        engine::RemoveFile(copy);
+        engine::RemoveFile(folder.Path() / "backend.sqlite.copied.damaged");
+        const std::string content = make();
+        engine::RemoveFile(copy);
+        folder.Write("backend.sqlite.copied", content);
+        Restart();
+        EXPECT_EQ(SignIn()["user_id"], guest) << "the database was replaced";
+        EXPECT_FALSE(FileThere("backend.sqlite.copied"));
+        EXPECT_TRUE(engine::ReadFile(folder.Path() / "backend.sqlite.copied.damaged") == content)
+            << "it was not set aside as it was";
+        EXPECT_FALSE(FileThere("backend.sqlite.damaged"));
+    }
+}
+
+TEST_F(DatabaseFilesTest, ADatabaseThatIsBusyOrLockedIsNeverTakenForAnothersAndSetAside) {
+    SignIn("tablet");
+    const Json guest = SignIn()["user_id"];
+    backend.reset();
+    const fs::path file = folder.Path() / "backend.sqlite";
+    const fs::path backup = folder.Path() / "backup";
+    fs::create_directory(backup);
+    fs::create_hard_link(file, backup / "backend.sqlite");
+    using Holder = std::unique_ptr<SQLite::Database>;
+    const std::pair<const char*, std::function<Holder()>> cases[] = {
+        // Telling whether a hard link leads to a database of the backend's reads it.
+        {"a hard link to a database that another connection holds locked",
+         [&] {
+             auto holder = std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE);
+             holder->exec("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT");
+             settings.dataDir = backup;
+             return holder;
+         }},
+        // A table that the database lacks is made in it.
+        {"a database that lacks a table while another connection writes",
+         [&] {
+             server::Database(file).RunScript("DROP TABLE claims");
+             auto holder = std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE);
+             holder->exec("BEGIN IMMEDIATE");
+             settings.dataDir = folder.Path();
+             return holder;
+         }},
+    };
+    for (const auto& [name, hold] : cases) {
+        SCOPED_TRACE(name);
+        Holder holder = hold();
+        EXPECT_THAT([this] { Restart(); }, testing::Throws<std::runtime_error>());
+        holder.reset();
+        for (const fs::path& place : {folder.Path(), backup})
+            EXPECT_FALSE(fs::exists(place / "backend.sqlite.damaged")) << "the database was set aside in " << place;
+        Restart();
+        EXPECT_EQ(SignIn()["user_id"], guest);
+        backend.reset();
+    }
+}
 
 TEST_F(DatabaseFilesTest, AWholeCopyThatAStopLeftTakesThePlaceWithoutTheLogOfABackupPlayedSince) {
     SignIn("tablet");
@@ -143,12 +325,15 @@ TEST_F(DatabaseFilesTest, AJournalThatCannotBeRemovedBeforeAWholeCopyTakesThePla
     fs::create_directory(shared);
     // Anyone may make files in it, and only a file's owner may remove one.
     chmod(shared.c_str(), 01777);
-    const fs::path copy = folder.Write("shared/backend.sqlite.copied", "the player's whole copy");
+    const std::string tables = "CREATE TABLE IF NOT EXISTS notes (text TEXT)";
+    const fs::path copy = shared / "backend.sqlite.copied";
+    server::Database(folder.Path() / "made.sqlite", tables).RunScript(fmt::format("VACUUM INTO '{}'", copy.string()));
     EXPECT_EQ(chown(copy.c_str(), player->pw_uid, player->pw_gid), 0);
+    const auto copied = engine::ReadFile(copy);
     const fs::path journal = folder.Write("shared/backend.sqlite-wal", "the superuser's log");
     test::ExpectHoldsFor(*player, shared, [&]() -> testing::AssertionResult {
         try {
-            server::Database database(shared / "backend.sqlite");
+            server::Database database(shared / "backend.sqlite", tables);
             return testing::AssertionFailure() << "the backend started";
         } catch (const std::runtime_error& error) {
             const std::string said = fmt::format("cannot use {}: it must be removed before the whole copy {} takes "
@@ -157,7 +342,7 @@ TEST_F(DatabaseFilesTest, AJournalThatCannotBeRemovedBeforeAWholeCopyTakesThePla
             if (!std::string_view(error.what()).starts_with(said))
                 return testing::AssertionFailure() << "it said: " << error.what();
         }
-        if (engine::ReadFile(copy) != "the player's whole copy")
+        if (engine::ReadFile(copy) != copied)
             return testing::AssertionFailure() << "the copy did not wait for the next start";
         return testing::AssertionSuccess();
     });

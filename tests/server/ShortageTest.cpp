@@ -1,5 +1,6 @@
 #include "server/ServerTest.h"
 
+#include "server/Database.h"
 #include "support/Shortage.h"
 
 #include <arpa/inet.h>
@@ -7,6 +8,8 @@
 #include <sqlite3.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <thread>
 
 namespace {
 
@@ -112,6 +115,63 @@ TEST_F(ShortageTest, AnAllocationThatFailsInASignInOrAnUploadCostsThatRequestAnd
         }
     identity = keeper;
     EXPECT_EQ(Get("user.getDetail")["total_coins"], 100);
+}
+
+TEST_F(ShortageTest, AnInternalErrorOverHttpMeansThatNothingOfTheRequestWasKept) {
+    SignIn("keeper");
+    const auto upload = [this](int coins) {
+        return Exchange(false, "userData.update", {{"coins", std::to_string(coins)}});
+    };
+    const std::size_t allocations = [&] {
+        const test::Shortage counting;
+        upload(1);
+        return counting.Counted();
+    }();
+    ASSERT_GT(allocations, 100u) << "the shortage does not see the backend's allocations";
+    // Every one in turn: the last few, after the commit, are what matters.
+    for (std::size_t first = 1; first <= allocations; ++first) {
+        SCOPED_TRACE(fmt::format("allocation {} of {} failing", first, allocations));
+        const int coins = static_cast<int>(first) + 1;
+        const engine::HttpReply reply = [&] {
+            const test::Shortage shortage(first, 1);
+            return upload(coins);
+        }();
+        const bool kept = Get("user.getDetail")["total_coins"] == coins;
+        const auto envelope = Json::Parse(reply.body);
+        if (reply.status == 500)
+            EXPECT_FALSE(kept) << "an internal error was answered for an upload that was kept";
+        else if (const auto code = envelope ? (*envelope)["responseCode"].AsInteger() : std::nullopt)
+            EXPECT_EQ(kept, *code == 1) << "the envelope said " << *code;
+    }
+}
+
+TEST_F(ShortageTest, ARollbackNeedsNoMemoryAndTheConnectionGoesOn) {
+    server::Database database(folder.Path() / "notes.sqlite", "CREATE TABLE IF NOT EXISTS notes (text TEXT)");
+    // A setting of the connection's own, which a new one would not have.
+    database.RunScript("PRAGMA cache_size = 1234");
+    std::optional<server::Database::Transaction> transaction(std::in_place, database);
+    database.Run("INSERT INTO notes VALUES (?)", "undone");
+    {
+        const test::Shortage shortage(1, test::Shortage::NEVER, test::Shortage::SQLITE);
+        // On a thread of its own, since the shortage spares the thread that starts it.
+        std::thread([&transaction] { transaction.reset(); }).join();
+    }
+    EXPECT_EQ(database.First("PRAGMA cache_size").Int("cache_size"), 1234) << "the connection was closed";
+    EXPECT_EQ(database.LastId(), 1) << "it is not the connection that inserted";
+    EXPECT_EQ(database.First("SELECT COUNT(*) AS count FROM notes").Int("count"), 0);
+
+    // A temporary table, which the backend never makes, has the rollback allocate: the next transaction undoes it.
+    database.RunScript("CREATE TEMP TABLE scratch (x)");
+    transaction.emplace(database);
+    database.Run("INSERT INTO notes VALUES (?)", "undone later");
+    {
+        const test::Shortage shortage(1, test::Shortage::NEVER, test::Shortage::SQLITE);
+        std::thread([&transaction] { transaction.reset(); }).join();
+    }
+    server::Database::Transaction again(database);
+    EXPECT_EQ(database.First("SELECT COUNT(*) AS count FROM notes").Int("count"), 0);
+    EXPECT_EQ(database.Run("INSERT INTO notes VALUES (?)", "kept"), 1);
+    again.Commit();
 }
 
 /// A sign-in over a socket of its own, as a client that needs nothing of OpenSSL, which the test's own HTTP client
