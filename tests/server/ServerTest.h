@@ -46,9 +46,6 @@ protected:
     static std::string SocialToken(const std::string& id);
     static std::string GamesToken(const std::string& id);
 
-    /// Sends as `Get` or `Post` do, and returns the HTTP reply as it came.
-    engine::HttpReply Exchange(bool post, const std::string& method, Fields fields);
-
     server::Settings settings;
     std::optional<server::Server> backend;
     Fields identity{{"user_id", "0"}, {"access_token", ""}};

@@ -132,7 +132,7 @@ TEST_F(ShortageTest, AnInternalErrorOverHttpMeansThatNothingOfTheRequestWasKept)
     for (std::size_t first = 1; first <= allocations; ++first) {
         SCOPED_TRACE(fmt::format("allocation {} of {} failing", first, allocations));
         const int coins = static_cast<int>(first) + 1;
-        const engine::HttpReply reply = [&] {
+        const Answer reply = [&] {
             const test::Shortage shortage(first, 1);
             return upload(coins);
         }();
