@@ -847,14 +847,18 @@ TEST(FrontTest, AFailureAsTheFrontWritesTheRestOfAnAnswerCostsThatConnectionAndN
 TEST(FrontTest, TheConnectionsAnsweredBehindOneThatFailedToBeTakenBackAreTakenBackToo) {
     // Far more than the sockets of both ends hold, for the first client alone, whose rest the front fails to write.
     const std::string json(32 << 20, 'j');
-    std::atomic<bool> lastAnswered = false;
-    const auto answer = [&](const server::Connections::Request& request) {
-        lastAnswered = request.target == "/last";
+    std::optional<server::Connections> front;
+    HeldAnswer held, third;
+    // The worker answers the first two in turn, and then holds on to the third: so both are handed back by then.
+    std::atomic<bool> holdingTheThird = false;
+    const auto answer = [&, holdOn = third.Answer()](const server::Connections::Request& request) {
+        if (request.target == "/third") {
+            holdingTheThird = true;
+            return holdOn(request);
+        }
         return server::Connections::Reply{.json = request.target == "/long" ? json : ""};
     };
-    std::optional<server::Connections> front;
-    HeldAnswer held;
-    // Busy with a fourth connection, the front leaves the first three with the worker until all three are answered.
+    // Busy with a fourth connection, the front leaves the first two with the worker until both are answered.
     HeldStep busy(Step::Taking, 4);
     std::atomic<int> reached = 0;
     auto options = Patient();
@@ -864,7 +868,7 @@ TEST(FrontTest, TheConnectionsAnsweredBehindOneThatFailedToBeTakenBackAreTakenBa
     };
     front.emplace("127.0.0.1", 0, held.Answer(answer), options);
     std::vector<std::unique_ptr<Client>> clients;
-    for (const char* target : {"/long", "/", "/last"}) {
+    for (const char* target : {"/long", "/", "/third"}) {
         clients.push_back(std::make_unique<Client>(front->Port()));
         clients.back()->Send(RequestFor(target));
         ASSERT_TRUE(Eventually([&] {
@@ -875,16 +879,17 @@ TEST(FrontTest, TheConnectionsAnsweredBehindOneThatFailedToBeTakenBackAreTakenBa
     const Client fourth(front->Port());
     ASSERT_TRUE(Eventually([&] { return busy.Reached(); }));
     held.LetGo();
-    ASSERT_TRUE(Eventually([&] { return lastAnswered.load(); }));
+    ASSERT_TRUE(Eventually([&] { return holdingTheThird.load(); }));
     busy.LetGo();
     ExpectAnswered(*clients[1]);
-    ExpectAnswered(*clients[2]);
-    // The fourth alone is left, waiting for its request.
+    // The third, still with the worker, and the fourth, waiting for its request, are left.
     EXPECT_TRUE(Eventually([&] {
         const auto now = front->Waiting();
-        return now.open == 1 && now.connections == 1 && now.answering == 0;
+        return now.open == 2 && now.connections == 1;
     }));
     EXPECT_EQ(reached, 1);
+    third.LetGo();
+    ExpectAnswered(*clients[2]);
 }
 
 TEST(FrontTest, AConnectionThatTheWorkerFailedToAnswerMakesRoomAtTheCap) {
