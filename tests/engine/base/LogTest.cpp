@@ -80,10 +80,10 @@ TEST_F(Log, AFileThatCannotBeOpenedOrWrittenCostsTheFileAlone) {
     testing::internal::CaptureStderr();
     {
         const test::FullDisk disk;
-        engine::log::Info("{}", std::string(100, 'd'));
+        engine::log::Warning("{}", std::string(100, 'd'));
     }
-    engine::log::Info("after");
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("info: after\n"), std::string::npos);
+    engine::log::Warning("after");
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("warning: after\n"), std::string::npos);
     EXPECT_EQ(Logged().find("after"), std::string::npos);
 }
 
