@@ -675,6 +675,7 @@ void Connections::TakeBack(const Shared& connection) {
 }
 
 void Connections::Write(const Shared& connection) {
+    FailAt(Step::Writing);
     connection->stream.expires_after(options.patience.answer);
     asio::async_write(connection->stream, asio::buffer(connection->rest),
                       [this, connection](const beast::error_code&, std::size_t) { Finish(*connection); });

@@ -54,6 +54,8 @@ public:
         Draining,
         /// On the worker, once its request is answered.
         Answering,
+        /// As the front writes the rest of an answer that the worker could not write at once.
+        Writing,
     };
     struct Options {
         Patience patience;

@@ -1,6 +1,7 @@
 #include "server/ServerTest.h"
 
 #include "server/Connections.h"
+#include "support/Shortage.h"
 
 #include <arpa/inet.h>
 #include <poll.h>
@@ -154,17 +155,7 @@ private:
     std::thread thread;
 };
 
-/// Until it holds or a long while has passed; says whether it held. It returns as soon as it holds: a condition that
-/// holds for a moment may not hold when asked again.
-bool Eventually(const std::function<bool()>& condition) {
-    const auto end = Clock::now() + LONG;
-    while (!condition()) {
-        if (Clock::now() >= end)
-            return false;
-        std::this_thread::sleep_for(10ms);
-    }
-    return true;
-}
+using test::Eventually;
 
 /// Starts a front with `start` while this process may open only these files, so that the front sizes its cap by
 /// them; afterwards the clients may open more. False when this process may not open that many for them.
@@ -712,6 +703,10 @@ TEST(FrontTest, AFailureWithAConnectionInHandCostsThatConnectionAndNoMore) {
     }
 }
 
+server::Connections::Reply NoAnswer(const server::Connections::Request&) {
+    return {};
+}
+
 /// An answer that waits until it is let go.
 class HeldAnswer {
 public:
@@ -721,17 +716,181 @@ public:
         if (!letGo.exchange(true))
             promise.set_value();
     }
-    server::Connections::Answer Answer() {
-        return [held = promise.get_future().share()](const server::Connections::Request&) {
-            held.wait();
-            return server::Connections::Reply{};
-        };
+    /// Then answers as `then` does.
+    server::Connections::Answer Answer(server::Connections::Answer then = NoAnswer) {
+        return
+            [held = promise.get_future().share(), then = std::move(then)](const server::Connections::Request& request) {
+                held.wait();
+                return then(request);
+            };
     }
 
 private:
     std::promise<void> promise;
     std::atomic<bool> letGo = false;
 };
+
+/// Holds the front's own thread the nth time that it comes to a step, until it is let go. It must be let go before the
+/// front goes, which waits for that thread: so it goes before the front.
+class HeldStep {
+public:
+    explicit HeldStep(Step step, int nth = 1) : state(std::make_shared<State>(step, nth)) {}
+    ~HeldStep() { LetGo(); }
+    std::function<void(Step)> Hook() const {
+        return [state = state](Step at) {
+            if (at != state->step || ++state->times != state->nth)
+                return;
+            state->reached = true;
+            state->letGo.wait();
+        };
+    }
+    bool Reached() const { return state->reached; }
+    void LetGo() {
+        if (!state->released.exchange(true))
+            state->promise.set_value();
+    }
+
+private:
+    struct State {
+        State(Step step, int nth) : step(step), nth(nth) {}
+        const Step step;
+        const int nth;
+        std::atomic<int> times = 0;
+        std::atomic<bool> reached = false;
+        std::atomic<bool> released = false;
+        std::promise<void> promise;
+        std::shared_future<void> letGo = promise.get_future().share();
+    };
+    std::shared_ptr<State> state;
+};
+
+TEST(FrontTest, ARefusedClientThatHasBeenToldWhyReadsCountsThatHoldItsConnection) {
+    std::optional<server::Connections> front;
+    // The front's thread is held right after it has told the client, before its handler ends.
+    HeldStep held(Step::Draining);
+    auto options = Patient();
+    options.failAt = held.Hook();
+    front.emplace("127.0.0.1", 0, NoAnswer, options);
+    const Client client(front->Port());
+    client.Send(REFUSED);
+    ASSERT_TRUE(Eventually([&] { return client.Told(); }));
+    EXPECT_EQ(front->Waiting().open, 1U);
+    held.LetGo();
+    EXPECT_TRUE(Eventually([&] { return front->Waiting().open == 0; }));
+}
+
+TEST(FrontTest, AClientHasTheEndOfItsAnswerFromTheWorkerWhileTheFrontIsBusy) {
+    std::optional<server::Connections> front;
+    HeldAnswer answer;
+    // Busy with the next connection, the front's thread cannot take the answered one back from the worker and close it.
+    HeldStep busy(Step::Taking, 2);
+    auto options = Patient();
+    options.failAt = busy.Hook();
+    front.emplace("127.0.0.1", 0, answer.Answer(), options);
+    const Client answered(front->Port());
+    answered.Send(RequestFor("/"));
+    ASSERT_TRUE(Eventually([&] { return front->Waiting().answering > 0; }));
+    const Client next(front->Port());
+    ASSERT_TRUE(Eventually([&] { return busy.Reached(); }));
+    answer.LetGo();
+    ExpectAnswered(answered);
+    busy.LetGo();
+    next.Send(RequestFor("/"));
+    ExpectAnswered(next);
+}
+
+TEST(FrontTest, TheWorkerHandsAConnectionBackWithNoMemoryToSpare) {
+    std::optional<server::Connections> front;
+    HeldAnswer answer;
+    front.emplace("127.0.0.1", 0, answer.Answer(), Patient());
+    const Client client(front->Port());
+    client.Send(RequestFor("/"));
+    ASSERT_TRUE(Eventually([&] { return front->Waiting().answering > 0; }));
+    {
+        const test::Shortage everything(1, test::Shortage::NEVER);
+        answer.LetGo();
+        // Its answer may be lost to the shortage, but the front takes its connection back, closes it and counts it
+        // nowhere.
+        EXPECT_TRUE(client.ReplyWithin(LONG));
+        EXPECT_TRUE(Eventually([&] {
+            const auto now = front->Waiting();
+            return now.open == 0 && now.answering == 0;
+        }));
+    }
+    const Client next(front->Port());
+    next.Send(RequestFor("/"));
+    ExpectAnswered(next);
+}
+
+TEST(FrontTest, AFailureAsTheFrontWritesTheRestOfAnAnswerCostsThatConnectionAndNoMore) {
+    // Far more than the sockets of both ends hold, for the first client alone.
+    const std::string json(32 << 20, 'j');
+    const auto answer = [&json](const server::Connections::Request& request) {
+        return server::Connections::Reply{.json = request.target == "/long" ? json : ""};
+    };
+    std::atomic<int> reached = 0;
+    auto options = Patient();
+    options.failAt = FailOnceAt(Step::Writing, reached);
+    const server::Connections front("127.0.0.1", 0, answer, options);
+    const Client failed(front.Port());
+    failed.Send(RequestFor("/long"));
+    const auto reply = failed.ReplyWithin(LONG);
+    ASSERT_TRUE(reply);
+    EXPECT_LT(reply->size(), json.size());
+    EXPECT_EQ(reached, 1);
+    EXPECT_TRUE(Eventually([&] { return front.Waiting().open == 0; }));
+    const Client next(front.Port());
+    next.Send(RequestFor("/"));
+    ExpectAnswered(next);
+}
+
+TEST(FrontTest, TheConnectionsAnsweredBehindOneThatFailedToBeTakenBackAreTakenBackToo) {
+    // Far more than the sockets of both ends hold, for the first client alone, whose rest the front fails to write.
+    const std::string json(32 << 20, 'j');
+    std::optional<server::Connections> front;
+    HeldAnswer held, third;
+    // The worker answers the first two in turn, and then holds on to the third: so both are handed back by then.
+    std::atomic<bool> holdingTheThird = false;
+    const auto answer = [&, holdOn = third.Answer()](const server::Connections::Request& request) {
+        if (request.target == "/third") {
+            holdingTheThird = true;
+            return holdOn(request);
+        }
+        return server::Connections::Reply{.json = request.target == "/long" ? json : ""};
+    };
+    // Busy with a fourth connection, the front leaves the first two with the worker until both are answered.
+    HeldStep busy(Step::Taking, 4);
+    std::atomic<int> reached = 0;
+    auto options = Patient();
+    options.failAt = [hold = busy.Hook(), fail = FailOnceAt(Step::Writing, reached)](Step step) {
+        hold(step);
+        fail(step);
+    };
+    front.emplace("127.0.0.1", 0, held.Answer(answer), options);
+    std::vector<std::unique_ptr<Client>> clients;
+    for (const char* target : {"/long", "/", "/third"}) {
+        clients.push_back(std::make_unique<Client>(front->Port()));
+        clients.back()->Send(RequestFor(target));
+        ASSERT_TRUE(Eventually([&] {
+            const auto now = front->Waiting();
+            return now.open == clients.size() && now.connections == 0;
+        })) << target;
+    }
+    const Client fourth(front->Port());
+    ASSERT_TRUE(Eventually([&] { return busy.Reached(); }));
+    held.LetGo();
+    ASSERT_TRUE(Eventually([&] { return holdingTheThird.load(); }));
+    busy.LetGo();
+    ExpectAnswered(*clients[1]);
+    // The third, still with the worker, and the fourth, waiting for its request, are left.
+    EXPECT_TRUE(Eventually([&] {
+        const auto now = front->Waiting();
+        return now.open == 2 && now.connections == 1;
+    }));
+    EXPECT_EQ(reached, 1);
+    third.LetGo();
+    ExpectAnswered(*clients[2]);
+}
 
 TEST(FrontTest, AConnectionThatTheWorkerFailedToAnswerMakesRoomAtTheCap) {
     std::atomic<int> reached = 0;

@@ -8,7 +8,22 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
 
+#include <chrono>
+#include <thread>
+
 namespace test {
+
+bool Eventually(const std::function<bool()>& condition) {
+    using namespace std::chrono_literals;
+    // Long enough for whatever must come to come, on however busy a machine: only a fault waits it out.
+    const auto end = std::chrono::steady_clock::now() + 60s;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
 
 ServerTest::ServerTest() : settings(server::Settings::ForThisBuild(folder.Path())) {
     engine::WallClock::SetVirtual({2026, 1, 15, 10});

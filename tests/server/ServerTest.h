@@ -4,9 +4,14 @@
 #include "server/Server.h"
 #include "support/FolderTest.h"
 
+#include <functional>
 #include <map>
 
 namespace test {
+
+/// Until it holds or a long while has passed; says whether it held. It returns as soon as it holds: a condition that
+/// holds for a moment may not hold when asked again.
+bool Eventually(const std::function<bool()>& condition);
 
 /// The local backend on an empty folder and a virtual clock, reached over real HTTP.
 class ServerTest : public FolderTest {

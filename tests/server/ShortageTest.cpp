@@ -104,6 +104,11 @@ TEST_F(ShortageTest, AnAllocationThatFailsInASignInOrAnUploadCostsThatRequestAnd
             }();
             const std::optional<Reply> again = AttemptSignIn(device);
             ASSERT_TRUE(again && again->code == 1) << "the next sign-in failed too";
+            // Whatever failed gave back its place in the front's counts.
+            EXPECT_TRUE(test::Eventually([this] {
+                const server::Unfinished now = backend->Waiting();
+                return now.open == 0 && now.connections == 0 && now.bytes == 0 && now.answering == 0;
+            }));
             Become(*again);
             if (acknowledged.userId)
                 EXPECT_EQ((*again)["user_id"], *acknowledged.userId);

@@ -20,8 +20,9 @@ enum class Level { Info, Warning, Error };
 void Write(Level level, std::string_view line) noexcept;
 /// Lines below this level stay off standard error.
 void SetConsoleLevel(Level level) noexcept;
-/// Starts a size-bounded log file; an empty path closes it.
-void SetFile(const std::filesystem::path& file);
+/// Starts a size-bounded log file, in place of the one before; an empty path closes it. False when the file cannot be
+/// opened, which it logs: the program then goes on with standard error alone.
+bool SetFile(const std::filesystem::path& file) noexcept;
 
 namespace detail {
 

@@ -7,9 +7,12 @@
 /// Bytes travel in `std::string`. Any thread may call these.
 namespace engine::crypto {
 
-/// Sets the cipher library up with all that these use, and throws if it cannot. Call it as a program starts, while
-/// memory is plenty: the library sets itself up on first use, and a first use in a memory shortage leaves it failing
-/// ever after, or crashes it. Later calls do nothing.
+/// Sets the cipher library up with all that these use, and throws if it cannot: it fetches each algorithm once for the
+/// process, and no call looks one up again. Call it as a program starts, while memory is plenty: the library sets
+/// itself up on first use, and a first use in a memory shortage leaves it failing ever after, or crashes it. Later
+/// calls do nothing. What it cannot set up is each thread's own state, its source of random bytes and its list of
+/// errors, which the library makes on that thread's first call: in a shortage that call fails as any other may, and
+/// the next makes that state again.
 void Ready();
 
 /// In lower case.

@@ -138,6 +138,8 @@ TEST_F(ResultTest, TheUpgradeLessonAfterTheLevelUpShowsAsSoonAsItHoldsTheScreen)
     Play("wait 3; tap levelUpCollectBtn; wait 0.1; expect tappable lacks playAgainBtn");
     Play("expect tappable has tutorialSorrikBtn; expect texts has Tap here to visit your Sorrik.; expect texts has "
          "Sorrik");
+    // The note that asks for the bird to be fed, out since the result opened, is folded away from under the hand.
+    Play("expect texts omits Feed your Sorrik and he will help you!");
 }
 
 TEST_F(ResultTest, TheFirstResultsLessonHoldsTheScreenOnlyOnceItLooksHeld) {
@@ -150,6 +152,17 @@ TEST_F(ResultTest, TheFirstResultsLessonHoldsTheScreenOnlyOnceItLooksHeld) {
     Play("expect tappable has playAgainBtn; expect tappable has mainMenu");
     Play("wait 2; expect texts has Tap here to visit your Sorrik.; expect tappable lacks playAgainBtn");
     Play("tap tutorialSorrikBtn; wait 0.5; expect texts has Tap to continue");
+}
+
+TEST_F(ResultTest, TheFirstResultsLessonStaysOutOfAResultThatThePlayerLeftBeforeItCame) {
+    StartRun();
+    GameController::GetInstance()->ShowResultScreenTutorial = true;
+    CrashUntil("ResultScreen");
+    // Home before the lesson is due, and long enough there for its time to come.
+    Play("wait 0.3; tap mainMenu; until MainMenuScreen; wait 3");
+    const engine::Object& result = engine::FindSingleton<ResultScreen>()->GetObject();
+    EXPECT_FALSE(result.Find("tutorial_1")->IsActiveSelf());
+    EXPECT_TRUE(result.Find("sorrikBtn")->IsActiveSelf());
 }
 
 TEST_F(ResultTest, ARunThatCrossesTwoLevelsShowsTheLevelReachedWithBothLevelsFeathers) {
