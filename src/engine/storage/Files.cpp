@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <set>
 
 namespace engine {
@@ -21,6 +22,9 @@ constexpr int MAX_DAMAGED_COPIES = 9;
 
 /// The files whose last write failed.
 Global<std::set<fs::path>> failingWrites;
+/// The files that were mended as they were read, and of which no copy could be kept yet, with what was mended: none is
+/// written over until a copy is kept.
+Global<std::map<fs::path, std::string>> unkeptDamage;
 
 bool WriteAll(int descriptor, std::string_view content) {
     while (!content.empty()) {
@@ -75,8 +79,40 @@ Result<std::string> ReadRegular(int descriptor) {
     }
 }
 
-fs::path DamagedName(const fs::path& file) {
-    return file.string() + ".damaged";
+fs::path DamagedName(const fs::path& file, int copy) {
+    return copy == 1 ? file.string() + ".damaged" : fmt::format("{}.damaged{}", file.string(), copy);
+}
+
+/// The first of "<name>.damaged", "<name>.damaged2" and so on that is free; once all are taken, the last, so that the
+/// oldest states are kept and the newest too.
+fs::path FreeDamagedName(const fs::path& file) {
+    int copy = 1;
+    while (copy < MAX_DAMAGED_COPIES && FileExists(DamagedName(file, copy)))
+        ++copy;
+    return DamagedName(file, copy);
+}
+
+/// Whether one of the copies already holds `content`, as it does when a mended file is read again before the mended
+/// values could be saved over it.
+bool IsKept(const fs::path& file, std::string_view content) {
+    for (int copy = 1; copy <= MAX_DAMAGED_COPIES; ++copy)
+        if (ReadFile(DamagedName(file, copy)) == content)
+            return true;
+    return false;
+}
+
+/// Writes over a file that was mended as it was read only once a copy of its damaged state is kept.
+bool IsDamageKept(const fs::path& file) {
+    const auto unkept = unkeptDamage->find(file);
+    if (unkept == unkeptDamage->end())
+        return true;
+    // Gone, it needs no copy.
+    if (!FileExists(file)) {
+        unkeptDamage->erase(unkept);
+        return true;
+    }
+    const std::string mended = unkept->second;
+    return KeepDamagedCopy(file, mended);
 }
 
 } // namespace
@@ -99,6 +135,12 @@ std::optional<std::string> ReadFile(const fs::path& file) {
 bool WriteFile(const fs::path& file, std::string_view content, FileAccess access) {
     std::error_code ignored;
     fs::create_directories(file.parent_path(), ignored);
+    if (!IsDamageKept(file)) {
+        log::Error("Cannot write {}: what is damaged in it would be lost, since no copy of it can be kept",
+                   file.string());
+        failingWrites->insert(file);
+        return false;
+    }
     const fs::path temporary = file.string() + ".tmp";
     if (WriteAndFlush(temporary, content, access) && rename(temporary.c_str(), file.c_str()) == 0) {
         failingWrites->erase(file);
@@ -126,40 +168,49 @@ bool FileExists(const fs::path& file) {
 void RemoveFile(const fs::path& file) {
     std::error_code ignored;
     fs::remove_all(file, ignored);
+    unkeptDamage->erase(file);
 }
 
 bool SetFileAside(const fs::path& file, std::string_view reason) {
-    fs::path aside = DamagedName(file);
-    for (int copy = 2; copy <= MAX_DAMAGED_COPIES && FileExists(aside); ++copy)
-        aside = fmt::format("{}{}", DamagedName(file).string(), copy);
+    const fs::path aside = FreeDamagedName(file);
     std::error_code error;
     fs::rename(file, aside, error);
-    if (error)
+    if (error) {
         log::Warning("{} is damaged ({}), and cannot be set aside: {}", file.string(), reason, error.message());
-    else
-        log::Warning("{} is damaged ({}); it is kept as {}", file.string(), reason, aside.filename().string());
-    return !error;
+        return false;
+    }
+    unkeptDamage->erase(file);
+    log::Warning("{} is damaged ({}); it is kept as {}", file.string(), reason, aside.filename().string());
+    return true;
 }
 
 bool KeepDamagedCopy(const fs::path& file, std::string_view reason) {
-    const fs::path aside = DamagedName(file);
-    if (FileExists(aside)) {
-        log::Warning("{} was damaged ({}); {} already holds an earlier copy", file.string(), reason,
-                     aside.filename().string());
+    const Result<std::string> content = ReadStoredFile(file);
+    if (content && IsKept(file, *content)) {
+        unkeptDamage->erase(file);
+        log::Warning("{} was damaged ({}); a copy of it as it is was kept before", file.string(), reason);
         return true;
     }
-    const Result<std::string> content = ReadStoredFile(file);
+    const fs::path aside = FreeDamagedName(file);
     const fs::path temporary = aside.string() + ".tmp";
-    // Linked into its place rather than renamed, since a link never replaces what is there.
-    const bool kept = content && WriteAndFlush(temporary, *content, FileAccess::OwnerOnly) &&
-                      link(temporary.c_str(), aside.c_str()) == 0;
+    // Linked into a free name rather than renamed, since a link never replaces what is there; only once every name is
+    // taken does the newest state replace the last copy.
+    const auto place = [&] {
+        return FileExists(aside) ? rename(temporary.c_str(), aside.c_str()) == 0
+                                 : link(temporary.c_str(), aside.c_str()) == 0;
+    };
+    const bool kept = content && WriteAndFlush(temporary, *content, FileAccess::OwnerOnly) && place();
     const std::string failure = content ? std::strerror(errno) : content.Error();
     unlink(temporary.c_str());
-    if (kept)
+    if (kept) {
+        unkeptDamage->erase(file);
         log::Warning("{} was damaged ({}); it is kept as it was as {}", file.string(), reason,
                      aside.filename().string());
-    else
-        log::Warning("{} was damaged ({}), and no copy of it can be kept: {}", file.string(), reason, failure);
+    } else {
+        unkeptDamage->insert_or_assign(file, std::string(reason));
+        log::Warning("{} was damaged ({}), and no copy of it can be kept: {}; it is not written over until one is",
+                     file.string(), reason, failure);
+    }
     return kept;
 }
 

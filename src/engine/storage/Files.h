@@ -21,12 +21,14 @@ bool IsWritingFailing();
 void NoteWriteFailure(const std::filesystem::path& file);
 /// Also a folder with all that is in it.
 void RemoveFile(const std::filesystem::path& file);
-/// Renames a damaged file to "<name>.damaged", so that the next save does not destroy what may be left in it. False
+/// Renames a damaged file to "<name>.damaged", or "<name>.damaged2" and so on up to 9 when that is taken (the ninth
+/// then holds the newest), so that the next save does not destroy what may be left in it. False
 /// when it cannot be renamed, as another user's file in a shared folder cannot, and it is then still in its place.
 bool SetFileAside(const std::filesystem::path& file, std::string_view reason);
 /// For a file that had to be mended as it was read, before the mended values are saved over it: keeps a copy of it as
-/// it is now as "<name>.damaged", and leaves it in its place. A copy that is there already is kept rather than
-/// replaced, since it holds the older state. False when there is no copy.
+/// it is now beside it, numbered as `SetFileAside` numbers, and leaves it in its place. Copies that are there already
+/// are kept, since they hold older states, and a state that one of them holds is not copied again. False when there is
+/// no copy: `WriteFile` then refuses to write over the file until a copy can be kept.
 bool KeepDamagedCopy(const std::filesystem::path& file, std::string_view reason);
 /// For a file that is opened where it lies rather than written whole (a log, a journal, a lock): a pipe, a device, a
 /// folder or a link that leads to no file in its place would hang or fail whatever opens it, so it is set aside as a

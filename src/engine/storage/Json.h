@@ -190,10 +190,10 @@ public:
         return *this;
     }
     /// From here on, this record and the records within it are read as a stored file that may have been damaged or
-    /// edited by hand: a field that cannot be read keeps its default, an item of a list that cannot be read is left
-    /// out, a count is mended (see `Count`), and the name of each, by its path ("coins", "powerUps.duration"), goes
-    /// into `names`; the rest of the record is read as it is. Until a record above has done so, a field that cannot be
-    /// read fails the reading, and a count is read as any other field.
+    /// edited by hand: a field that cannot be read keeps its default, an item of a list or an entry of a map that
+    /// cannot be read is left out, a count is mended (see `Count`), and the name of each, by its path ("coins",
+    /// "powerUps.duration"), goes into `names`; the rest of the record is read as it is. Until a record above has done
+    /// so, a field that cannot be read fails the reading, and a count is read as any other field.
     JsonFields& NameMended(std::vector<std::string>& names) {
         if (source)
             mends.names = &names;
@@ -278,35 +278,41 @@ std::optional<T> ReadScalar(const Json& json) {
     }
 }
 
+/// Whether a lenient reading goes on past an entry of a list or a map that cannot be read: it is then left out, and
+/// the list or the map named, so that one damaged entry costs none of the others. Otherwise `error` says where.
+inline bool LeaveOut(std::string& error, const JsonMends& mends, std::string_view where) {
+    if (!mends.names) {
+        error.insert(0, std::string(where) + ": ");
+        return false;
+    }
+    error.clear();
+    mends.AddAbove();
+    return true;
+}
+
 template <class Map>
 bool ReadMap(const Json& json, Map& map, std::string& error, const JsonMends& mends) {
     map.clear();
     for (const auto& [name, member] : json.Members()) {
         typename Map::key_type key{};
-        if (!Read(Json(name), key, error, {}) || !Read(member, map[key], error, mends)) {
-            error.insert(0, name + ": ");
+        typename Map::mapped_type value{};
+        if (Read(Json(name), key, error, {}) && Read(member, value, error, mends))
+            map[key] = std::move(value);
+        else if (!LeaveOut(error, mends, name))
             return false;
-        }
     }
     return true;
 }
 
-/// A lenient reading leaves out an item that cannot be read, rather than the whole list, so that one damaged item
-/// costs none of the others.
 template <class List>
 bool ReadList(const Json& json, List& list, std::string& error, const JsonMends& mends) {
     list.clear();
     for (const Json& source : json.Items()) {
         typename List::value_type item{};
-        if (Read(source, item, error, mends)) {
+        if (Read(source, item, error, mends))
             list.push_back(std::move(item));
-        } else if (mends.names) {
-            error.clear();
-            mends.AddAbove();
-        } else {
-            error.insert(0, "item " + std::to_string(list.size()) + ": ");
+        else if (!LeaveOut(error, mends, "item " + std::to_string(list.size())))
             return false;
-        }
     }
     return true;
 }

@@ -93,7 +93,7 @@ TEST_F(FilesTest, DamagedPreferencesAreSetAside) {
     EXPECT_EQ(engine::ReadFile(DataFolder::Path("preferences.json.damaged")), R"({"userId": 3)");
 }
 
-TEST_F(FilesTest, PreferencesWithAValueOfNoUseKeepTheRestAndTheirFirstDamagedStateBesideThem) {
+TEST_F(FilesTest, PreferencesWithAValueOfNoUseKeepTheRestAndEachDamagedStateBesideThem) {
     const std::string first = R"({"lamps": 3, "list": [1]})";
     folder.Write("preferences.json", first);
     Relaunch();
@@ -102,11 +102,52 @@ TEST_F(FilesTest, PreferencesWithAValueOfNoUseKeepTheRestAndTheirFirstDamagedSta
     EXPECT_THAT(engine::ReadFile(DataFolder::Path("preferences.json")).value_or(""),
                 testing::Not(testing::HasSubstr("list")));
 
-    folder.Write("preferences.json", R"({"lamps": 4, "record": {}})");
+    const std::string second = R"({"lamps": 4, "record": {}})";
+    folder.Write("preferences.json", second);
     Relaunch();
     EXPECT_EQ(Preferences::GetInt("lamps"), 4);
     EXPECT_EQ(engine::ReadFile(DataFolder::Path("preferences.json.damaged")), first);
-    EXPECT_FALSE(engine::FileExists(DataFolder::Path("preferences.json.damaged2")));
+    EXPECT_EQ(engine::ReadFile(DataFolder::Path("preferences.json.damaged2")), second);
+}
+
+TEST_F(FilesTest, EachDamagedStateIsKeptOnceAndTheNewestWhenTheCopiesRunOut) {
+    const auto copy = [&](int number) {
+        return std::filesystem::path(file.string() + ".damaged" + (number == 1 ? "" : std::to_string(number)));
+    };
+    // The second state comes back before the mended values could be saved over it.
+    const std::vector<std::string> states{"1", "2", "2", "3", "1", "4", "5", "6", "7", "8", "9", "10", "11"};
+    for (const std::string& state : states) {
+        ASSERT_TRUE(engine::WriteFile(file, state));
+        ASSERT_TRUE(engine::KeepDamagedCopy(file, "a test")) << state;
+        ASSERT_EQ(engine::ReadFile(file), state);
+    }
+    // The oldest eight, and the newest.
+    for (int number = 1; number <= 8; ++number)
+        EXPECT_EQ(engine::ReadFile(copy(number)), std::to_string(number)) << number;
+    EXPECT_EQ(engine::ReadFile(copy(9)), "11");
+    EXPECT_FALSE(engine::FileExists(copy(10)));
+}
+
+TEST_F(FilesTest, AFileWhoseDamagedStateCannotBeKeptIsNotWrittenOverUntilItIs) {
+    const std::filesystem::path copy = file.string() + ".damaged";
+    ASSERT_TRUE(engine::WriteFile(file, "first"));
+    ASSERT_TRUE(engine::KeepDamagedCopy(file, "a test"));
+    ASSERT_TRUE(engine::WriteFile(file, "second"));
+    // The copy is written under a name of its own before it takes its place.
+    const std::filesystem::path obstacle = file.string() + ".damaged2.tmp";
+    std::filesystem::create_directory(obstacle);
+
+    EXPECT_FALSE(engine::KeepDamagedCopy(file, "a test"));
+    EXPECT_FALSE(engine::WriteFile(file, "mended"));
+    EXPECT_EQ(engine::ReadFile(file), "second");
+    EXPECT_TRUE(engine::IsWritingFailing());
+
+    std::filesystem::remove(obstacle);
+    EXPECT_TRUE(engine::WriteFile(file, "mended"));
+    EXPECT_EQ(engine::ReadFile(file), "mended");
+    EXPECT_EQ(engine::ReadFile(copy.string() + "2"), "second");
+    EXPECT_EQ(engine::ReadFile(copy), "first");
+    EXPECT_FALSE(engine::IsWritingFailing());
 }
 
 TEST_F(FilesTest, OnlyARegularFileOfASensibleSizeIsReadAndAnythingElseIsSetAside) {

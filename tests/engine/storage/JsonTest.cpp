@@ -78,6 +78,32 @@ TEST_F(JsonTest, BadInputIsAnErrorThatSaysWhere) {
         EXPECT_THAT(engine::ParseJson<Chest>(text).Error(), HasSubstr(error));
 }
 
+/// A record of a stored file, whose damaged fields are mended.
+struct Shelf {
+    std::map<std::string, Item> items;
+    engine::OrderedMap<Metal, bool> metals;
+    std::vector<Item> list;
+    std::vector<std::string> mended;
+
+    void Fields(engine::JsonFields& f) { f.NameMended(mended)("items", items)("metals", metals)("list", list); }
+};
+
+TEST_F(JsonTest, AStoredMapOrListLosesOnlyTheEntriesThatCannotBeRead) {
+    auto read = engine::ParseJson<Shelf>(R"({
+        "items": {"a": {"count": 2}, "b": 5, "c": {"count": "x"}, "d": {"count": 4}},
+        "metals": {"Tin": true, "1": "x", "0": true},
+        "list": [{"count": 3}, [], {"count": 5}]})");
+    ASSERT_TRUE(read) << read.Error();
+    Shelf& shelf = *read;
+    EXPECT_THAT(shelf.items, testing::ElementsAre(testing::Pair("a", testing::Field(&Item::count, 2)),
+                                                  testing::Pair("c", testing::Field(&Item::count, 1)),
+                                                  testing::Pair("d", testing::Field(&Item::count, 4))));
+    ASSERT_EQ(shelf.metals.size(), 1u);
+    EXPECT_TRUE(shelf.metals[Metal::Gold]);
+    EXPECT_THAT(shelf.list, testing::ElementsAre(testing::Field(&Item::count, 3), testing::Field(&Item::count, 5)));
+    EXPECT_THAT(shelf.mended, testing::UnorderedElementsAre("items", "items.count", "metals", "list"));
+}
+
 /// "m0", "m1"... in an order that is neither that of their numbers nor of their text.
 std::vector<std::string> ShuffledNames(int count) {
     std::vector<std::string> names;

@@ -4,6 +4,7 @@
 #include "game/backend/profile/UserDetail.h"
 #include "game/core/flow/GameController.h"
 #include "game/core/runner/PlayerController.h"
+#include "game/ui/text/Localizer.h"
 
 #include <limits>
 #include <string>
@@ -157,24 +158,112 @@ TEST_F(StoredCountsTest, AFieldThatCannotBeReadKeepsItsDefaultAndTheRestOfThePro
     EXPECT_THAT(read.TakeMended(), ::testing::UnorderedElementsAreArray(named));
 }
 
-TEST_F(StoredCountsTest, TheFileAsItWasIsKeptBesideItOnceAndASoundOneIsNot) {
+TEST_F(StoredCountsTest, EachDamagedStateOfTheFileIsKeptBesideItOnceAndASoundOneIsNot) {
     const Json profile = SavedProfile();
     const std::filesystem::path copy = save.string() + ".damaged";
-    std::optional<std::string> first;
-    for (const Json& coins : {Json(5), Json(-1), Json("x")}) {
+    std::vector<std::string> kept;
+    for (const Json& coins : {Json(5), Json(-1), Json("x"), Json(-1), Json(6)}) {
         const std::string stored = With(profile, "coinCount", coins).Dump();
-        const bool isDamaged = coins != 5;
         engine::WriteFile(save, stored);
         Play("relaunch; until MainMenuScreen; expect profile.highScore == 4321");
         driver->Quit();
-        if (isDamaged) {
-            first = first.value_or(stored);
-            // The mended profile is saved back over the file, but never over the first copy.
+        if (coins.AsInteger() < 0 || coins.IsText()) {
+            if (std::ranges::count(kept, stored) == 0)
+                kept.push_back(stored);
+            // The mended profile is saved back over the file, but never over a copy.
             EXPECT_NE(engine::ReadFile(save), stored);
         }
-        EXPECT_EQ(engine::ReadFile(copy), first) << coins.Dump();
+        EXPECT_EQ(engine::ReadFile(copy), kept.empty() ? std::nullopt : std::optional(kept.front())) << coins.Dump();
     }
-    EXPECT_FALSE(engine::FileExists(save.string() + ".damaged2"));
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(engine::ReadFile(copy.string() + "2"), kept.back());
+    EXPECT_FALSE(engine::FileExists(copy.string() + "3"));
+}
+
+TEST_F(StoredCountsTest, AProfileWhoseDamagedStateCannotBeKeptIsNotSavedOverUntilItIs) {
+    const std::string damaged = With(SavedProfile("set profile.coins 1234; "), "highScore", -5).Dump();
+    engine::WriteFile(save, damaged);
+    // The copy is written under a name of its own before it takes its place.
+    const std::filesystem::path obstacle = save.string() + ".damaged.tmp";
+    std::filesystem::create_directory(obstacle);
+    Play("relaunch; until MainMenuScreen; expect profile.coins == 1234; expect profile.highScore == 0");
+    EXPECT_FALSE(game::UserDetail::GetInstance()->Save());
+    EXPECT_EQ(engine::ReadFile(save), damaged);
+
+    // The save is tried again in a while.
+    std::filesystem::remove(obstacle);
+    Play("wait 6");
+    EXPECT_EQ(engine::ReadFile(save.string() + ".damaged"), damaged);
+    EXPECT_NE(engine::ReadFile(save), damaged);
+    EXPECT_TRUE(game::UserDetail::GetInstance()->Save());
+}
+
+TEST_F(StoredCountsTest, OneDamagedCityCostsThatCityAloneAndTheShippedOnesComeBack) {
+    using City = game::GameplayRoadTheme;
+    Json profile = SavedProfile("set profile.coins 1234; ");
+    // Riyadh was bought, Tabuk's entry is damaged and Al Kharj's lost; Jeddah is open from the start.
+    const Json stored = Json::Object({{"2", false}, {"3", "x"}, {"Mars", true}, {"5", true}});
+    for (const char* cities : {"environmentDetails", "environmentUnlockedViewDetails"})
+        profile.Set(cities, stored);
+    engine::WriteFile(save, profile.Dump());
+
+    Play("relaunch; until MainMenuScreen; expect profile.coins == 1234; expect profile.highScore == 4321");
+    const game::UserData::CityFlags expected{{City::Jeddah, true},
+                                             {City::Dammam, false},
+                                             {City::Al_Kharj, false},
+                                             {City::Tabuk, false},
+                                             {City::Riyadh, true}};
+    EXPECT_EQ(game::UserDetail::Profile().environmentDetails, expected);
+    EXPECT_EQ(game::UserDetail::Profile().environmentUnlockedViewDetails, expected);
+    EXPECT_EQ(engine::ReadFile(save.string() + ".damaged"), profile.Dump());
+    game::UserData read;
+    std::string error;
+    EXPECT_TRUE(engine::ReadJson(profile, read, error)) << error;
+    EXPECT_THAT(read.TakeMended(),
+                ::testing::UnorderedElementsAre("environmentDetails", "environmentUnlockedViewDetails"));
+}
+
+TEST_F(StoredCountsTest, OneDamagedPowerUpIsMadeAfreshAndTheOthersKeepTheirLevels) {
+    Json profile = SavedProfile();
+    Json levelled = Json::Array();
+    for (Json powerUp : profile["powerUps"].Items())
+        levelled.Add(powerUp.Set("level", 3));
+    const auto& each = levelled.Items();
+    const auto with = [&](std::map<std::size_t, Json> instead) {
+        Json changed = Json::Array();
+        for (std::size_t i = 0; i < each.size(); ++i)
+            changed.Add(instead.contains(i) ? instead[i] : each[i]);
+        return changed;
+    };
+    const struct {
+        const char* damage;
+        Json stored;
+        std::array<int, game::Powerup::COUNT> levels;
+    } cases[] = {
+        {"the last is a number", with({{6, 7}}), {3, 3, 3, 3, 3, 3, 1}},
+        {"the first names no power-up", with({{0, With(each[0], "powerupType", "none")}}), {1, 3, 3, 3, 3, 3, 3}},
+        {"one is there twice", with({{3, each[2]}}), {3, 3, 3, 1, 3, 3, 3}},
+        {"two are in each other's places", with({{1, each[2]}, {2, each[1]}}), {3, 3, 3, 3, 3, 3, 3}},
+    };
+    for (const auto& [damage, stored, levels] : cases) {
+        engine::WriteFile(save, Json(profile).Set("powerUps", stored).Dump());
+        Play("relaunch; until MainMenuScreen; expect profile.highScore == 4321");
+        const std::vector<game::Powerup>& loaded = game::UserDetail::Profile().powerUps;
+        ASSERT_EQ(loaded.size(), game::Powerup::COUNT) << damage;
+        for (int position = 0; position < game::Powerup::COUNT; ++position) {
+            EXPECT_EQ(loaded[position].powerupType, game::UserDetail::GetPoweruptype(position)) << damage;
+            EXPECT_EQ(loaded[position].level, levels.at(position)) << damage << position;
+        }
+        driver->Quit();
+    }
+}
+
+TEST_F(StoredCountsTest, ADamagedLanguageFlagPlaysInEnglish) {
+    Json profile = SavedProfile();
+    engine::WriteFile(save, profile.Set("isSelectedEnglishLanguage", "x").Dump());
+    Play("relaunch; until MainMenuScreen; expect profile.highScore == 4321");
+    EXPECT_TRUE(game::UserDetail::Profile().isSelectedEnglishLanguage);
+    EXPECT_FALSE(game::Localizer::IsArabic());
 }
 
 TEST_F(StoredCountsTest, PowerUpsAndCharactersThatAreNotAllThereAreMadeAfreshAndTheRestOfTheProfileIsKept) {

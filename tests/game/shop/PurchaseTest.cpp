@@ -1,6 +1,7 @@
 #include "game/GameTest.h"
 
 #include "engine/base/Strings.h"
+#include "engine/crypto/Crypto.h"
 #include "engine/render/Model.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/saves/DataFolder.h"
@@ -12,6 +13,8 @@
 #include "game/shop/purchase/PurchaseController.h"
 #include "game/shop/purchase/PurchaseScript.h"
 #include "game/shop/vip/StoreData.h"
+#include "server/Server.h"
+#include "support/CannedServer.h"
 
 namespace game {
 namespace {
@@ -353,6 +356,78 @@ TEST_F(PurchaseTest, ALateReportDoesNotBringBackAnEarlierTier) {
     Restart();
     EXPECT_EQ(Owned().tier, 3);
     EXPECT_EQ(UserDetail::Profile().currentVipData.value().id, 2);
+}
+
+/// The real backend behind a relay that keeps what it is asked.
+class RelayedPurchaseTest : public PurchaseTest {
+protected:
+    RelayedPurchaseTest() {
+        relay.Relay(backend.Endpoint(), [](const std::string&, const std::string& body) { return body; });
+        settings.game.endpoint = relay.Url();
+    }
+    ~RelayedPurchaseTest() override { driver.reset(); }
+
+    std::size_t Asked(std::string_view method, std::size_t from = 0, std::size_t to = SIZE_MAX) {
+        const std::vector<std::string> requests = relay.Requests();
+        const auto end = requests.begin() + static_cast<std::ptrdiff_t>(std::min(to, requests.size()));
+        return std::count_if(
+            requests.begin() + static_cast<std::ptrdiff_t>(std::min(from, requests.size())), end,
+            [method](const std::string& request) { return request.find(method) != std::string::npos; });
+    }
+
+    server::Server backend{server::Settings::ForThisBuild(folder.Path() / "backend")};
+    test::CannedServer relay;
+};
+
+/// A paid pack of 5,000 coins that the backend has not heard of yet, with a receipt that the test store has signed or
+/// one that it has not.
+engine::Json PendingCoinPack(const std::string& transactionId, int userId, bool isSigned) {
+    const std::string claim = "sorrik.coin_pack_1:" + transactionId;
+    const std::string key = *engine::LoadJsonAsset("server/store.json")["receiptKey"].AsText();
+    const std::string signature = isSigned ? engine::crypto::ToHex(engine::crypto::HmacSha256(key, claim)) : "forged";
+    return engine::Json::Object({{"transactionId", transactionId},
+                                 {"receipt", claim + ":" + signature},
+                                 {"productIndex", 12},
+                                 {"masterIapId", 12},
+                                 {"userId", userId},
+                                 {"goods", engine::Json::Object({{"coins", 5000}})}});
+}
+
+TEST_F(RelayedPurchaseTest, ManyPurchasesLeftByAnEarlierLaunchArriveOnceAndHoldNoOtherRequestBack) {
+    Begin();
+    driver->Quit();
+    const std::filesystem::path save = folder.Path() / "User_data_7/userdata_1.dat";
+    engine::Json profile = engine::Json::Parse(engine::ReadFile(save).value()).ValueOr({});
+    const int coins = static_cast<int>(profile["coinCount"].AsInteger().value());
+    const int userId = static_cast<int>(profile["userId"].AsInteger().value());
+    constexpr int PAID = 2000;
+    constexpr int FORGED = 3;
+    engine::Json pending = engine::Json::Array();
+    for (int number = 0; number < PAID + FORGED; ++number)
+        pending.Add(PendingCoinPack(fmt::format("earlier-{}", number), userId, number < PAID));
+    engine::WriteFile(save, profile.Set("pendingPurchases", pending).Dump());
+
+    Play("relaunch; until MainMenuScreen");
+    for (int step = 0; step < 600 && Asked("iap.purchase") == 0; ++step)
+        Play("wait 0.01");
+    const std::size_t sent = relay.Requests().size();
+    UserDetailsModule::UploadUserData();
+    Play("wait 20; expect texts contains verified");
+
+    EXPECT_EQ(UserDetail::Profile().coinCount, coins + PAID * 5000);
+    EXPECT_TRUE(UserDetail::Profile().pendingPurchases.empty());
+    EXPECT_EQ(Asked("iap.purchase"), PAID + FORGED);
+    // The upload went out while the purchases were still being reported, rather than after them all.
+    const std::vector<std::string> requests = relay.Requests();
+    const auto upload =
+        std::find_if(requests.begin() + static_cast<std::ptrdiff_t>(sent), requests.end(),
+                     [](const std::string& request) { return request.find("userData.update") != std::string::npos; });
+    ASSERT_NE(upload, requests.end());
+    const auto at = static_cast<std::size_t>(upload - requests.begin());
+    EXPECT_GT(Asked("iap.purchase", 0, at), 0u);
+    EXPECT_GT(Asked("iap.purchase", at), 0u);
+    Restart();
+    EXPECT_EQ(UserDetail::Profile().coinCount, coins + PAID * 5000);
 }
 
 } // namespace

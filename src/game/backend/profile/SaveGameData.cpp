@@ -2,6 +2,7 @@
 
 #include "engine/saves/Preferences.h"
 #include "game/backend/profile/UserData.h"
+#include "game/backend/profile/UserDetail.h"
 #include "game/core/common/Log.h"
 
 #include <fmt/ranges.h>
@@ -22,14 +23,18 @@ bool IsProfile(const engine::Json& stored) {
     return stored.IsObject() && stored.Has("userCharacterDetails");
 }
 
-/// The game always writes every power-up and character. Where a file holds fewer or more power-ups, or has lost
-/// characters, as an edit or another version of the game may leave, the game makes them afresh: only they are lost.
+/// The game always writes every power-up, in its place, and every character. Where a file holds fewer, more or other
+/// power-ups, or has lost characters, as an edit or another version of the game may leave, the game makes the missing
+/// ones afresh: only they are lost.
 void NameWhatIsMadeAfresh(UserData& data, std::vector<std::string>& mended) {
     const auto name = [&](std::string_view field) {
         if (!IsMended(mended, field))
             mended.emplace_back(field);
     };
-    if (data.powerUps.size() != Powerup::COUNT)
+    const auto isInPlace = [&](int position) {
+        return data.powerUps.at(position).powerupType == UserDetail::GetPoweruptype(position);
+    };
+    if (data.powerUps.size() != Powerup::COUNT || !std::ranges::all_of(std::views::iota(0, Powerup::COUNT), isInPlace))
         name("powerUps");
     if (std::erase(data.userCharacterDetails, nullptr) > 0 || data.userCharacterDetails.empty())
         name("userCharacterDetails");

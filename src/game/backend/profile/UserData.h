@@ -164,7 +164,8 @@ public:
     std::optional<VIPData> currentVipData;
 
     // Language, tutorials (1 once played) and ads.
-    bool isSelectedEnglishLanguage = false;
+    /// A new player's language, which a profile that cannot say which it is plays in too.
+    bool isSelectedEnglishLanguage = true;
     int gameplayTutorialPlayed = 0;
     int menuTutorialPlayed = 0;
     int coinCollectTutorialPlayed = 0;

@@ -61,9 +61,9 @@ void UserDetail::OnCreate() {
     }
     userData = std::move(*saved);
     // What a damaged file could not give back is made afresh, as for a new player.
-    if (userData.powerUps.size() != Powerup::COUNT)
-        MakePowerUps();
+    AddMissingPowerUps();
     AddMissingCharacters();
+    AddMissingCities();
     RunEventDetails::Load();
     InitializePowerUp(userData);
     userData.sessionManager.CreateSessionId(engine::Preferences::GetInt(GameConstants::PreferenceKey::UserId));
@@ -131,6 +131,18 @@ void UserDetail::MakePowerUps() {
         SetPowerUpNameandDescription(userData.powerUps.emplace_back(Powerup{.powerupType = kind.type}));
 }
 
+void UserDetail::AddMissingPowerUps() {
+    std::vector<Powerup> powerUps;
+    for (const PowerupKind& kind : POWERUP_KINDS) {
+        const auto saved = std::ranges::find(userData.powerUps, kind.type, &Powerup::powerupType);
+        if (saved != userData.powerUps.end())
+            powerUps.push_back(std::move(*saved));
+        else
+            SetPowerUpNameandDescription(powerUps.emplace_back(Powerup{.powerupType = kind.type}));
+    }
+    userData.powerUps = std::move(powerUps);
+}
+
 void UserDetail::InitialiseCharacterDetail() {
     std::vector<std::shared_ptr<UserCharacterDetail>> characters;
     for (const UserCharacterDetail& shipped : ShippedCharacters()) {
@@ -156,6 +168,13 @@ void UserDetail::InitEnvironmetDetails() {
     for (const auto& city : EnvironmentScriptableObject::LoadAll()) {
         userData.environmentDetails[city.environmentType] = city.isUnlocked;
         userData.environmentUnlockedViewDetails[city.environmentType] = city.isViewed;
+    }
+}
+
+void UserDetail::AddMissingCities() {
+    for (const auto& city : EnvironmentScriptableObject::LoadAll()) {
+        userData.environmentDetails.try_emplace(city.environmentType, city.isUnlocked);
+        userData.environmentUnlockedViewDetails.try_emplace(city.environmentType, city.isViewed);
     }
 }
 

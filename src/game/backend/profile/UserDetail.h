@@ -33,10 +33,14 @@ public:
     void InitialisePowerUpDetail();
     /// Seven new power-ups, none of them upgraded.
     void MakePowerUps();
+    /// Puts back, as new, the power-ups that a saved profile has lost, and leaves the seven in their order.
+    void AddMissingPowerUps();
     void InitialiseCharacterDetail();
     /// Puts back, locked, the characters that a saved profile has lost.
     void AddMissingCharacters();
     void InitEnvironmetDetails();
+    /// Puts back, as they are shipped, the cities that a saved profile has lost.
+    void AddMissingCities();
     static void InitializePowerUp(UserData& data);
     static PowerupType GetPoweruptype(int position);
     static void SetPowerUpNameandDescription(Powerup& powerup);

@@ -5,6 +5,8 @@
 #include "game/shop/purchase/MasterIapScriptableObject.h"
 #include "game/shop/purchase/Products.h"
 
+#include <deque>
+#include <optional>
 #include <set>
 
 namespace platform {
@@ -93,14 +95,37 @@ private:
     void HandleOnPurchseSuccess(const Request& request, const platform::StorePurchase& purchase, bool isDuplicate);
     PurchaseRecord MakeRecord(const Request& request, const platform::StorePurchase& purchase) const;
 
+    /// What the backend has confirmed, and who waits for it.
+    struct Confirmation {
+        std::string transactionId;
+        /// The user whom it was reported for.
+        int userId = 0;
+        /// Empty when the buyer has moved on.
+        Callback<bool> done;
+    };
+    /// The purchases that wait for the backend, reported a few at a time, however many there are, and what the
+    /// backend has said of them: that is taken into the profile in one sweep and one save for many of them.
+    struct ReportRound {
+        std::deque<PurchaseRecord> due;
+        int onTheirWay = 0;
+        std::vector<Confirmation> confirmed;
+        std::vector<std::string> refused;
+        /// Another round was asked for while this one went on.
+        bool isAskedAgain = false;
+    };
+
     void ReportPendingPurchases();
+    void SendRoundReports();
+    void OnRoundAnswered(const std::string& transactionId, int userId, std::optional<int> failure);
+    /// For a buyer who waits.
     void Report(const PurchaseRecord& record, Callback<bool> done);
     void OnReportConfirmed(const std::string& transactionId, int userId, const Callback<bool>& done);
     void OnReportFailed(const std::string& transactionId, int responseCode, bool isBuyerWaiting);
+    /// Grants, strikes and saves what the backend has confirmed or refused, in one sweep of the pending purchases.
+    void TakeIn(const std::vector<Confirmation>& confirmed, const std::vector<std::string>& refused);
     void OnConsumableSuccess(const PurchaseRecord& record);
-    /// For goods that arrive when nobody waits for them any more.
-    void AnnounceLateDelivery(const PurchaseRecord& record);
-    void OnEntitlementConfirmed(const PurchaseRecord& record);
+    /// For goods that arrive when nobody waits for them any more: what their buyer would have told the others.
+    void TellOfLateDelivery(const PurchaseRecord& record);
 
     void OnUserDetail();
     /// Sets the flags from the profile, and from the purchases that the server's copy may not show yet.
@@ -120,6 +145,7 @@ private:
     std::vector<Request> waitingForStore;
     /// The transactions whose report is on its way.
     std::set<std::string> reporting;
+    ReportRound round;
     /// Confirmed in this launch; a user detail that was already on its way does not have them.
     std::vector<PurchaseRecord> freshEntitlements;
 };

@@ -19,6 +19,9 @@
 #include "game/ui/popups/ToastMessageController.h"
 #include "game/ui/text/Localizer.h"
 
+#include <unordered_map>
+#include <unordered_set>
+
 namespace game {
 
 using engine::Preferences;
@@ -27,6 +30,12 @@ using Kind = platform::StoreProduct::Kind;
 namespace {
 
 constexpr int PURCHASE_REFUSED = 257;
+/// Reports of a round on their way at once. The backend hears one purchase a request.
+constexpr int MOST_ROUND_REPORTS = 4;
+/// A round takes in what the backend has confirmed once it is this many, or a quarter of what is pending, so that
+/// the goods come in as they are confirmed while the sweeps and saves of a long list still cost it only a few times
+/// its length.
+constexpr std::size_t FEWEST_TAKEN_IN = 64;
 constexpr char ADS_REMOVED_KEY[] = "IsAdsRemoved";
 constexpr char DOUBLE_COINS_KEY[] = "IsDoubleCoinPurchased";
 constexpr char RIYADH_KEY[] = "IsRiyadPurchased";
@@ -39,11 +48,6 @@ PurchaseRecord* FindPending(const std::string& transactionId) {
     std::vector<PurchaseRecord>& pending = UserDetail::Profile().pendingPurchases;
     const auto found = std::ranges::find(pending, transactionId, &PurchaseRecord::transactionId);
     return found == pending.end() ? nullptr : &*found;
-}
-
-void StrikePending(const std::string& transactionId) {
-    std::erase_if(UserDetail::Profile().pendingPurchases,
-                  [&](const PurchaseRecord& record) { return record.transactionId == transactionId; });
 }
 
 bool BelongsToProfile(const PurchaseRecord& record) {
@@ -135,9 +139,53 @@ void PurchaseController::HandleOnPurchseSuccess(const Request& request, const pl
 }
 
 void PurchaseController::ReportPendingPurchases() {
+    if (!round.due.empty() || round.onTheirWay > 0) {
+        round.isAskedAgain = true;
+        return;
+    }
     for (const PurchaseRecord& record : UserDetail::Profile().pendingPurchases)
         if (!record.isGranted || record.userId != 0 || GameVariables::UserId != 0)
-            Report(record, nullptr);
+            round.due.push_back(record);
+    SendRoundReports();
+}
+
+void PurchaseController::SendRoundReports() {
+    while (round.onTheirWay < MOST_ROUND_REPORTS && !round.due.empty()) {
+        const PurchaseRecord record = std::move(round.due.front());
+        round.due.pop_front();
+        const std::string id = record.transactionId;
+        if (!canDeliver || !CanGrantNow(record) || !reporting.insert(id).second)
+            continue;
+        ++round.onTheirWay;
+        const int userId = GameVariables::UserId;
+        IapModule::CreateIapPurchaseRequest(record.masterIapId, static_cast<float>(record.amount), record.receipt)
+            .OnSuccess({this, [=, this](const IapPurchaseResponse&) { OnRoundAnswered(id, userId, std::nullopt); }})
+            .OnFailure(
+                {this,
+                 [=, this](const IapPurchaseResponse& reply) { OnRoundAnswered(id, userId, reply.responseCode); }})
+            .RequestPost();
+    }
+    const std::size_t enough = std::max(FEWEST_TAKEN_IN, UserDetail::Profile().pendingPurchases.size() / 4);
+    const bool isOver = round.onTheirWay == 0 && round.due.empty();
+    if (isOver || round.confirmed.size() + round.refused.size() >= enough)
+        TakeIn(std::exchange(round.confirmed, {}), std::exchange(round.refused, {}));
+    if (isOver && std::exchange(round.isAskedAgain, false))
+        ReportPendingPurchases();
+}
+
+void PurchaseController::OnRoundAnswered(const std::string& transactionId, int userId, std::optional<int> failure) {
+    reporting.erase(transactionId);
+    --round.onTheirWay;
+    if (!failure) {
+        round.confirmed.push_back({transactionId, userId, nullptr});
+    } else if (*failure == PURCHASE_REFUSED) {
+        round.refused.push_back(transactionId);
+    } else {
+        // The backend is out of reach, and the rest would fail too: they are reported again in a while.
+        Log::Print("[HandleOnPurchase] ::: failure ::: {}", *failure);
+        round.due.clear();
+    }
+    SendRoundReports();
 }
 
 void PurchaseController::Report(const PurchaseRecord& record, Callback<bool> done) {
@@ -158,35 +206,79 @@ void PurchaseController::Report(const PurchaseRecord& record, Callback<bool> don
 void PurchaseController::OnReportConfirmed(const std::string& transactionId, int userId, const Callback<bool>& done) {
     // A request that has failed may be sent again, and succeed, when its buyer has long moved on.
     const bool isAwaited = reporting.erase(transactionId) > 0;
-    PurchaseRecord* record = FindPending(transactionId);
-    if (!record)
-        return;
-    record->userId = std::max(record->userId, userId);
-    if (!CanGrantNow(*record))
-        return;
-    Log::Print("[HandleOnPurchase][{}] ::: success ::: {}", engine::EnumName(KindOf(*record)), record->productIndex);
+    TakeIn({{transactionId, userId, isAwaited ? done : nullptr}}, {});
+}
 
-    const bool isNews = !std::exchange(record->isGranted, true);
-    const PurchaseRecord confirmed = *record;
-    // Without a user the server has nobody to remember it for: it is reported again after the first sign-in.
-    if (userId != 0)
-        StrikePending(transactionId);
-    const bool isConsumable = KindOf(confirmed) == Kind::Consumable;
-    if (!isConsumable)
-        OnEntitlementConfirmed(confirmed);
-    else if (isNews)
-        OnConsumableSuccess(confirmed);
+void PurchaseController::OnReportFailed(const std::string& transactionId, int responseCode, bool isBuyerWaiting) {
+    Log::Print("[HandleOnPurchase] ::: failure ::: {}", responseCode);
+    reporting.erase(transactionId);
+    if (responseCode == PURCHASE_REFUSED)
+        TakeIn({}, {transactionId});
+    else if (isBuyerWaiting)
+        Toast("PURCHASE_PENDING");
+}
+
+void PurchaseController::TakeIn(const std::vector<Confirmation>& confirmed, const std::vector<std::string>& refused) {
+    if (confirmed.empty() && refused.empty())
+        return;
+    std::unordered_map<std::string_view, const Confirmation*> confirmations;
+    for (const Confirmation& confirmation : confirmed)
+        confirmations.emplace(confirmation.transactionId, &confirmation);
+    std::unordered_set<std::string_view> struck(refused.begin(), refused.end());
+    struct Granted {
+        PurchaseRecord record;
+        bool isNews = false;
+        Callback<bool> done;
+    };
+    std::vector<Granted> granted;
+    bool isEntitled = false;
+
+    for (PurchaseRecord& record : UserDetail::Profile().pendingPurchases) {
+        const auto found = confirmations.find(record.transactionId);
+        if (found == confirmations.end())
+            continue;
+        const Confirmation& confirmation = *found->second;
+        record.userId = std::max(record.userId, confirmation.userId);
+        if (!CanGrantNow(record))
+            continue;
+        Log::Print("[HandleOnPurchase][{}] ::: success ::: {}", engine::EnumName(KindOf(record)), record.productIndex);
+        const bool isNews = !std::exchange(record.isGranted, true);
+        const bool isConsumable = KindOf(record) == Kind::Consumable;
+        if (!isConsumable && record.userId != 0)
+            freshEntitlements.push_back(record);
+        isEntitled |= !isConsumable;
+        if (isConsumable && isNews)
+            OnConsumableSuccess(record);
+        // An entitlement that the profile held already, as it does a tier or a duplicate, is still the buyer's news.
+        const bool isTold = isNews || !isConsumable;
+        granted.push_back({record, isNews, isTold ? confirmation.done : nullptr});
+        // Without a user the server has nobody to remember it for: it is reported again after the first sign-in.
+        if (confirmation.userId != 0)
+            struck.insert(found->first);
+    }
+    if (!struck.empty())
+        std::erase_if(UserDetail::Profile().pendingPurchases,
+                      [&](const PurchaseRecord& record) { return struck.contains(record.transactionId); });
+    if (isEntitled)
+        LoadEntitlements();
     UserDetail::GetInstance()->Save();
 
-    if (done && isAwaited && (isNews || !isConsumable))
-        done(true);
-    else if (isNews)
-        AnnounceLateDelivery(confirmed);
+    bool isToasted = false;
+    for (const Granted& each : granted) {
+        if (each.done) {
+            each.done(true);
+        } else if (each.isNews) {
+            if (!std::exchange(isToasted, true))
+                Toast("PURCHASE_DELIVERED");
+            TellOfLateDelivery(each.record);
+        }
+    }
+    if (!refused.empty())
+        StoreUtil::ShowAlert("PURCHASE_FAILED");
     EventConstants::ItemsModified.Broadcast();
 }
 
-void PurchaseController::AnnounceLateDelivery(const PurchaseRecord& record) {
-    Toast("PURCHASE_DELIVERED");
+void PurchaseController::TellOfLateDelivery(const PurchaseRecord& record) {
     if (KindOf(record) != Kind::Consumable)
         return;
     // What the buyer would have told the missions, the counters and the analytics.
@@ -210,24 +302,6 @@ void PurchaseController::OnConsumableSuccess(const PurchaseRecord& record) {
     engine::AddSaturating(profile.carpetCount, record.goods.carpets);
     if (record.goods.xp > 0)
         profile.UpdateXp(record.goods.xp);
-}
-
-void PurchaseController::OnEntitlementConfirmed(const PurchaseRecord& record) {
-    if (record.userId != 0)
-        freshEntitlements.push_back(record);
-    LoadEntitlements();
-}
-
-void PurchaseController::OnReportFailed(const std::string& transactionId, int responseCode, bool isBuyerWaiting) {
-    Log::Print("[HandleOnPurchase] ::: failure ::: {}", responseCode);
-    reporting.erase(transactionId);
-    if (responseCode == PURCHASE_REFUSED) {
-        StrikePending(transactionId);
-        UserDetail::GetInstance()->Save();
-        StoreUtil::ShowAlert("PURCHASE_FAILED");
-    } else if (isBuyerWaiting) {
-        Toast("PURCHASE_PENDING");
-    }
 }
 
 void PurchaseController::OnUserDetail() {
