@@ -2,7 +2,13 @@
 
 #include "engine/ui/Inspect.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
+#include "game/hud/rewards/LevelupScreen.h"
 #include "game/ui/effects/BazierPathFollower.h"
+#include "game/ui/framework/ScreenFactory.h"
+#include "game/ui/text/Counts.h"
+
+#include <regex>
 
 namespace game {
 namespace {
@@ -66,6 +72,45 @@ INSTANTIATE_TEST_SUITE_P(In, ResultLooksTest,
                          testing::Values(Look{"english", 540, 960}, Look{"arabic", 540, 960}, Look{"arabic", 720, 960},
                                          Look{"arabic", 540, 1170}),
                          testing::PrintToStringParamName());
+
+TEST(ProgressText, NeverShowsMoreThanTheMaximumNorLessThanNothing) {
+    const struct {
+        long long count, maximum;
+        const char* text;
+    } cases[] = {{40, 100, "40/100"}, {101, 100, "100/100"}, {-3, 100, "0/100"}, {0, 0, "0/0"}, {5, -1, "0/0"}};
+    for (const auto& [count, maximum, text] : cases)
+        EXPECT_EQ(ProgressText(count, maximum), text) << count << " of " << maximum;
+}
+
+class LevelUpLooksTest : public test::GameTest {};
+
+TEST_F(LevelUpLooksTest, TheBarsLabelCountsUpToItsMaximumAndStopsThere) {
+    LaunchAsReturningPlayer();
+    // From these starts the fiftieths of the way, added up, passed the end.
+    for (const int start : {2, 9, 40}) {
+        SCOPED_TRACE(start);
+        bool collected = false;
+        const auto collect = [&] {
+            collected = true;
+            ScreenFactory::Instance()->Deactivate<LevelupScreen>();
+        };
+        ScreenFactory::Instance()->Activate<LevelupScreen>()->SetLevelupdata(1, start, 100, 5,
+                                                                             Action::Unowned(collect));
+        const std::regex progress("(\\d+)/100");
+        std::string last;
+        for (int frame = 0; frame < 120; ++frame) {
+            driver->Step();
+            for (const std::string& text : inspect::VisibleTexts())
+                if (std::smatch count; std::regex_match(text, count, progress)) {
+                    EXPECT_LE(std::stoi(count[1]), 100) << text;
+                    last = text;
+                }
+        }
+        EXPECT_EQ(last, "100/100");
+        Play("wait 2; tap levelUpCollectBtn; wait 0.5; expect screens lacks LevelupScreen");
+        EXPECT_TRUE(collected);
+    }
+}
 
 } // namespace
 } // namespace game
