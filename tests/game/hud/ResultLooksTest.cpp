@@ -1,5 +1,6 @@
 #include "game/hud/RunTest.h"
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Inspect.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
@@ -72,6 +73,22 @@ INSTANTIATE_TEST_SUITE_P(In, ResultLooksTest,
                          testing::Values(Look{"english", 540, 960}, Look{"arabic", 540, 960}, Look{"arabic", 720, 960},
                                          Look{"arabic", 540, 1170}),
                          testing::PrintToStringParamName());
+
+class LessonLooksTest : public RunTest {};
+
+TEST_F(LessonLooksTest, TheFirstResultsLessonShowsOneTabChosenAndLightsTheOtherWithoutChoosingIt) {
+    LaunchAsReturningPlayer();
+    StartRun();
+    GameController::GetInstance()->ShowResultScreenTutorial = true;
+    CrashUntil("ResultScreen");
+    Play("wait 3; expect texts has Tap here to visit your Sorrik.");
+    std::vector<std::string> chosen;
+    for (const char* tab : {"ResultScreen/scoreBtn", "ResultScreen/sorrikBtn", "ResultScreen/tutorialSorrikBtn"})
+        for (const Ref<Object>& button : inspect::Find(tab))
+            if (button->Get<engine::ui::Image>()->GetSprite().Name() == "kit/tab_on")
+                chosen.push_back(tab);
+    EXPECT_EQ(chosen, std::vector<std::string>{"ResultScreen/scoreBtn"});
+}
 
 TEST(ProgressText, NeverShowsMoreThanTheMaximumNorLessThanNothing) {
     const struct {
