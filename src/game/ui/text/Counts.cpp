@@ -14,4 +14,9 @@ std::string ProgressText(long long count, long long maximum) {
     return fmt::format("{}/{}", CountText(std::clamp(count, 0LL, maximum)), CountText(maximum));
 }
 
+std::string BadgeText(long long count) {
+    constexpr long long MOST_ON_A_BADGE = 99;
+    return count > MOST_ON_A_BADGE ? CountText(MOST_ON_A_BADGE) + "+" : CountText(count);
+}
+
 } // namespace game

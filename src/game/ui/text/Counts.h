@@ -10,5 +10,7 @@ namespace game {
 std::string CountText(long long count);
 /// How far a bar has come, "40/100": never beyond its maximum, nor below nothing, whatever the count says.
 std::string ProgressText(long long count, long long maximum);
+/// A count on a badge, which has room for two digits: "99+" for more, whose whole count stands elsewhere.
+std::string BadgeText(long long count);
 
 } // namespace game
