@@ -59,6 +59,42 @@ TEST_P(ScreenLooksTest, TheSorriksFeedBadgeLeavesTheButtonsWordAndBowlClearWhate
     }
 }
 
+TEST_P(ScreenLooksTest, TheStoresVipBannerAndTheVipScreenRunTheTiersOneWayAndTheFirstComesFirstInTheLanguage) {
+    const bool arabic = GetParam().language == std::string_view("arabic");
+    // Left to right in English and right to left in Arabic.
+    const auto runsForward = [&](const std::vector<Box>& tiers) {
+        std::vector<float> middles;
+        for (const Box& tier : tiers)
+            middles.push_back(arabic ? -tier.Centre().x : tier.Centre().x);
+        return tiers.size() == 3 && std::ranges::is_sorted(middles) && middles.front() < middles.back();
+    };
+    Play("open StoreScreen; wait 1");
+    const auto banner = inspect::Find("nonVIPObject");
+    ASSERT_EQ(banner.size(), 1);
+    std::vector<Box> bannerTiers;
+    for (const Object* tier : banner.front()->Children())
+        bannerTiers.push_back(BoxOf(*tier));
+    EXPECT_TRUE(runsForward(bannerTiers)) << "the store's banner";
+
+    Play("tap vipPanelBtn; until Example01Scene; wait 1");
+    std::vector<Box> tabs, cards;
+    for (const char* tier : {"gold", "platinum", "diamond"})
+        tabs.push_back(BoxOf(fmt::format("{}Btn", tier)));
+    EXPECT_TRUE(runsForward(tabs)) << "the tabs";
+    for (const Ref<Object>& card : inspect::Find("cards/VipCard"))
+        cards.push_back(BoxOf(*card));
+    EXPECT_TRUE(runsForward(cards)) << "the cards";
+
+    // The next tier comes in from where its tab is.
+    const auto shown = [] { return inspect::Find("platinumBtn/tierMarks").size() == 1; };
+    EXPECT_FALSE(shown());
+    Play(arabic ? "swipe right; wait 1" : "swipe left; wait 1");
+    EXPECT_TRUE(shown());
+    const auto nowCards = inspect::Find("cards/VipCard");
+    ASSERT_EQ(nowCards.size(), 3);
+    EXPECT_TRUE(BoxOf("cards").Contains(BoxOf(*nowCards[1]).Centre())) << "the platinum card is not in view";
+}
+
 INSTANTIATE_TEST_SUITE_P(In, ScreenLooksTest,
                          testing::Values(Look{"english", 540, 960}, Look{"english", 720, 960},
                                          Look{"english", 540, 1170}, Look{"arabic", 540, 960}, Look{"arabic", 720, 960},
