@@ -95,6 +95,33 @@ TEST_P(ScreenLooksTest, TheStoresVipBannerAndTheVipScreenRunTheTiersOneWayAndThe
     EXPECT_TRUE(BoxOf("cards").Contains(BoxOf(*nowCards[1]).Centre())) << "the platinum card is not in view";
 }
 
+TEST_P(ScreenLooksTest, TheBirdsLessonOpensOverTheStreetAloneAndTheRunBringsItsCountersBack) {
+    Play("set profile.feathers 5; tap sorrikFeedBtn; until SorrikFeedScreen; wait 0.5; tap petFeedButton; wait 3");
+    Play("expect profile.feathers == 4; tap closeBtn; wait 0.5");
+    // Each way in, with the lesson not yet seen.
+    const std::pair<const char*, const char*> ways[] = {
+        {"from home", "set profile.coinCollectTutorialPlayed 0; tap TaptoPlayButton"},
+        {"after a restart",
+         "start; auto 5; tap pausebutton; until PauseScreen; set profile.coinCollectTutorialPlayed 0; "
+         "tap restartButton; wait 0.5; tap yesButton"}};
+    for (const auto& [name, way] : ways) {
+        SCOPED_TRACE(name);
+        Play(way);
+        Play("until SorrikCoinCollectTutorial 3; wait 1");
+        const auto lesson = inspect::Find("SorrikCoinCollectTutorial");
+        ASSERT_EQ(lesson.size(), 1);
+        std::vector<std::string> lessons;
+        for (const Ref<engine::ui::Text>& text : lesson.front()->GetAllInChildren<engine::ui::Text>())
+            lessons.push_back(text->PlainText());
+        // Nothing but the lesson's own words: not home's counters and buttons, nor the run's "0" and "0".
+        for (const std::string& text : inspect::VisibleTexts())
+            EXPECT_THAT(lessons, testing::Contains(text)) << "behind the shade";
+        Play("tap closeButton; until Playing 5; wait 5; expect tappable has pausebutton");
+        EXPECT_FALSE(BoxOf("GamePlayScreen").IsEmpty()) << "the run shows its counters";
+        EXPECT_TRUE(inspect::Find("MainMenuScreen").empty());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(In, ScreenLooksTest,
                          testing::Values(Look{"english", 540, 960}, Look{"english", 720, 960},
                                          Look{"english", 540, 1170}, Look{"arabic", 540, 960}, Look{"arabic", 720, 960},
