@@ -200,8 +200,12 @@ void Layout::Arrange() const {
         if (item.sizing[1] == Sizing::Auto)
             size.y = std::min(size.y, cell.y);
 
-        const Vec2 fromStart = Vec2(lefts[index % perLine], tops[index / perLine]) + (cell - size) * align;
-        const Vec2 low{IsMirrored() ? inner.max.x - fromStart.x - size.x : inner.min.x + fromStart.x,
+        // Pages reach beyond the rectangle, which shows one of them: mirrored, they are dealt out from the last.
+        const bool dealtBackwards = flow == Flow::Pages && IsMirrored();
+        const int column = dealtBackwards ? perLine - 1 - index % perLine : index % perLine;
+        const Vec2 fromStart = Vec2(lefts[column], tops[index / perLine]) + (cell - size) * align;
+        const bool fromRight = IsMirrored() && flow != Flow::Pages;
+        const Vec2 low{fromRight ? inner.max.x - fromStart.x - size.x : inner.min.x + fromStart.x,
                        inner.max.y - fromStart.y - size.y};
         item.Place(low, size);
     }

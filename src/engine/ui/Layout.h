@@ -15,6 +15,9 @@ public:
     Flow GetFlow() const { return flow; }
     void SetGap(float newGap);
     void SetPadding(Insets newPadding);
+    /// Turned round for a language written from right to left, where `mirror` allows it. Mirrored pages run from
+    /// the right: the first lies at the right end of their strip.
+    bool IsMirrored() const;
 
 private:
     friend class Rect;
@@ -22,7 +25,6 @@ private:
     void Bind(Binder& scene) override;
     void OnCreate() override;
 
-    bool IsMirrored() const;
     std::vector<Rect*> Items() const;
     std::vector<float> Widths(const std::vector<Rect*>& items, float available) const;
     std::vector<float> RowWidths(const std::vector<Rect*>& items, float available) const;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Binder.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
 
 namespace engine::ui {
 namespace {
@@ -172,20 +173,29 @@ void Pages::GoTo(int page) {
         onPageChanged.Raise(page);
 }
 
+bool Pages::IsMirrored() const {
+    const Ref<Layout> pages = Content().GetObject().Get<Layout>();
+    return pages && pages->IsMirrored();
+}
+
+int Pages::Slot(int page) const {
+    return IsMirrored() ? Count() - 1 - page : page;
+}
+
 void Pages::JumpTo(int page) {
     current = std::max(0, std::min(page, Count() - 1));
-    SetOffset(static_cast<float>(current) * PageWidth());
+    SetOffset(static_cast<float>(Slot(current)) * PageWidth());
 }
 
 void Pages::OnEndDrag(const PointerEvent& event) {
     Scroll::OnEndDrag(event);
-    const float turned = Offset() / PageWidth() - static_cast<float>(current);
+    const float turned = Offset() / PageWidth() - static_cast<float>(Slot(current));
     if (std::abs(velocity) > PAGE_FLICK_SPEED ? velocity * turned > 0 : std::abs(turned) > PAGE_TURN_SHARE)
-        GoTo(current + (turned > 0 ? 1 : -1));
+        GoTo(current + ((turned > 0) != IsMirrored() ? 1 : -1));
 }
 
 void Pages::Settle() {
-    SetOffset(SpringTowards(Offset(), static_cast<float>(current) * PageWidth()));
+    SetOffset(SpringTowards(Offset(), static_cast<float>(Slot(current)) * PageWidth()));
 }
 
 } // namespace engine::ui

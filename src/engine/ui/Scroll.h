@@ -55,7 +55,8 @@ private:
     float lastOffset = 0;
 };
 
-/// Pages side by side, which snap into place.
+/// Pages side by side, which snap into place. With `mirror="true"` they turn round in a language written from right
+/// to left: the first on the right, and the next comes in from the left.
 class Pages : public Scroll {
 public:
     /// Raised on a change only, by a swipe or from code.
@@ -77,6 +78,9 @@ private:
     float Range() const override;
     void Settle() override;
     float PageWidth() const;
+    bool IsMirrored() const;
+    /// Where a page lies in the strip, from its left: the other way round when the pages are mirrored.
+    int Slot(int page) const;
 
     int current = 0;
 };

@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 
-/// A new run asked for while the bird's lesson is due, which then opens over the HUD before the run, both ways alike.
+/// A new run asked for while the bird's lesson is due, which then opens before the run, both ways alike.
 /// The steps are driver commands, and also "crash" (as far as the revive offer) and "feed".
 struct NewRun {
     const char* name;
@@ -48,7 +48,7 @@ protected:
     }
 };
 
-TEST_P(RunCountersTest, TheBirdsLessonOpensOverTheOpeningStreetAndAHudThatReadsZero) {
+TEST_P(RunCountersTest, TheBirdsLessonOpensOverTheOpeningStreetAloneAndTheRunCountsFromZero) {
     Profile().FeatherCount = 3;
     StartRunWithCounts();
     Profile().coinCollectTutorialPlayed = 0;
@@ -59,12 +59,15 @@ TEST_P(RunCountersTest, TheBirdsLessonOpensOverTheOpeningStreetAndAHudThatReadsZ
         Play("back; wait 0.5");
 
     Play("expect screens has SorrikCoinCollectTutorial; expect texts has He flies with you!");
-    EXPECT_EQ(Hud("hudScoreText"), "0");
-    EXPECT_EQ(Hud("coinsText"), "0");
-    // Behind it lies the opening street, the last run's road gone, and nothing of the run can be touched.
+    // Behind it lies the opening street, the last run's road gone, and no HUD: neither the last run's counts nor the
+    // zeros of a run not yet begun, and nothing of the run can be touched.
+    EXPECT_EQ(Hud("hudScoreText"), "(hidden)");
+    EXPECT_EQ(Hud("coinsText"), "(hidden)");
     EXPECT_EQ(GameController::Runner()->DistanceTravelled(), 0);
     EXPECT_THAT(engine::ui::inspect::Find("GamePlayScreen/pausebutton"), testing::IsEmpty());
+    // The HUD comes with the run, which counts from nothing.
     Play("tap closeButton; until Playing 10");
+    EXPECT_EQ(Hud("coinsText"), "0");
 }
 
 INSTANTIATE_TEST_SUITE_P(By, RunCountersTest, testing::ValuesIn(NEW_RUNS),

@@ -103,16 +103,31 @@ TEST_F(MissionsTest, AnUnplayableFileGivesWayToTheServersCopy) {
     EXPECT_TRUE(engine::FileExists(DataFolder::Path("Mission.damaged")));
 }
 
-/// A language.
-class PauseSkipTest : public MissionsTest, public testing::WithParamInterface<const char*> {
+struct Look {
+    const char* language;
+    int width, height;
+
+    friend void PrintTo(const Look& look, std::ostream* out) {
+        *out << look.language << '_' << look.width << 'x' << look.height;
+    }
+};
+
+/// The missions' Skip buttons, in a language at a size.
+class SkipLooksTest : public test::GameTest, public testing::WithParamInterface<Look> {
 protected:
-    /// Where a label's ink lies, in pixels from the lower left: what changes in the picture inside `around` when the
-    /// label is hidden.
-    engine::ui::Box InkOf(engine::ui::Text& label, const engine::ui::Box& around) {
+    SkipLooksTest() {
+        settings.screenSize = Vec2(GetParam().width, GetParam().height);
+        LaunchAsReturningPlayer();
+        Play(fmt::format("language {}", GetParam().language));
+    }
+
+    /// Where a widget's ink lies, in pixels from the lower left: what changes in the picture inside `around` when
+    /// the widget is hidden.
+    engine::ui::Box InkOf(engine::ui::Graphic& widget, const engine::ui::Box& around) {
         const engine::Bitmap shown = driver->GetWindow().Capture();
-        label.SetEnabled(false);
+        widget.SetEnabled(false);
         const engine::Bitmap hidden = driver->GetWindow().Capture();
-        label.SetEnabled(true);
+        widget.SetEnabled(true);
         engine::ui::Box ink{Vec2(1e9f), Vec2(-1e9f)};
         for (int row = 0; row < shown.height; ++row)
             for (int x = 0; x < shown.width; ++x) {
@@ -129,31 +144,71 @@ protected:
         return ink;
     }
 
-    /// Pixels between the word and the edges of its button's face, at 540x960.
+    /// Each shown Skip button's face, with the ink of its word and of its coin (empty where it shows an ad).
+    struct Skip {
+        engine::ui::Box face, word, coin;
+    };
+    std::vector<Skip> Skips(std::string_view screen) {
+        std::vector<Skip> skips;
+        for (const Ref<Object>& button : engine::ui::inspect::Find(fmt::format("{}/completeNowBtn", screen))) {
+            Skip skip{.face = button->Get<engine::ui::Rect>()->ScreenBox()};
+            const Vec2 beyond(4 * CLEARANCE);
+            const engine::ui::Box around{skip.face.min - beyond, skip.face.max + beyond};
+            for (const Ref<engine::ui::Text>& label : button->GetAllInChildren<engine::ui::Text>())
+                if (label->Key() == "MISSION_SKIP")
+                    skip.word = InkOf(*label, around);
+            for (const Ref<Object>& coin : engine::ui::inspect::Find("coinLook"))
+                if (coin->Parent() == button)
+                    skip.coin = InkOf(*coin->GetAllInChildren<engine::ui::Image>().front(), around);
+            skips.push_back(skip);
+        }
+        return skips;
+    }
+
+    /// Pixels between the word and the edges of its button's face, at 540 pixels across.
     static constexpr float CLEARANCE = 6;
+    /// Pixels between the word and the coin below it: the outlines do not touch.
+    static constexpr float GAP = 2;
 };
 
-TEST_P(PauseSkipTest, TheSkipButtonsWordLiesInsideItsFaceClearOfTheTopEdge) {
-    Play(fmt::format("language {}; start; auto 7; tap pausebutton; until PauseScreen; wait 1.5", GetParam()));
-    const auto buttons = engine::ui::inspect::Find("PauseScreen/completeNowBtn");
-    ASSERT_FALSE(buttons.empty());
-    for (const Ref<Object>& button : buttons) {
-        const engine::ui::Box face = button->Get<engine::ui::Rect>()->ScreenBox();
-        for (const Ref<engine::ui::Text>& label : button->GetAllInChildren<engine::ui::Text>()) {
-            if (label->Key() != "MISSION_SKIP")
-                continue;
-            const Vec2 beyond(4 * CLEARANCE);
-            const engine::ui::Box ink = InkOf(*label, {face.min - beyond, face.max + beyond});
-            ASSERT_FALSE(ink.IsEmpty());
-            EXPECT_LE(ink.max.y, face.max.y - CLEARANCE)
-                << "the word reaches " << ink.max.y << ", its button " << face.max.y;
-            EXPECT_GE(ink.min.x, face.min.x + CLEARANCE);
-            EXPECT_LE(ink.max.x, face.max.x - CLEARANCE);
-        }
+TEST_P(SkipLooksTest, TheSkipButtonsWordLiesInsideItsFaceClearOfTheTopEdge) {
+    Play("start; auto 7; tap pausebutton; until PauseScreen; wait 1.5");
+    const std::vector<Skip> skips = Skips("PauseScreen");
+    ASSERT_FALSE(skips.empty());
+    for (const auto& [face, word, coin] : skips) {
+        ASSERT_FALSE(word.IsEmpty());
+        EXPECT_LE(word.max.y, face.max.y - CLEARANCE)
+            << "the word reaches " << word.max.y << ", its button " << face.max.y;
+        EXPECT_GE(word.min.x, face.min.x + CLEARANCE);
+        EXPECT_LE(word.max.x, face.max.x - CLEARANCE);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(InBothLanguages, PauseSkipTest, testing::Values("english", "arabic"));
+TEST_P(SkipLooksTest, TheSkipButtonsWordKeepsClearOfTheCoinBelowIt) {
+    const std::pair<const char*, const char*> screens[] = {
+        {"MissionAndChallengeScreen", "tap missionAndChallengeBtn; until MissionAndChallengeScreen; wait 1"},
+        {"PauseScreen", "start; auto 7; tap pausebutton; until PauseScreen; wait 1.5"}};
+    for (const auto& [screen, way] : screens) {
+        SCOPED_TRACE(screen);
+        Play(way);
+        int coins = 0;
+        for (const auto& [face, word, coin] : Skips(screen)) {
+            if (coin.IsEmpty())
+                continue;
+            ++coins;
+            ASSERT_FALSE(word.IsEmpty());
+            EXPECT_GE(word.min.y, coin.max.y + GAP)
+                << "the word comes down to " << word.min.y << ", the coin up to " << coin.max.y;
+        }
+        EXPECT_GT(coins, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(In, SkipLooksTest,
+                         testing::Values(Look{"english", 540, 960}, Look{"english", 720, 960},
+                                         Look{"english", 540, 1170}, Look{"arabic", 540, 960}, Look{"arabic", 720, 960},
+                                         Look{"arabic", 540, 1170}),
+                         testing::PrintToStringParamName());
 
 TEST_F(MissionsTest, AFailedSkipCostsAndChangesNothing) {
     Task(1).SetSkipData(Mission::SkipBy::Coins, 500);

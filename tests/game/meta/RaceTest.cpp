@@ -147,7 +147,7 @@ TEST_F(RaceTest, TheEventCountsDownWhenItsEndIsInSightAndThenStartsNoRace) {
         return fmt::format("clock +{:.0f}; wait 1.5", left - days * 24 * 3600);
     };
     Play(daysBeforeEnd(3.5));
-    Play("expect texts has Event ends in; expect texts contains 3 Day");
+    Play("expect texts has Event ends in; expect texts contains 3 days");
     Play(daysBeforeEnd(-1));
     Play("expect texts omits Event ends in; tap findOpponentBtn; wait 1; expect tappable lacks findOpponentBtn");
     EXPECT_FALSE(Race().eventDetails.isMatched);

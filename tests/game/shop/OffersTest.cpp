@@ -187,9 +187,10 @@ TEST_F(OffersTest, TheServersSaleIsTakenOnlyWhileItRuns) {
     EXPECT_EQ(sales, std::vector<std::string>{"SUMMER"});
 }
 
-TEST(TimerBasedOfferScreen, ShowsDaysOrTheTimeOfTheLastDay) {
+TEST_F(OffersTest, TheTimerShowsDaysOrTheTimeOfTheLastDay) {
+    LaunchToHome();
     const std::pair<double, std::string_view> cases[] = {
-        {90061, "1 Day"}, {266400, "3 Days"}, {3725, "01:02:05"}, {86399, "23:59:59"}, {-5, "00:00:00"}};
+        {90061, "1 day"}, {266400, "3 days"}, {3725, "01:02:05"}, {86399, "23:59:59"}, {-5, "00:00:00"}};
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(InAppOffers::TimerBasedOfferScreen::FormatTime(seconds), text) << seconds;
 }

@@ -45,8 +45,16 @@ TEST_F(HomeTest, TheFirstFeedingGivesPlayBack) {
     Preferences::SetInt(GameVariables::POWERUP_TUTORIAL, 1);
     folder.Write("services/config.json", R"({"soft_notification": {"notifications": [
         {"version": 3, "isOneTime": true, "details": {"english": {"title": "News"}}}]}})");
-    Play("relaunch; until MainMenuScreen; wait 1");
-    EXPECT_FALSE(IsShown("tutorialFoodFeedHandIcon"));
+    // Home is dimmed around the bird's tile for the lesson, and the hint and the hand that say why come with the dim,
+    // from the first picture on: a dimmed home with nothing lit but one tile looked stuck.
+    Play("relaunch; until MainMenuScreen");
+    int dimmed = 0;
+    for (int step = 0; step < 120; ++step, driver->Step())
+        if (IsShown("tutorialBlocker/blockers")) {
+            ++dimmed;
+            ASSERT_TRUE(IsShown("tutorialFoodFeedHandIcon") && IsShown("tutorialInfoText")) << "at step " << step;
+        }
+    EXPECT_GT(dimmed, 0);
     // No pop-up of the home screen's queue covers the lesson.
     Play("wait 3; expect screens lacks SoftNotificationScreen; expect screens lacks OfferScreen");
     EXPECT_TRUE(IsShown("tutorialFoodFeedHandIcon"));

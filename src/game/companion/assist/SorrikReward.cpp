@@ -84,8 +84,7 @@ bool SorrikReward::ChooseReward(const SorrikRewardInfo& tables) {
     _rewardType = static_cast<SorrikRewardType>(kind);
     _itemCount = DrawAmount(table).value_or(_itemCount);
 
-    const std::string name = Localizer::GetLocalizedValue_N(engine::ToUpper(engine::EnumName(_rewardType)));
-    rewardCount->SetText(Localizer::Shape(fmt::format("{} {}", CountText(_itemCount), name)));
+    rewardCount->SetText(Localizer::Count(engine::ToUpper(engine::EnumName(_rewardType)), _itemCount));
     rewardIcon->SetSprite(rewardSprites.at(kind));
     return true;
 }

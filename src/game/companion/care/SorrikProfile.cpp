@@ -91,7 +91,7 @@ void SorrikProfile::InitializeXp() {
     }
     const int current = profile.xp - reached->Xp;
     const int needed = next->Xp - reached->Xp;
-    xpTxt->SetText(fmt::format("XP {}/{}", CountText(current), CountText(needed)));
+    xpTxt->SetText("XP " + ProgressText(current, needed));
     xpImgFill->SetFillAmount(static_cast<float>(current) / static_cast<float>(needed));
 }
 

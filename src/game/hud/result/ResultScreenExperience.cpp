@@ -96,7 +96,7 @@ void ResultScreen::ShowLevel(int level) {
 }
 
 void ResultScreen::ShowXp(int count, int max) {
-    xpText->SetText(fmt::format("{}/{}", CountText(count), CountText(max)));
+    xpText->SetText(ProgressText(count, max));
 }
 
 void ResultScreen::StartXpFill() {

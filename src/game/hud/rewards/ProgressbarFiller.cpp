@@ -8,7 +8,7 @@ namespace game {
 REGISTER_COMPONENT(ProgressbarFiller);
 
 namespace {
-constexpr float STEP_COUNT = 50;
+constexpr int STEP_COUNT = 50;
 }
 
 void ProgressbarFiller::Bind(Binder& scene) {
@@ -22,14 +22,15 @@ void ProgressbarFiller::SetFillData(int minval, int maxVal, Action isDone) {
 }
 
 Routine ProgressbarFiller::Fill(float currentProgress, float maxValue, Action isDone) {
-    const float progresValue = (maxValue - currentProgress) / STEP_COUNT;
-    do {
-        currentProgress += progresValue;
-        progressFillImage->SetFillAmount(currentProgress / maxValue);
-        textProgress->SetText(
-            fmt::format("{}/{}", CountText(static_cast<int>(currentProgress)), CountText(static_cast<int>(maxValue))));
+    // Counted in whole steps, so that the last one lands on the end: added up, the steps' fractions could pass it.
+    const int steps = currentProgress < maxValue ? STEP_COUNT : 1;
+    const float start = currentProgress;
+    for (int step = 1; step <= steps; ++step) {
+        const float shown = step == steps ? maxValue : std::lerp(start, maxValue, static_cast<float>(step) / steps);
+        progressFillImage->SetFillAmount(shown / maxValue);
+        textProgress->SetText(ProgressText(static_cast<int>(shown), static_cast<int>(maxValue)));
         co_await engine::NextFrame();
-    } while (currentProgress < maxValue);
+    }
     isDone();
 }
 

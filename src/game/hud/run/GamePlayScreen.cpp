@@ -17,6 +17,7 @@
 #include "game/meta/daily/DailyTaskRewardData.h"
 #include "game/ui/framework/ScreenFactory.h"
 #include "game/ui/popups/InternetConnection.h"
+#include "game/ui/text/Counts.h"
 #include "game/ui/transitions/AnimatePanel.h"
 
 namespace game {
@@ -112,7 +113,7 @@ void GamePlayScreen::ShowScoreBooster(bool isOn) {
 void GamePlayScreen::UpdateLampCounInHud(int count, bool shouldDisplayCountOnScreen) {
     const int inTier = count > 0 ? (count - 1) % LAMPS_PER_TIER + 1 : 0;
     const int tier = (count - inTier) / LAMPS_PER_TIER;
-    lampCountText->SetText(fmt::format("{}/{}", inTier, LAMPS_PER_TIER));
+    lampCountText->SetText(ProgressText(inTier, LAMPS_PER_TIER));
     lampIcon->SetSprite(allLampSprites.at(std::clamp(tier, 0, TIER_COUNT - 1)));
     if (count > 0 && shouldDisplayCountOnScreen)
         lampPanel->SuddenForceExpandPanelAnimation(LAMP_PANEL_TIME);

@@ -83,9 +83,12 @@ void UIHandler::TapToPlay() {
 }
 
 bool UIHandler::BeginRun(Action intoRun) {
-    // The bird's lesson opens over the HUD, which must not show the last run's score and coins behind it.
-    ZeroCounters();
     if (IsSorrikActive() && UserDetail::Profile().coinCollectTutorialPlayed == 0) {
+        // The bird's lesson leads only into the run, and opens over the opening street alone: neither home, which the
+        // player has left, nor the counters of a run not yet begun show behind its shade. Opening the run brings the
+        // HUD back.
+        ScreenFactory::Instance()->Deactivate<MainMenuScreen>();
+        ScreenFactory::Instance()->Deactivate<GamePlayScreen>();
         ScreenFactory::Instance()->Activate<SorrikCoinCollectTutorial>()->SetOnCloseCallback(std::move(intoRun));
         return true;
     }

@@ -13,8 +13,7 @@ void GoalProgressBar::Bind(Binder& scene) {
 
 void GoalProgressBar::Show(const CountingGoal& goal) const {
     const int total = goal.TotalCount();
-    progressCount->SetText(
-        fmt::format("{}/{}", CountText(std::clamp(goal.CurrentCount(), 0, total)), CountText(total)));
+    progressCount->SetText(ProgressText(goal.CurrentCount(), total));
     progress->SetFillAmount(static_cast<float>(goal.CurrentCount()) / static_cast<float>(total));
 }
 

@@ -48,7 +48,7 @@ void MissionTab::Initialize() {
 
 void MissionTab::ShowRewardAndMissionCompletionState() {
     const MissionsSet& set = *manager->CurrentMission();
-    subMissionCompleteStatusTxt->SetText(fmt::format("{}/{}", set.TotalSubMissionsCompleted(), set.TotalSubMissions()));
+    subMissionCompleteStatusTxt->SetText(ProgressText(set.TotalSubMissionsCompleted(), set.TotalSubMissions()));
     missionReward->SetText(CountText(set.reward.rewardCount));
     rewardIcon->SetSprite(RewardIconSO::Instance().GetRewardSpriteType(set.reward.GetObject().get()));
     rewardBtn->SetInteractable((set.IsCompleted() && !set.IsRewarded()) || !manager->RewardQueue.empty());

@@ -226,7 +226,7 @@ Routine RunEventManager::CountDown(engine::DateTime end, Callback<std::int64_t> 
 std::string RunEventManager::FormatCountdown(std::int64_t seconds) {
     const auto left = engine::TimeSpan::FromSeconds(static_cast<double>(seconds));
     if (left.Days() > 0)
-        return fmt::format("{} {}", left.Days(), Localizer::GetLocalizedValue_N("DAY"));
+        return Localizer::Count("OFFER_DAYS_LEFT", left.Days());
     return left.Clock();
 }
 

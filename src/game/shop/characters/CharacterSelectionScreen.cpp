@@ -56,7 +56,7 @@ void CharacterSelectionScreen::Bind(Binder& scene) {
 
 void CharacterSelectionScreen::OnEnable() {
     const UserCharacterDetail& runner = Characters::Record(RUN_CHARACTER);
-    distanceCoveredTxt->SetText(fmt::format("{}/{}m", CountText(runner.user_count), CountText(runner.max_count)));
+    distanceCoveredTxt->SetText(ProgressText(runner.user_count, runner.max_count) + "m");
     distanceBar->SetFillAmount(static_cast<float>(runner.user_count) / static_cast<float>(runner.max_count));
     purchaseCoinText->SetText(CountText(Characters::Record(COIN_CHARACTER).max_count));
     ShowCoinOfLanguage();

@@ -26,7 +26,7 @@ void OfferTerms::Fields(engine::JsonFields& f) {
 
 std::string TimedOffer::FormatRemaining(engine::TimeSpan remaining) {
     if (remaining.Days() > 0)
-        return Localizer::Format("OFFER_DAYS_LEFT", remaining.Days());
+        return Localizer::Count("OFFER_DAYS_LEFT", remaining.Days());
     return remaining.Clock();
 }
 

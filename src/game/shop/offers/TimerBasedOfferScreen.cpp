@@ -2,6 +2,7 @@
 
 #include "engine/ui/Widgets.h"
 #include "game/shop/offers/OfferStore.h"
+#include "game/ui/text/Localizer.h"
 
 namespace game::InAppOffers {
 
@@ -42,7 +43,7 @@ void TimerBasedOfferScreen::Bind(Binder& scene) {
 std::string TimerBasedOfferScreen::FormatTime(double seconds) {
     const auto left = engine::TimeSpan::FromSeconds(std::max(seconds, 0.0));
     if (left.Days() > 0)
-        return fmt::format("{} {}", left.Days(), left.Days() > 1 ? "Days" : "Day");
+        return Localizer::Count("OFFER_DAYS_LEFT", left.Days());
     return left.Clock();
 }
 

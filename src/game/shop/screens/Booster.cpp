@@ -56,7 +56,7 @@ void Booster::UpdateInfo() {
     nameText->SetKey(StoreUtil::KeyOf(PowerUpUtils::GetPowerUpName(boosterType)));
     descriptionText->SetKey(StoreUtil::KeyOf(attributes.GetDescription(boosterType)));
     level->SetFillAmount(static_cast<float>(Level()) / LEVELS_ON_BAR);
-    levelText->SetText(fmt::format("{}/{}", CountText(Level()), CountText(LEVELS_ON_BAR)));
+    levelText->SetText(ProgressText(Level(), LEVELS_ON_BAR));
     SetCost();
 }
 

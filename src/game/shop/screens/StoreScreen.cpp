@@ -84,9 +84,8 @@ void StoreScreen::OnEnable() {
     EventConstants::ItemsModified.AddListener({this, &StoreScreen::Refresh});
     EventConstants::PurchaseItem.AddListener({this, &StoreScreen::ItemPurchase});
 
-    const std::string petFood = Localizer::GetLocalizedValue_N("PETFOOD", FormatOptions::ALL_LOWER_CASE);
     for (int i = 0; const PetFoodPack& pack : PET_FOOD_PACKS)
-        allPetFoodBtnDescriptionTexts.at(i++)->SetText(Localizer::Shape(fmt::format("{} {}", pack.feathers, petFood)));
+        allPetFoodBtnDescriptionTexts.at(i++)->SetText(Localizer::Count("FEATHERS", pack.feathers));
     Refresh();
     AudioManager::Play(&AudioManager::shopTap);
     MoveSliderTo(0);

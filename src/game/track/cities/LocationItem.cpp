@@ -73,7 +73,7 @@ void LocationItem::Refresh() {
         unLockValueText->SetText(PriceColors::Text(DAMMAM_PRICE, UserDetail::Profile().coinCount));
     } else if (location == GameplayRoadTheme::Tabuk) {
         unLockValueText->SetText(
-            fmt::format("{}/{}", UserDetail::Profile().powerUpsCollected, EnvironmentManager::TABUK_UNLOCK_COUNT));
+            ProgressText(UserDetail::Profile().powerUpsCollected, EnvironmentManager::TABUK_UNLOCK_COUNT));
     } else if (location == GameplayRoadTheme::Riyadh) {
         SetPrice();
     }

@@ -1,7 +1,6 @@
 #include "game/ui/effects/BazierPathFollower.h"
 
 #include "engine/scene/Binder.h"
-#include "engine/ui/Rect.h"
 
 namespace game {
 namespace {
@@ -18,20 +17,15 @@ REGISTER_COMPONENT(BazierPathFollower);
 void BazierPathFollower::EnableObject() {
     StopAllRoutines();
     GetObject().SetActive(true);
-    engine::ui::LayOutNow();
-    GetObject().SetPosition(route->Child(0).Position());
+    GetObject().SetPosition({route.front(), 0});
     StartRoutine(Fly());
 }
 
 Routine BazierPathFollower::Fly() {
     co_await engine::RealSeconds(initialDelay);
-    std::array<Vec2, 4> points;
-    for (int index = 0; index < std::ssize(points); ++index)
-        points.at(index) = route->Child(index).Position();
-
     for (float tParam = 0; tParam < 1; co_await engine::NextFrame()) {
         tParam += Time::Delta() * speedModifier;
-        GetObject().SetPosition({PointOnCurve(points, tParam), 0});
+        GetObject().SetPosition({PointOnCurve(route, tParam), 0});
     }
     GetObject().SetActive(false);
 }

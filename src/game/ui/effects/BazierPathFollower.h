@@ -2,6 +2,8 @@
 
 #include "game/Engine.h"
 
+#include <array>
+
 namespace game {
 
 /// One coin that flies along a cubic curve and then hides.
@@ -14,8 +16,8 @@ public:
     float speedModifier = 1;
     /// In real time.
     float initialDelay = 0;
-    /// Its first four children are the control points.
-    Ref<Object> route;
+    /// The curve's control points, in world space: it starts at the first and ends at the last.
+    std::array<Vec2, 4> route{};
 
 private:
     void OnDisable() override { GetObject().SetActive(false); }

@@ -1,5 +1,4 @@
 #include "engine/saves/Preferences.h"
-#include "engine/time/Delay.h"
 #include "engine/ui/Widgets.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/companion/care/SorrikActivatePopup.h"
@@ -15,8 +14,6 @@
 namespace game {
 
 namespace {
-
-constexpr float FEED_HINT_DELAY = 2;
 
 void ActivateSorrikClick() {
     ScreenFactory::Instance()->Activate<SorrikActivatePopup>();
@@ -80,11 +77,12 @@ void MainMenuScreen::ShowSorrikActivatePopup() {
     if (profile.IsMenuTutorialCompleted())
         return EndFeedGuidance();
 
+    // The hint and the hand come with the dim: home dimmed with nothing that says why looks stuck.
     sorrikFeedBtn->SetActive(false);
     tutorialBlocker->EnableBlockers();
     tutorialDisableClick->SetActive(true);
     TaptoPlayButton->GetObject().SetActive(false);
-    engine::CallAfter(FEED_HINT_DELAY, {this, &MainMenuScreen::enableTutorialInfo});
+    enableTutorialInfo();
 }
 
 void MainMenuScreen::enableTutorialInfo() {
@@ -94,7 +92,6 @@ void MainMenuScreen::enableTutorialInfo() {
 
 // The dialog points at its own button; home's hand and hint would show through beneath it.
 void MainMenuScreen::ShowGuidedFeed() {
-    engine::CancelCall({this, &MainMenuScreen::enableTutorialInfo});
     tutorialFoodFeedHandIcon->SetActive(false);
     tutorialInfoText->SetActive(false);
     ShowSorrikFeed();
@@ -110,7 +107,6 @@ void MainMenuScreen::DisableSorrikActivatePopup() {
 void MainMenuScreen::EndFeedGuidance() {
     if (!tutorialDisableClick->IsActiveSelf())
         return;
-    engine::CancelCall({this, &MainMenuScreen::enableTutorialInfo});
     tutorialFoodFeedHandIcon->SetActive(false);
     tutorialInfoText->SetActive(false);
     tutorialDisableClick->SetActive(false);

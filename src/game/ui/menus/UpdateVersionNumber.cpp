@@ -2,6 +2,7 @@
 
 #include "engine/ui/Widgets.h"
 #include "game/backend/config/Settings.h"
+#include "game/ui/text/Localizer.h"
 
 namespace game {
 
@@ -11,8 +12,19 @@ void UpdateVersionNumber::Bind(Binder& scene) {
     scene.Field("versionNumber", versionNumber);
 }
 
-void UpdateVersionNumber::OnStart() {
-    versionNumber->SetText("Version:" + LoadSettings<BuildSettings>().androidVersion);
+void UpdateVersionNumber::OnEnable() {
+    Localizer::OnLanguageChanged.Add({this, &UpdateVersionNumber::Show});
+    Show();
+}
+
+void UpdateVersionNumber::OnDisable() {
+    Localizer::OnLanguageChanged.Remove({this, &UpdateVersionNumber::Show});
+}
+
+void UpdateVersionNumber::Show() {
+    if (!Localizer::Instance())
+        return;
+    versionNumber->SetText(Localizer::Format("VERSION", LoadSettings<BuildSettings>().androidVersion));
 }
 
 } // namespace game

@@ -8,11 +8,13 @@ class Text;
 
 namespace game {
 
-/// Fills a label with the version of this build.
+/// Fills a label with the version of this build, in the current language.
 class UpdateVersionNumber : public Component {
 private:
     void Bind(Binder& scene) override;
-    void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Show();
 
     Ref<engine::ui::Text> versionNumber;
 };

@@ -1,6 +1,7 @@
 #include "game/ui/text/Localizer.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/Binder.h"
 #include "engine/storage/Json.h"
 #include "engine/text/RichText.h"
@@ -105,6 +106,27 @@ std::string Localizer::FillIn(std::string text, std::initializer_list<std::strin
     for (const std::string& value : values)
         text = engine::ReplaceAll(text, fmt::format("{{{}}}", index++), value);
     return text;
+}
+
+std::size_t Localizer::PluralForm(SupportedLanguage language, long long count) {
+    if (language != SupportedLanguage::Arabic)
+        return count == 1 ? 0 : 1;
+    const long long lastTwo = count < 0 ? -(count % 100) : count % 100;
+    if (count == 1 || count == 2)
+        return static_cast<std::size_t>(count - 1);
+    if (lastTwo >= 3 && lastTwo <= 10)
+        return 2;
+    if (lastTwo >= 11)
+        return 3;
+    return 4;
+}
+
+std::string Localizer::Count(std::string_view key, long long count) {
+    const std::vector<std::string> forms = engine::Split(GetLocalizedValue_N(key), '|');
+    if (forms.empty())
+        return CountText(count);
+    return Shape(
+        FillIn(forms.at(std::min(PluralForm(CurrentLanguage(), count), forms.size() - 1)), {CountText(count)}));
 }
 
 const std::vector<std::string>& LocalizedDataHolder::GetKeys() {

@@ -36,6 +36,12 @@ public:
     static std::string Format(std::string_view key, const Args&... args) {
         return Shape(FillIn(GetLocalizedValue_N(key), {Written(args)...}));
     }
+    /// The key's text for so many of a thing, "{0}" filled in. Its forms are apart by "|", in the order of
+    /// `PluralForm`: a count takes the form that its language's grammar gives it, or the last one there is.
+    static std::string Count(std::string_view key, long long count);
+    /// Which form of a word goes with a count. English: 1, and the rest. Arabic: 1, 2, those that end in 3 to 10, those
+    /// that end in 11 to 99, and the rest (0, 100, 101 ...), which take the singular.
+    static std::size_t PluralForm(SupportedLanguage language, long long count);
     static bool HasKey(std::string_view key);
 
     static std::string GetStyledData(std::string_view text, FormatOptions options);

@@ -56,7 +56,7 @@ void UtilityExtensionMethods::ShowAvailableCoins(engine::ui::Text& coinText) {
 }
 
 void UtilityExtensionMethods::ShowBadgeCount(engine::ui::Text& countText, int count) {
-    countText.SetText(CountText(count));
+    countText.SetText(BadgeText(count));
     countText.GetObject().Parent()->SetActive(count > 0);
 }
 
