@@ -1,5 +1,7 @@
 #include "game/hud/RunTest.h"
 
+#include "game/LooksTest.h"
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Inspect.h"
 #include "engine/ui/Rect.h"
@@ -17,30 +19,8 @@ namespace {
 namespace inspect = engine::ui::inspect;
 using engine::ui::Box;
 
-struct Look {
-    const char* language;
-    int width, height;
-
-    friend void PrintTo(const Look& look, std::ostream* out) {
-        *out << look.language << '_' << look.width << 'x' << look.height;
-    }
-};
-
 /// The result screen in a language at a size, as a returning player sees it.
-class ResultLooksTest : public RunTest, public testing::WithParamInterface<Look> {
-protected:
-    void SetUp() override {
-        settings.screenSize = Vec2(GetParam().width, GetParam().height);
-        LaunchAsReturningPlayer();
-        Play(fmt::format("language {}", GetParam().language));
-    }
-
-    static Box BoxOf(std::string_view id) {
-        const auto found = inspect::Find(id);
-        return found.empty() ? Box{} : found.front()->Get<engine::ui::Rect>()->ScreenBox();
-    }
-    static bool Overlap(const Box& a, const Box& b) { return !a.Intersection(b).IsEmpty(); }
-};
+class ResultLooksTest : public test::LooksTest<RunTest> {};
 
 TEST_P(ResultLooksTest, TheRunsCoinsFlyFromTheirStackAndNeverOverTheCountOrItsButton) {
     StartRun();
@@ -70,8 +50,8 @@ TEST_P(ResultLooksTest, TheRunsCoinsFlyFromTheirStackAndNeverOverTheCountOrItsBu
 }
 
 INSTANTIATE_TEST_SUITE_P(In, ResultLooksTest,
-                         testing::Values(Look{"english", 540, 960}, Look{"arabic", 540, 960}, Look{"arabic", 720, 960},
-                                         Look{"arabic", 540, 1170}),
+                         testing::Values(test::Look{"english", 540, 960}, test::Look{"arabic", 540, 960},
+                                         test::Look{"arabic", 720, 960}, test::Look{"arabic", 540, 1170}),
                          testing::PrintToStringParamName());
 
 class LessonLooksTest : public RunTest {};

@@ -9,6 +9,7 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "game/GameTest.h"
+#include "game/LooksTest.h"
 #include "game/core/common/GameConstants.h"
 #include "game/core/flow/EventConstants.h"
 #include "game/core/flow/GameController.h"
@@ -103,24 +104,9 @@ TEST_F(MissionsTest, AnUnplayableFileGivesWayToTheServersCopy) {
     EXPECT_TRUE(engine::FileExists(DataFolder::Path("Mission.damaged")));
 }
 
-struct Look {
-    const char* language;
-    int width, height;
-
-    friend void PrintTo(const Look& look, std::ostream* out) {
-        *out << look.language << '_' << look.width << 'x' << look.height;
-    }
-};
-
 /// The missions' Skip buttons, in a language at a size.
-class SkipLooksTest : public test::GameTest, public testing::WithParamInterface<Look> {
+class SkipLooksTest : public test::LooksTest<> {
 protected:
-    SkipLooksTest() {
-        settings.screenSize = Vec2(GetParam().width, GetParam().height);
-        LaunchAsReturningPlayer();
-        Play(fmt::format("language {}", GetParam().language));
-    }
-
     /// Where a widget's ink lies, in pixels from the lower left: what changes in the picture inside `around` when
     /// the widget is hidden.
     engine::ui::Box InkOf(engine::ui::Graphic& widget, const engine::ui::Box& around) {
@@ -204,11 +190,7 @@ TEST_P(SkipLooksTest, TheSkipButtonsWordKeepsClearOfTheCoinBelowIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(In, SkipLooksTest,
-                         testing::Values(Look{"english", 540, 960}, Look{"english", 720, 960},
-                                         Look{"english", 540, 1170}, Look{"arabic", 540, 960}, Look{"arabic", 720, 960},
-                                         Look{"arabic", 540, 1170}),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(In, SkipLooksTest, testing::ValuesIn(test::EVERY_LOOK), testing::PrintToStringParamName());
 
 TEST_F(MissionsTest, AFailedSkipCostsAndChangesNothing) {
     Task(1).SetSkipData(Mission::SkipBy::Coins, 500);

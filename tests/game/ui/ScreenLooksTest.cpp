@@ -1,7 +1,7 @@
 #include "engine/ui/Inspect.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
-#include "game/GameTest.h"
+#include "game/LooksTest.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/core/flow/EventConstants.h"
 
@@ -11,31 +11,8 @@ namespace {
 namespace inspect = engine::ui::inspect;
 using engine::ui::Box;
 
-struct Look {
-    const char* language;
-    int width, height;
-
-    friend void PrintTo(const Look& look, std::ostream* out) {
-        *out << look.language << '_' << look.width << 'x' << look.height;
-    }
-};
-
 /// A returning player's screens in a language at a size.
-class ScreenLooksTest : public test::GameTest, public testing::WithParamInterface<Look> {
-protected:
-    void SetUp() override {
-        settings.screenSize = Vec2(GetParam().width, GetParam().height);
-        LaunchAsReturningPlayer();
-        Play(fmt::format("language {}", GetParam().language));
-    }
-
-    static Box BoxOf(const Object& widget) { return widget.Get<engine::ui::Rect>()->ScreenBox(); }
-    static Box BoxOf(std::string_view id) {
-        const auto found = inspect::Find(id);
-        return found.empty() ? Box{} : BoxOf(*found.front());
-    }
-    static bool Overlap(const Box& a, const Box& b) { return !a.Intersection(b).IsEmpty(); }
-};
+class ScreenLooksTest : public test::LooksTest<> {};
 
 TEST_P(ScreenLooksTest, TheSorriksFeedBadgeLeavesTheButtonsWordAndBowlClearWhateverTheFeathers) {
     Play("tap profileButton; until ProfileScreen; tap sorrikBtn; wait 1");
@@ -122,11 +99,7 @@ TEST_P(ScreenLooksTest, TheBirdsLessonOpensOverTheStreetAloneAndTheRunBringsItsC
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(In, ScreenLooksTest,
-                         testing::Values(Look{"english", 540, 960}, Look{"english", 720, 960},
-                                         Look{"english", 540, 1170}, Look{"arabic", 540, 960}, Look{"arabic", 720, 960},
-                                         Look{"arabic", 540, 1170}),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(In, ScreenLooksTest, testing::ValuesIn(test::EVERY_LOOK), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace game
