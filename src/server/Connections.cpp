@@ -49,6 +49,8 @@ namespace {
 constexpr std::size_t READS_A_TURN = 64;
 /// After a failed accept, such as one for want of file descriptors.
 constexpr auto ACCEPT_PAUSE = std::chrono::milliseconds{10};
+/// How long the front lets what is armed run before it tries again to set going what a shortage stopped.
+constexpr auto RECOVERY_PAUSE = std::chrono::milliseconds{10};
 /// The most that a refused client may still send before its connection closes: a body too long, say, that it sent
 /// without waiting to be told to continue.
 constexpr std::size_t MAX_DRAINED_BYTES = 4 * Connections::MAX_REQUEST_BYTES;
@@ -293,31 +295,61 @@ void Connections::Run() {
     // While every connection that it may hold is with the worker, the front has nothing of its own to wait for.
     const auto keepRunning = asio::make_work_guard(io);
     // A handler that throws, say for want of memory, costs the connection that it served and not the front.
+    bool wasWhole = true;
     for (;;) {
         try {
-            Recover();
+            const bool whole = Recover();
+            if (!whole && wasWhole)
+                engine::log::Error("The backend's front could not set all going again, and tries again in a moment");
+            wasWhole = whole;
             Publish();
-            while (io.run_one() != 0)
-                Publish();
-            return;
+            if (whole) {
+                while (io.run_one() != 0)
+                    Publish();
+                return;
+            }
+            // What is armed goes on meanwhile; in a lasting shortage the front does not spin.
+            io.run_one_for(RECOVERY_PAUSE);
+            Publish();
+            if (io.stopped())
+                return;
         } catch (...) {
             LogFailure("The backend's front failed");
         }
     }
 }
 
-void Connections::Recover() {
-    if (!accepting)
-        Accept();
-    if (holdingSince && counts.answering < MAX_ANSWERING_BYTES)
-        Resume();
-    Sweep();
-    if (!unread.empty())
-        ReadOnLater();
-    if (!awaitingAnswered)
-        WaitForAnswered();
+bool Connections::Recover() noexcept {
+    // Each is tried whatever the others do, and taking back what the worker has answered first: closing those needs no
+    // memory, and gives some back, while taking and reading more needs some.
+    bool whole = true;
+    const auto attempt = [&whole](auto&& step) noexcept {
+        try {
+            step();
+        } catch (...) {
+            whole = false;
+        }
+    };
+    attempt([this] {
+        if (!awaitingAnswered)
+            WaitForAnswered();
+    });
     // What a handler that threw had not taken back yet.
     eventfd_write(answeredSignal.native_handle(), 1);
+    attempt([this] {
+        if (!accepting)
+            Accept();
+    });
+    attempt([this] {
+        if (holdingSince && counts.answering < MAX_ANSWERING_BYTES)
+            Resume();
+    });
+    attempt([this] { Sweep(); });
+    attempt([this] {
+        if (!unread.empty())
+            ReadOnLater();
+    });
+    return whole;
 }
 
 void Connections::Publish() noexcept {
@@ -657,9 +689,10 @@ void Connections::WaitForAnswered() {
             return;
         eventfd_t signals = 0;
         eventfd_read(answeredSignal.native_handle(), &signals);
-        WaitForAnswered();
+        // Taken back before the front waits again, which may need memory that none of them needs.
         while (const Shared connection = answered.Pop())
             TakeBack(connection);
+        WaitForAnswered();
     });
     awaitingAnswered = true;
 }

@@ -117,8 +117,9 @@ private:
     /// Arms what is not armed and should be, first as the front starts and then after a handler that threw: taking
     /// connections, reading on once the worker has caught up, the sweep, the turn to read, and taking back what the
     /// worker has answered. It arms nothing for a connection whose own read or drain threw: a request then waits for
-    /// its deadline, and a refused connection gives way when another needs its place.
-    void Recover();
+    /// its deadline, and a refused connection gives way when another needs its place. Whether all that should be armed
+    /// is: when memory is short, what could not be is tried again in a moment.
+    bool Recover() noexcept;
     /// Lets `Waiting()` see the counts, and what the front holds off, as they stand now: after every handler, and
     /// before anything that a client may see (a refusal, a hand-over to the worker, a close), so that a reading taken
     /// once a client has seen it takes in all that the front did before.
