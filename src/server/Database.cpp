@@ -97,6 +97,10 @@ void Database::Connect() {
         file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | NO_LINK, BUSY_TIMEOUT_MS);
     const bool writeAhead = opened->execAndGet("PRAGMA journal_mode = WAL").getString() == "wal";
     opened->exec("PRAGMA synchronous = NORMAL");
+    // The change of mode may have removed the rollback journal, which SQLite looks for as it next reads the database;
+    // that read opens the log, and from then on it never looks for one again.
+    MakeRollbackJournal(file);
+    opened->execAndGet("PRAGMA schema_version");
     if (writeAhead)
         LetGoOfRollbackJournal(file);
     // Preparing a statement allocates, and a rollback that is needed for want of memory could not: this one is ready.

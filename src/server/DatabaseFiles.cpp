@@ -213,18 +213,20 @@ void SetAsideWithOtherNames(const fs::path& file, const Journals& journals) {
                              "the database that it was kept beside is set aside, and it has other names");
 }
 
+/// Made for the owner alone when it is missing; once it is there, no other user can rename or remove it.
+void MakeJournal(const fs::path& name) {
+    if (const OwnFile own(name.c_str()); !own.Why().empty())
+        throw Refusal(name, own.Why());
+}
+
 /// SQLite makes its journals as it needs them, and would open whatever another user put in their places since they
 /// were looked at, in a shared folder: it would write the players' rows into that user's file, or read that user's
-/// journal into the database. So the backend makes each of them first, for the owner alone, before SQLite opens the
-/// database, and once one is there no other user can rename or remove it. SQLite removes the log and its index only as
-/// the last connection closes, and a rollback journal only beside an empty database, which it then never needs again:
-/// the backend keeps its one connection while it runs, and makes them again before it opens one.
+/// journal into the database. So the backend makes each of them first, before SQLite opens the database. SQLite
+/// removes the log and its index only as the last connection closes: the backend keeps its one connection while it
+/// runs, and makes them again before it opens one.
 void MakeJournals(const fs::path& file) {
-    for (const Journal& journal : JOURNALS) {
-        const fs::path name = Beside(file, journal.suffix);
-        if (const OwnFile own(name.c_str()); !own.Why().empty())
-            throw Refusal(name, own.Why());
-    }
+    for (const Journal& journal : JOURNALS)
+        MakeJournal(Beside(file, journal.suffix));
 }
 
 /// How a database is read to tell whether it is the backend's.
@@ -427,6 +429,10 @@ fs::path PlaceDatabase(const fs::path& named, const IsTheBackends& isTheBackends
     CreateForOwnerAlone(file);
     MakeJournals(file);
     return file;
+}
+
+void MakeRollbackJournal(const fs::path& file) {
+    MakeJournal(Beside(file, "-journal"));
 }
 
 void LetGoOfRollbackJournal(const fs::path& file) {

@@ -48,6 +48,12 @@ bool TellsOfTheContent(int sqliteResult);
 /// made or put in place.
 std::filesystem::path PlaceDatabase(const std::filesystem::path& file, const IsTheBackends& isTheBackends);
 
+/// SQLite removes the rollback journal as it changes the database into write-ahead mode, and looks for one to play
+/// into the database as it next reads it, before it opens the log: it is made again in between, for the owner alone,
+/// and this throws when another user's file or a link has taken its place meanwhile. It opens no other journal, since
+/// closing a file in which SQLite holds locks would release them.
+void MakeRollbackJournal(const std::filesystem::path& file);
+
 /// Once SQLite has the database open in write-ahead mode, that connection never reads a rollback journal again: the
 /// one that `PlaceDatabase` made goes, so that a backend that has stopped leaves the database alone, as SQLite leaves
 /// it once it has closed its log.

@@ -1,6 +1,7 @@
 #include "server/ServerTest.h"
 
 #include "engine/storage/Files.h"
+#include "engine/storage/FolderLock.h"
 #include "server/Database.h"
 #include "support/OtherUser.h"
 
@@ -503,6 +504,39 @@ TEST_F(AccountsTest, AStrangersLinkThatCannotBeSetAsideInASharedFolderStopsTheBa
             return testing::AssertionSuccess();
         });
     }
+}
+
+TEST_F(AccountsTest, AStrangersLinkInThePlaceOfTheLockInASharedFolderMakesNothingWhereItLeads) {
+    namespace fs = std::filesystem;
+    const passwd* const player = geteuid() == 0 ? getpwnam("nobody") : nullptr;
+    if (!player)
+        GTEST_SKIP()
+            << "Not run: a stranger's link that leads nowhere in the place of the lock, in a shared folder with "
+               "the sticky bit; only the superuser can give a link away, and a user \"nobody\" must play";
+    constexpr uid_t STRANGER = 1;
+    backend.reset();
+    chmod(folder.Path().c_str(), 0711);
+    const fs::path shared = folder.Path() / "shared";
+    const fs::path players = folder.Path() / "players";
+    fs::create_directory(shared);
+    fs::create_directory(players);
+    chmod(shared.c_str(), 01777);
+    ASSERT_EQ(chown(players.c_str(), player->pw_uid, player->pw_gid), 0);
+    // Where the player may make files, and the stranger may not.
+    const fs::path target = players / "made through the link";
+    fs::create_symlink(target, shared / "lock");
+    ASSERT_EQ(lchown((shared / "lock").c_str(), STRANGER, STRANGER), 0);
+    test::ExpectHoldsFor(*player, shared, [&]() -> testing::AssertionResult {
+        const engine::FolderLock lock(shared, "the backend");
+        if (fs::exists(fs::symlink_status(target)))
+            return testing::AssertionFailure() << "the lock was made where the stranger's link leads";
+        try {
+            const engine::FolderLock second(shared, "the backend");
+            return testing::AssertionFailure() << "a second backend took the folder";
+        } catch (const std::runtime_error&) {
+            return testing::AssertionSuccess();
+        }
+    });
 }
 
 TEST_F(AccountsTest, WhatIsNoJournalInAJournalsPlaceIsSetAsideAndTheDatabaseKept) {

@@ -37,14 +37,16 @@ protected:
 };
 
 /// For as long as it lives, it stands between SQLite and the files, as another user would in a shared folder: just
-/// before SQLite opens the database or makes a journal, after the backend has looked, it puts a file of its own in
-/// every journal's place that is free, and keeps it open to read what the backend writes there.
+/// before SQLite opens the database or makes a journal, or looks whether a journal is there to play back, after the
+/// backend has looked, it puts a file of its own in every journal's place that is free, and keeps it open to read what
+/// the backend writes there.
 class StrangerAtTheJournals {
 public:
     StrangerAtTheJournals() : real(sqlite3_vfs_find(nullptr)), watching(*real) {
         at = this;
         watching.zName = "stranger";
         watching.xOpen = &Open;
+        watching.xAccess = &Access;
         sqlite3_vfs_register(&watching, 1);
     }
     StrangerAtTheJournals(const StrangerAtTheJournals&) = delete;
@@ -70,17 +72,25 @@ public:
 private:
     static int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
         if (name && std::string_view(name).find("backend.sqlite") != std::string_view::npos) {
-            const std::string database = (flags & SQLITE_OPEN_MAIN_DB) ? name : "";
-            for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-                const std::string journal = database.empty() ? name : database + suffix;
-                const int descriptor = open(journal.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-                if (descriptor >= 0)
-                    at->planted.emplace_back(fs::path(journal).filename(), descriptor);
-                if (database.empty())
-                    break;
-            }
+            if (flags & SQLITE_OPEN_MAIN_DB)
+                for (const char* suffix : {"-wal", "-shm", "-journal"})
+                    Plant(std::string(name) + suffix);
+            else
+                Plant(name);
         }
         return at->real->xOpen(at->real, name, file, flags, outFlags);
+    }
+
+    /// A rollback journal that SQLite finds beside the database, it plays into the database.
+    static int Access(sqlite3_vfs*, const char* name, int flags, int* result) {
+        if (name && std::string_view(name).find("backend.sqlite-") != std::string_view::npos)
+            Plant(name);
+        return at->real->xAccess(at->real, name, flags, result);
+    }
+
+    static void Plant(const std::string& journal) {
+        if (const int descriptor = open(journal.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666); descriptor >= 0)
+            at->planted.emplace_back(fs::path(journal).filename(), descriptor);
     }
 
     static inline StrangerAtTheJournals* at = nullptr;

@@ -23,6 +23,21 @@ bool IsLockedElsewhere(int descriptor) {
     return flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
 }
 
+/// The lock file as it is, or made afresh where nothing stands; -1 with errno when neither can be. A link to a file is
+/// followed, but one that leads nowhere, which could not be set aside (as another user's in a shared folder), never has
+/// the file made wherever it leads. Without blocking, so that a pipe put there since the look cannot hang the start.
+int OpenLockFile(const fs::path& file) {
+    constexpr int OPEN = O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    // Twice, since another copy may make the file between the two calls.
+    for (int tries = 0; tries < 2; ++tries) {
+        if (const int opened = open(file.c_str(), OPEN); opened >= 0 || errno != ENOENT)
+            return opened;
+        if (const int made = open(file.c_str(), OPEN | O_CREAT | O_EXCL, 0600); made >= 0 || errno != EEXIST)
+            return made;
+    }
+    return -1;
+}
+
 } // namespace
 
 FolderLock::FolderLock(const fs::path& location, std::string_view holder) {
@@ -40,11 +55,12 @@ void FolderLock::LockTheLockFile(const fs::path& location, std::string_view hold
     // Anything but a regular file there is set aside as a damaged file is: a folder would pass for a folder that
     // cannot be written, and take no lock.
     SetAsideUnlessRegular(lockFile);
-    // Without blocking, so that a pipe put there after the check cannot hang the start.
-    lock = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0600);
+    lock = OpenLockFile(lockFile);
     if (lock < 0) {
+        const int why = errno;
         // Nothing can be kept, and the program says so; another could not keep anything here either.
-        log::Error("Cannot use the data folder {}: {}", location.string(), std::strerror(errno));
+        log::Error("Cannot use the data folder {}: {}", location.string(),
+                   why == EEXIST ? "a link in the place of its lock leads nowhere" : std::strerror(why));
         NoteWriteFailure(lockFile);
         return;
     }
