@@ -117,6 +117,16 @@ TEST_F(StoredCountsTest, ACountNoPlayCanReachReadsAsTheNearestOneItCanAndTheRest
     EXPECT_EQ(game::UserDetail::Profile().coinCount, 1);
 }
 
+TEST_F(StoredCountsTest, ANumberBeyondAnyThatTheFileCanHoldCostsOnlyItsField) {
+    constexpr std::string_view MARK = "987654321";
+    std::string stored = With(SavedProfile("set profile.coins 1234; "), "carpetCount", 987654321).Dump();
+    stored.replace(stored.find(MARK), MARK.size(), "1e999");
+    engine::WriteFile(save, stored);
+    Play("relaunch; until MainMenuScreen; expect profile.coins == 1234; expect profile.highScore == 4321");
+    EXPECT_EQ(game::UserDetail::Profile().carpetCount, std::numeric_limits<int>::max());
+    EXPECT_EQ(engine::ReadFile(save.string() + ".damaged"), stored);
+}
+
 TEST_F(StoredCountsTest, AFieldThatCannotBeReadKeepsItsDefaultAndTheRestOfTheProfileIsKept) {
     const struct {
         const char* field;
