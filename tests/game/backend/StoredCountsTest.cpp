@@ -211,8 +211,9 @@ TEST_F(StoredCountsTest, AProfileWhoseDamagedStateCannotBeKeptIsNotSavedOverUnti
 TEST_F(StoredCountsTest, OneDamagedCityCostsThatCityAloneAndTheShippedOnesComeBack) {
     using City = game::GameplayRoadTheme;
     Json profile = SavedProfile("set profile.coins 1234; ");
-    // Riyadh was bought, Tabuk's entry is damaged and Al Kharj's lost; Jeddah is open from the start.
-    const Json stored = Json::Object({{"2", false}, {"3", "x"}, {"Mars", true}, {"5", true}});
+    // Riyadh was bought, Tabuk's entry is damaged, Al Kharj's lost and one names no city; Jeddah is open from the
+    // start.
+    const Json stored = Json::Object({{"2", false}, {"3", "x"}, {"Mars", true}, {"5", true}, {"7", true}});
     for (const char* cities : {"environmentDetails", "environmentUnlockedViewDetails"})
         profile.Set(cities, stored);
     engine::WriteFile(save, profile.Dump());
