@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace engine {
@@ -14,6 +16,9 @@ public:
             return Failure{error};
         return std::move(root);
     }
+
+    /// Whether the text failed on a number beyond what a double holds.
+    bool IsOutOfRange() const { return isOutOfRange; }
 
     bool null() override { return Put(nullptr); }
     bool boolean(bool value) override { return Put(value); }
@@ -35,6 +40,7 @@ public:
     bool end_array() override { return Close(); }
 
     bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& problem) override {
+        isOutOfRange = problem.id == NUMBER_OVERFLOW;
         std::string_view reason = problem.what();
         reason.remove_prefix(reason.find("] ") + 2);
         // The library goes on to quote the input, which may hold a secret.
@@ -45,6 +51,8 @@ public:
 private:
     /// Keeps a hostile document from overflowing the stack of whoever walks it.
     static constexpr std::size_t MAX_DEPTH = 64;
+    /// The library's error for a number beyond a double's range.
+    static constexpr int NUMBER_OVERFLOW = 406;
 
     bool Put(Json value) {
         if (open.empty())
@@ -72,10 +80,50 @@ private:
     Json root;
     std::vector<Json> open;
     std::string error;
+    bool isOutOfRange = false;
 };
 
+namespace {
+
+/// A copy of `text` in which each number beyond a double's range, such as 1e999, is 1e308 of its sign instead, which
+/// is as large as any field reads, written in its place with blanks after it: no number beyond the range is shorter.
+std::string WithNumbersInRange(std::string_view text) {
+    std::string mended(text);
+    bool isInString = false;
+    for (std::size_t at = 0; at < mended.size(); ++at) {
+        const char c = mended[at];
+        if (isInString) {
+            at += c == '\\';
+            isInString = c != '"';
+            continue;
+        }
+        isInString = c == '"';
+        if (c != '-' && (c < '0' || c > '9'))
+            continue;
+        const std::size_t end = std::min(mended.find_first_not_of("+-.0123456789eE", at), mended.size());
+        const std::string number = mended.substr(at, end - at);
+        // As the parser reads it, in the "C" locale, which the game never changes.
+        char* read = nullptr;
+        const double value = std::strtod(number.c_str(), &read);
+        if (std::isinf(value) && read == number.c_str() + number.size()) {
+            const std::string_view large = value < 0 ? "-1e308" : "1e308";
+            mended.replace(at, number.size(), std::string(large) + std::string(number.size() - large.size(), ' '));
+        }
+        at = end - 1;
+    }
+    return mended;
+}
+
+} // namespace
+
 Result<Json> Json::Parse(std::string_view text) {
-    return JsonParser().Parse(text);
+    JsonParser parser;
+    Result<Json> json = parser.Parse(text);
+    // A number that no double holds, as a damaged or edited file may have, costs only the field that holds it, which
+    // then reads it as too large.
+    if (!json && parser.IsOutOfRange())
+        return JsonParser().Parse(WithNumbersInRange(text));
+    return json;
 }
 
 } // namespace engine

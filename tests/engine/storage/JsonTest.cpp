@@ -104,6 +104,25 @@ TEST_F(JsonTest, AStoredMapOrListLosesOnlyTheEntriesThatCannotBeRead) {
     EXPECT_THAT(shelf.mended, testing::UnorderedElementsAre("items", "items.count", "metals", "list"));
 }
 
+TEST_F(JsonTest, ANumberBeyondAnyThatADoubleHoldsCostsOnlyItsField) {
+    const std::string tooLong = "1" + std::string(400, '0');
+    auto read = engine::ParseJson<Shelf>(R"({
+        "items": {"a": {"count": 1e999}, "b": {"count": 2}, "c": {"count": -1E+400}, "1e999": {"count": 3}},
+        "list": [{"count": 4}, {"count": )" +
+                                         tooLong + "}]}");
+    ASSERT_TRUE(read) << read.Error();
+    EXPECT_THAT(read->items, testing::ElementsAre(testing::Pair("1e999", testing::Field(&Item::count, 3)),
+                                                  testing::Pair("a", testing::Field(&Item::count, 1)),
+                                                  testing::Pair("b", testing::Field(&Item::count, 2)),
+                                                  testing::Pair("c", testing::Field(&Item::count, 1))));
+    EXPECT_THAT(read->list, testing::ElementsAre(testing::Field(&Item::count, 4), testing::Field(&Item::count, 1)));
+    EXPECT_THAT(read->mended, testing::UnorderedElementsAre("items.count", "list.count"));
+    // Read strictly, it is a number too large for its field; what is no number stays an error.
+    EXPECT_THAT(engine::ParseJson<Item>(R"({"count": 1e999})").Error(), HasSubstr("count"));
+    EXPECT_FALSE(Json::Parse("[1e999e5]"));
+    EXPECT_FALSE(Json::Parse("[1e999"));
+}
+
 /// "m0", "m1"... in an order that is neither that of their numbers nor of their text.
 std::vector<std::string> ShuffledNames(int count) {
     std::vector<std::string> names;

@@ -117,6 +117,16 @@ TEST_F(StoredCountsTest, ACountNoPlayCanReachReadsAsTheNearestOneItCanAndTheRest
     EXPECT_EQ(game::UserDetail::Profile().coinCount, 1);
 }
 
+TEST_F(StoredCountsTest, ANumberBeyondAnyThatTheFileCanHoldCostsOnlyItsField) {
+    constexpr std::string_view MARK = "987654321";
+    std::string stored = With(SavedProfile("set profile.coins 1234; "), "carpetCount", 987654321).Dump();
+    stored.replace(stored.find(MARK), MARK.size(), "1e999");
+    engine::WriteFile(save, stored);
+    Play("relaunch; until MainMenuScreen; expect profile.coins == 1234; expect profile.highScore == 4321");
+    EXPECT_EQ(game::UserDetail::Profile().carpetCount, std::numeric_limits<int>::max());
+    EXPECT_EQ(engine::ReadFile(save.string() + ".damaged"), stored);
+}
+
 TEST_F(StoredCountsTest, AFieldThatCannotBeReadKeepsItsDefaultAndTheRestOfTheProfileIsKept) {
     const struct {
         const char* field;
@@ -201,8 +211,9 @@ TEST_F(StoredCountsTest, AProfileWhoseDamagedStateCannotBeKeptIsNotSavedOverUnti
 TEST_F(StoredCountsTest, OneDamagedCityCostsThatCityAloneAndTheShippedOnesComeBack) {
     using City = game::GameplayRoadTheme;
     Json profile = SavedProfile("set profile.coins 1234; ");
-    // Riyadh was bought, Tabuk's entry is damaged and Al Kharj's lost; Jeddah is open from the start.
-    const Json stored = Json::Object({{"2", false}, {"3", "x"}, {"Mars", true}, {"5", true}});
+    // Riyadh was bought, Tabuk's entry is damaged, Al Kharj's lost and one names no city; Jeddah is open from the
+    // start.
+    const Json stored = Json::Object({{"2", false}, {"3", "x"}, {"Mars", true}, {"5", true}, {"7", true}});
     for (const char* cities : {"environmentDetails", "environmentUnlockedViewDetails"})
         profile.Set(cities, stored);
     engine::WriteFile(save, profile.Dump());

@@ -430,5 +430,24 @@ TEST_F(RelayedPurchaseTest, ManyPurchasesLeftByAnEarlierLaunchArriveOnceAndHoldN
     EXPECT_EQ(UserDetail::Profile().coinCount, coins + PAID * 5000);
 }
 
+TEST_F(RelayedPurchaseTest, APurchaseWhoseGoodsADamagedProfileLostBringsItsProductsGoods) {
+    Begin();
+    driver->Quit();
+    const std::filesystem::path save = folder.Path() / "User_data_7/userdata_1.dat";
+    engine::Json profile = engine::Json::Parse(engine::ReadFile(save).value()).ValueOr({});
+    const int coins = static_cast<int>(profile["coinCount"].AsInteger().value());
+    const int userId = static_cast<int>(profile["userId"].AsInteger().value());
+    engine::Json pending = engine::Json::Array();
+    for (const engine::Json& goods : {engine::Json("x"), engine::Json::Object({{"coins", 7}})})
+        pending.Add(
+            PendingCoinPack(fmt::format("earlier-{}", pending.Items().size()), userId, true).Set("goods", goods));
+    engine::WriteFile(save, profile.Set("pendingPurchases", pending).Dump());
+
+    Play("relaunch; until MainMenuScreen; wait 5");
+    EXPECT_TRUE(UserDetail::Profile().pendingPurchases.empty());
+    // What the record says it gives, when it says anything, as an offer's goods are not the product's.
+    EXPECT_EQ(UserDetail::Profile().coinCount, coins + 5000 + 7);
+}
+
 } // namespace
 } // namespace game

@@ -4,6 +4,7 @@
 #include "game/backend/profile/UserData.h"
 #include "game/backend/profile/UserDetail.h"
 #include "game/core/common/Log.h"
+#include "game/track/cities/EnvironmentScriptableObject.h"
 
 #include <fmt/ranges.h>
 
@@ -25,12 +26,21 @@ bool IsProfile(const engine::Json& stored) {
 
 /// The game always writes every power-up, in its place, and every character. Where a file holds fewer, more or other
 /// power-ups, or has lost characters, as an edit or another version of the game may leave, the game makes the missing
-/// ones afresh: only they are lost.
+/// ones afresh: only they are lost. A city that the game does not have is left out: the backend refuses to hear of it,
+/// and the player would be told of that failure after every run.
 void NameWhatIsMadeAfresh(UserData& data, std::vector<std::string>& mended) {
     const auto name = [&](std::string_view field) {
         if (!IsMended(mended, field))
             mended.emplace_back(field);
     };
+    const std::vector<EnvironmentScriptableObject> shipped = EnvironmentScriptableObject::LoadAll();
+    const auto isShipped = [&](GameplayRoadTheme city) {
+        return std::ranges::find(shipped, city, &EnvironmentScriptableObject::environmentType) != shipped.end();
+    };
+    for (auto [field, cities] : {std::pair{"environmentDetails", &data.environmentDetails},
+                                 std::pair{"environmentUnlockedViewDetails", &data.environmentUnlockedViewDetails}})
+        if (std::erase_if(*cities, [&](const auto& city) { return !isShipped(city.first); }) > 0)
+            name(field);
     const auto isInPlace = [&](int position) {
         return data.powerUps.at(position).powerupType == UserDetail::GetPoweruptype(position);
     };

@@ -244,6 +244,9 @@ void PurchaseController::TakeIn(const std::vector<Confirmation>& confirmed, cons
         Log::Print("[HandleOnPurchase][{}] ::: success ::: {}", engine::EnumName(KindOf(record)), record.productIndex);
         const bool isNews = !std::exchange(record.isGranted, true);
         const bool isConsumable = KindOf(record) == Kind::Consumable;
+        // No consumable gives nothing: these goods were lost with a damaged profile, and the product's own stand in.
+        if (isConsumable && record.goods == Goods{})
+            record.goods = masterIapData.GetGoods(record.productIndex);
         if (!isConsumable && record.userId != 0)
             freshEntitlements.push_back(record);
         isEntitled |= !isConsumable;

@@ -16,6 +16,7 @@ struct Goods {
     void Fields(engine::JsonFields& f) {
         f("coins", coins)("feathers", feathers)("headStarts", headStarts)("carpets", carpets)("xp", xp);
     }
+    bool operator==(const Goods&) const = default;
 };
 
 /// A purchase that has been paid for. It is part of the profile, so that one write both adds the goods and strikes
