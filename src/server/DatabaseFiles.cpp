@@ -1,5 +1,6 @@
 #include "server/DatabaseFiles.h"
 
+#include "engine/storage/Descriptor.h"
 #include "engine/storage/Files.h"
 
 #include <fmt/format.h>
@@ -21,6 +22,8 @@
 #include <stdexcept>
 
 namespace server {
+
+using engine::Descriptor;
 
 namespace {
 
@@ -58,22 +61,6 @@ constexpr std::string_view WHOLE_COPY = ".copied";
 fs::path Beside(const fs::path& file, std::string_view suffix) {
     return file.string().append(suffix);
 }
-
-/// Closes the file as it goes.
-class Descriptor {
-public:
-    explicit Descriptor(int number) noexcept : number(number) {}
-    Descriptor(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (number >= 0)
-            close(number);
-    }
-    int Number() const { return number; }
-    bool IsOpen() const { return number >= 0; }
-
-private:
-    int number;
-};
 
 /// What one look at a name finds in its place.
 struct Found {

@@ -48,16 +48,23 @@ def measure_profile(build, members):
     return {entry["members"]: entry for entry in map(json.loads, lines)}
 
 
+def edit_played_profile(driver, folder, edit):
+    """Plays a returning player into the folder, quits, and changes the saved profile by `edit`; returns it."""
+    game = Game(driver, folder)
+    game.play("veteran")
+    game.quit()
+    file = pathlib.Path(folder) / PROFILE
+    profile = json.loads(file.read_text())
+    edit(profile)
+    file.write_text(json.dumps(profile))
+    return profile
+
+
 def measure_launch(build, count):
     driver = str(build / "sorrik-drive")
     with tempfile.TemporaryDirectory() as folder:
-        game = Game(driver, folder)
-        game.play("veteran")
-        game.quit()
-        file = pathlib.Path(folder) / PROFILE
-        profile = json.loads(file.read_text())
-        profile["powerupLevel"] = {str(level): level % 6 for level in range(count)}
-        file.write_text(json.dumps(profile))
+        edit_played_profile(driver, folder, lambda profile: profile.update(
+            powerupLevel={str(level): level % 6 for level in range(count)}))
 
         started = time.monotonic()
         game = Game(driver, folder)
@@ -98,14 +105,9 @@ def measure_purchases(build, count, online, limit):
     for what has not happened within `limit` seconds."""
     driver = str(build / "sorrik-drive")
     with tempfile.TemporaryDirectory() as folder:
-        game = Game(driver, folder)
-        game.play("veteran")
-        game.quit()
-        file = pathlib.Path(folder) / PROFILE
-        profile = json.loads(file.read_text())
-        profile["pendingPurchases"] = pending_purchases(profile["userId"], count)
+        profile = edit_played_profile(driver, folder, lambda profile: profile.update(
+            pendingPurchases=pending_purchases(profile["userId"], count)))
         all_coins = profile["coinCount"] + count * COINS
-        file.write_text(json.dumps(profile))
 
         started = time.monotonic()
         game = Game(driver, folder, *([] if online else ["--endpoint", unreachable_endpoint()]))

@@ -44,8 +44,8 @@ FolderLock::FolderLock(const fs::path& location, std::string_view holder) {
     std::error_code ignored;
     fs::create_directories(location, ignored);
     // The folder itself is locked, since whatever lies at a path in it may be removed or replaced while it is held.
-    folder = open(location.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0 && IsLockedElsewhere(folder))
+    folder = Descriptor(open(location.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.IsOpen() && IsLockedElsewhere(folder.Number()))
         Refuse(location, holder);
     LockTheLockFile(location, holder);
 }
@@ -55,8 +55,8 @@ void FolderLock::LockTheLockFile(const fs::path& location, std::string_view hold
     // Anything but a regular file there is set aside as a damaged file is: a folder would pass for a folder that
     // cannot be written, and take no lock.
     SetAsideUnlessRegular(lockFile);
-    lock = OpenLockFile(lockFile);
-    if (lock < 0) {
+    lock = Descriptor(OpenLockFile(lockFile));
+    if (!lock.IsOpen()) {
         const int why = errno;
         // Nothing can be kept, and the program says so; another could not keep anything here either.
         log::Error("Cannot use the data folder {}: {}", location.string(),
@@ -64,29 +64,17 @@ void FolderLock::LockTheLockFile(const fs::path& location, std::string_view hold
         NoteWriteFailure(lockFile);
         return;
     }
-    if (IsLockedElsewhere(lock))
+    if (IsLockedElsewhere(lock.Number()))
         Refuse(location, holder);
 }
 
 void FolderLock::Refuse(const fs::path& location, std::string_view holder) {
-    // A constructor that throws runs no destructor.
-    CloseDescriptors();
     // A backup of the folder by hard links shares the lock file, which copies from before the folder was locked still
     // hold, and so also the refusal.
     std::error_code error;
     const bool isShared = fs::hard_link_count(location / "lock", error) > 1 && !error;
     throw std::runtime_error(fmt::format("another copy of {} is using {}{}", holder, location.string(),
                                          isShared ? " or a folder linked to it" : ""));
-}
-
-void FolderLock::CloseDescriptors() {
-    for (int* descriptor : {&lock, &folder})
-        if (*descriptor >= 0)
-            close(std::exchange(*descriptor, -1));
-}
-
-FolderLock::~FolderLock() {
-    CloseDescriptors();
 }
 
 } // namespace engine

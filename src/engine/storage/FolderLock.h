@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/storage/Descriptor.h"
+
 #include <filesystem>
 #include <string_view>
 
@@ -16,15 +18,13 @@ public:
     FolderLock(const std::filesystem::path& folder, std::string_view holder);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
-    ~FolderLock();
 
 private:
     void LockTheLockFile(const std::filesystem::path& folder, std::string_view holder);
     [[noreturn]] void Refuse(const std::filesystem::path& folder, std::string_view holder);
-    void CloseDescriptors();
 
-    int folder = -1;
-    int lock = -1;
+    Descriptor folder;
+    Descriptor lock;
 };
 
 } // namespace engine

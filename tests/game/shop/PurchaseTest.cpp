@@ -375,8 +375,29 @@ protected:
             [method](const std::string& request) { return request.find(method) != std::string::npos; });
     }
 
+    /// The saved profile of a player who has quit, and its coins and user.
+    struct Saved {
+        engine::Json profile;
+        int coins = 0;
+        int userId = 0;
+    };
+    Saved Quit() {
+        driver->Quit();
+        engine::Json profile = engine::Json::Parse(engine::ReadFile(SavePath()).value()).ValueOr({});
+        const int coins = static_cast<int>(profile["coinCount"].AsInteger().value());
+        const int userId = static_cast<int>(profile["userId"].AsInteger().value());
+        return {std::move(profile), coins, userId};
+    }
+    /// Leaves the saved profile with these purchases waiting for the backend.
+    void SavePending(engine::Json profile, engine::Json pending) {
+        engine::WriteFile(SavePath(), profile.Set("pendingPurchases", std::move(pending)).Dump());
+    }
+
     server::Server backend{server::Settings::ForThisBuild(folder.Path() / "backend")};
     test::CannedServer relay;
+
+private:
+    std::filesystem::path SavePath() const { return folder.Path() / "User_data_7/userdata_1.dat"; }
 };
 
 /// A paid pack of 5,000 coins that the backend has not heard of yet, with a receipt that the test store has signed or
@@ -395,17 +416,13 @@ engine::Json PendingCoinPack(const std::string& transactionId, int userId, bool 
 
 TEST_F(RelayedPurchaseTest, ManyPurchasesLeftByAnEarlierLaunchArriveOnceAndHoldNoOtherRequestBack) {
     Begin();
-    driver->Quit();
-    const std::filesystem::path save = folder.Path() / "User_data_7/userdata_1.dat";
-    engine::Json profile = engine::Json::Parse(engine::ReadFile(save).value()).ValueOr({});
-    const int coins = static_cast<int>(profile["coinCount"].AsInteger().value());
-    const int userId = static_cast<int>(profile["userId"].AsInteger().value());
+    auto [profile, coins, userId] = Quit();
     constexpr int PAID = 2000;
     constexpr int FORGED = 3;
     engine::Json pending = engine::Json::Array();
     for (int number = 0; number < PAID + FORGED; ++number)
         pending.Add(PendingCoinPack(fmt::format("earlier-{}", number), userId, number < PAID));
-    engine::WriteFile(save, profile.Set("pendingPurchases", pending).Dump());
+    SavePending(std::move(profile), std::move(pending));
 
     Play("relaunch; until MainMenuScreen");
     for (int step = 0; step < 600 && Asked("iap.purchase") == 0; ++step)
@@ -432,16 +449,12 @@ TEST_F(RelayedPurchaseTest, ManyPurchasesLeftByAnEarlierLaunchArriveOnceAndHoldN
 
 TEST_F(RelayedPurchaseTest, APurchaseWhoseGoodsADamagedProfileLostBringsItsProductsGoods) {
     Begin();
-    driver->Quit();
-    const std::filesystem::path save = folder.Path() / "User_data_7/userdata_1.dat";
-    engine::Json profile = engine::Json::Parse(engine::ReadFile(save).value()).ValueOr({});
-    const int coins = static_cast<int>(profile["coinCount"].AsInteger().value());
-    const int userId = static_cast<int>(profile["userId"].AsInteger().value());
+    auto [profile, coins, userId] = Quit();
     engine::Json pending = engine::Json::Array();
     for (const engine::Json& goods : {engine::Json("x"), engine::Json::Object({{"coins", 7}})})
         pending.Add(
             PendingCoinPack(fmt::format("earlier-{}", pending.Items().size()), userId, true).Set("goods", goods));
-    engine::WriteFile(save, profile.Set("pendingPurchases", pending).Dump());
+    SavePending(std::move(profile), std::move(pending));
 
     Play("relaunch; until MainMenuScreen; wait 5");
     EXPECT_TRUE(UserDetail::Profile().pendingPurchases.empty());
